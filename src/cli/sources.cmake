@@ -1,0 +1,3 @@
+target_sources(k39-cli PRIVATE
+    cli/main.cpp
+)

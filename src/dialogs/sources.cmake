@@ -1,0 +1,3 @@
+# Modal windows over the image.
+target_sources(k39ui PRIVATE
+)

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "channels.h"
+#include "function_settings.h"
+#include "radio_image.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <array>
+
+namespace k39 {
+
+// 1 = Chinese, 0 = English.
+using UiLanguage = quint8;
+constexpr UiLanguage kChinese = 1;
+constexpr UiLanguage kEnglish = 0;
+
+// The program-wide state: created once in main() and handed to every window by reference.
+struct AppState {
+    UiLanguage language = kChinese;
+    quint8 bandIndex = 0;
+    quint8 confirmedBand = 0;
+    double bandLowerLimit = 0.0;
+    double bandUpperLimit = 0.0;
+    qint16 bandLowerMHz = 0;
+    qint16 bandUpperMHz = 0;
+    quint8 comPort = 1;
+    QStringList portList;
+    quint8 cloneDirection = 0; // 0 = read from the radio, 1 = write to it
+    QString filePath = QStringLiteral("Untitled");
+    QString appDir;
+    std::array<QString, 5> softNames;
+    QStringList toneList;
+    quint8 gridRows = 17;
+    quint8 gridCols = 10;
+    quint8 currentCol = 1;
+    quint8 currentRow = 1;
+    RadioImage image;
+    RadioImage savedImage;
+
+    // Working copies the main window shows; they hold the user's edits until CommitEdits.
+    ChannelTable channels;
+    FunctionSettings settings;
+};
+
+// Image-wide operations.
+void BuildDefaultImage(AppState& state);
+void TakeSnapshot(AppState& state);
+bool ImageChanged(const AppState& state);
+void ClearChannelRecords(AppState& state);
+
+// Writes the channel table and the settings into the image, then takes the snapshot.
+// An open grid editor must have been committed into the table by the caller first.
+void CommitEdits(AppState& state);
+
+// The product title in the current language (custom-names entry 2 or 3).
+QString AppTitle(const AppState& state);
+
+} // namespace k39

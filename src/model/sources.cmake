@@ -1,0 +1,11 @@
+target_sources(k39core PRIVATE
+    model/app_state.cpp model/app_state.h
+    model/bands.cpp model/bands.h
+    model/channels.cpp model/channels.h
+    model/function_settings.cpp model/function_settings.h
+    model/image_layout.h
+    model/radio_image.cpp model/radio_image.h
+    model/startup.cpp model/startup.h
+    model/tones.cpp model/tones.h
+    model/words.cpp model/words.h
+)

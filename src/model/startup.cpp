@@ -1,0 +1,57 @@
+#include "startup.h"
+
+#include "app_state.h"
+#include "bands.h"
+#include "tones.h"
+
+#include "platform/code_page.h"
+#include "platform/language.h"
+#include "platform/preferences.h"
+#include "platform/soft_names.h"
+
+namespace k39 {
+
+namespace {
+const QString kModelValue = QStringLiteral("Model");
+const QString kLanguageRead = QStringLiteral("Language");
+const QString kLanguageWritten = QStringLiteral("language");
+} // namespace
+
+QString withTrailingSeparator(const QString& dir)
+{
+    if (dir.endsWith(QLatin1Char('/')) || dir.endsWith(QLatin1Char('\\')))
+        return dir;
+    return dir + QLatin1Char('/');
+}
+
+void StartUp(AppState& state, PreferenceStore& preferences, LanguageSwitch& language,
+             const QString& programDir)
+{
+    // The stored band is read but not used: the band always comes from the image.
+    (void)preferences.GetKeyValue(kModelValue);
+    state.bandIndex = 0;
+    state.language = languageFromText(preferences.GetKeyValue(kLanguageRead));
+    language.apply(state.language);
+    state.comPort = 1;
+    state.toneList = BuildToneList();
+    state.gridRows = 17;
+    state.gridCols = 10;
+    state.filePath = QStringLiteral("Untitled");
+    state.appDir = withTrailingSeparator(programDir);
+    state.softNames = readSoftNames(softNamesDirectories(state.appDir), CodePage::ansi());
+    state.currentCol = 1;
+    state.currentRow = 1;
+    BuildDefaultImage(state);
+    RefreshRange(state);
+    ApplyBandLimits(state);
+    state.channels.RefreshChData(state.image);
+    RefreshData(state.settings, state.image);
+}
+
+void StorePreferences(const AppState& state, PreferenceStore& preferences)
+{
+    preferences.SetKeyValue(kModelValue, QString::number(state.bandIndex));
+    preferences.SetKeyValue(kLanguageWritten, QString::number(state.language));
+}
+
+} // namespace k39

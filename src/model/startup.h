@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace k39 {
+
+struct AppState;
+class PreferenceStore;
+class LanguageSwitch;
+
+// The start-up work that does not need a window: preferences, language, tone list,
+// custom names, the factory image, the band and the working copies of grid and panel.
+// The main window lays itself out around these steps.
+void StartUp(AppState& state, PreferenceStore& preferences, LanguageSwitch& language,
+             const QString& programDir);
+
+// What closing the main window stores: the band index and the language.
+void StorePreferences(const AppState& state, PreferenceStore& preferences);
+
+// The program directory with exactly one trailing separator.
+QString withTrailingSeparator(const QString& dir);
+
+} // namespace k39

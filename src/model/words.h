@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// The radio's words as the grid, the panel and the messages show them, in the language
+// whose translator is installed (see platform/language.h).
+namespace k39::words {
+
+QString off();      // tone off, busy lockout off
+QString high();     // "Hight": high power
+QString low();
+QString carrier();  // busy lockout by carrier
+QString narrow();
+QString wide();
+QString yes();      // in the scan list
+QString no();
+QString bandChangeQuestion();
+
+// Numbered resource texts; the English text carries the base id.
+enum class ResourceId {
+    EmbeddedMessage = 1107,
+    Close = 1135,
+    None = 1137,
+    Ok = 1156,
+    IncorrectFileType = 1319,
+    FileModified = 1320,
+    AllDataCleared = 1322,
+    Alert = 1495,
+    ScramblerNo = 1519,
+};
+QString resource(ResourceId id);
+
+} // namespace k39::words

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <memory>
+
+class QTranslator;
+
+namespace k39 {
+
+// Installs the Chinese translator for language 1 and removes it for language 0.
+// One instance lives in main(); every shown text, core words included, follows it.
+class LanguageSwitch
+{
+public:
+    LanguageSwitch();
+    ~LanguageSwitch();
+    LanguageSwitch(const LanguageSwitch&) = delete;
+    LanguageSwitch& operator=(const LanguageSwitch&) = delete;
+
+    // Returns false when the Chinese translation could not be loaded.
+    bool apply(quint8 language);
+
+private:
+    std::unique_ptr<QTranslator> chinese_;
+    bool installed_ = false;
+};
+
+// The stored language text as the program reads it: empty gives Chinese, otherwise the
+// leading decimal number; anything but 0 or 1 gives Chinese.
+quint8 languageFromText(const QString& text);
+
+} // namespace k39

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+namespace k39 {
+
+// The per-user preference store. Value names match without regard to letter case, so
+// "Language" and "language" name one value. Values are texts.
+class PreferenceStore
+{
+public:
+    // The user's own store (on Windows HKEY_CURRENT_USER\SoftWare\ \K39).
+    static PreferenceStore forCurrentUser();
+    // A store in an INI file, for tests and portable use.
+    static PreferenceStore inFile(const QString& path);
+
+    PreferenceStore(PreferenceStore&&) noexcept;
+    PreferenceStore& operator=(PreferenceStore&&) noexcept;
+    ~PreferenceStore();
+
+    // Empty text when the value is missing, unreadable, too long or of another type.
+    QString GetKeyValue(const QString& valueName) const;
+    // True when the value was stored.
+    bool SetKeyValue(const QString& valueName, const QString& text);
+
+private:
+    explicit PreferenceStore(std::unique_ptr<QSettings> settings, QString group);
+    QString storedName(const QString& valueName) const;
+
+    std::unique_ptr<QSettings> settings_;
+    QString group_;
+};
+
+} // namespace k39

@@ -1,0 +1,46 @@
+#include "soft_names.h"
+
+#include <QDir>
+#include <QFile>
+
+#ifndef K39_DATA_DIR
+#define K39_DATA_DIR ""
+#endif
+
+namespace k39 {
+
+SoftNames parseSoftNames(const QByteArray& contents, const CodePage& codePage)
+{
+    SoftNames names;
+    if (contents.isEmpty())
+        return names;
+    const QList<QByteArray> lines = contents.split('\n');
+    for (int i = 0; i < int(names.size()) && i < lines.size(); ++i) {
+        QByteArray line = lines.at(i);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        names[i] = codePage.toUnicode(line);
+    }
+    return names;
+}
+
+SoftNames readSoftNames(const QStringList& directories, const CodePage& codePage)
+{
+    for (const QString& dir : directories) {
+        QFile file(QDir(dir).filePath(kSoftNamesFileName));
+        if (file.open(QIODevice::ReadOnly))
+            return parseSoftNames(file.readAll(), codePage);
+    }
+    return {};
+}
+
+QStringList softNamesDirectories(const QString& appDir)
+{
+    QStringList dirs{appDir};
+    const QString dataDir = QStringLiteral(K39_DATA_DIR);
+    if (!dataDir.isEmpty())
+        dirs << dataDir;
+    return dirs;
+}
+
+} // namespace k39

@@ -1,0 +1,6 @@
+target_sources(k39core PRIVATE
+    platform/code_page.cpp platform/code_page.h
+    platform/language.cpp platform/language.h
+    platform/preferences.cpp platform/preferences.h
+    platform/soft_names.cpp platform/soft_names.h
+)

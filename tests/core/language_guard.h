@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/app_state.h"
+#include "platform/language.h"
+
+// Puts the core in one language for a test and back into English afterwards.
+class LanguageGuard
+{
+public:
+    explicit LanguageGuard(quint8 language) { switch_.apply(language); }
+    ~LanguageGuard() { switch_.apply(k39::kEnglish); }
+
+private:
+    k39::LanguageSwitch switch_;
+};
