@@ -1,1 +1,1 @@
-# platform layer tests
+k39_add_core_test(platform-tests ${CMAKE_CURRENT_SOURCE_DIR}/core/platform_test.cpp)

@@ -1,0 +1,218 @@
+#include "model/app_state.h"
+#include "model/startup.h"
+#include "model/words.h"
+#include "platform/code_page.h"
+#include "platform/language.h"
+#include "platform/preferences.h"
+#include "platform/soft_names.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace k39;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+TEST(CodePage, GbkBytesOfKnownCharacters)
+{
+    const CodePage gbk("GBK");
+    ASSERT_TRUE(gbk.isValid());
+    const struct {
+        const char16_t* text;
+        QByteArray bytes;
+    } cases[] = {
+        {u"中", QByteArray("\xD6\xD0")},
+        {u"文", QByteArray("\xCE\xC4")},
+        {u"关闭", QByteArray("\xB9\xD8\xB1\xD5")},
+        {u"K39", QByteArray("K39")},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(gbk.fromUnicode(text), c.bytes) << text.toStdString();
+        EXPECT_EQ(gbk.toUnicode(c.bytes), text);
+    }
+}
+
+TEST(CodePage, CharactersOutsideTheCodePageBecomeQuestionMarks)
+{
+    const CodePage gbk("GBK");
+    EXPECT_EQ(gbk.fromUnicode(QString::fromUtf16(u"a\u0E01b")), QByteArray("a?b")); // Thai
+    EXPECT_EQ(gbk.fromUnicode(QString::fromUtf16(u"\U0001F600")), QByteArray("?"));  // emoji
+}
+
+TEST(CodePage, DoubleBytePairs)
+{
+    const CodePage gbk("GBK");
+    EXPECT_EQ(gbk.doubleByteChar(0xD6, 0xD0), QString::fromUtf16(u"中"));
+    EXPECT_FALSE(gbk.doubleByteChar(0x41, 0x42)); // two single-byte characters
+    EXPECT_FALSE(gbk.doubleByteChar(0xD6, 0xFF)); // no trail byte
+    EXPECT_FALSE(gbk.doubleByteChar(0xFF, 0xFF));
+}
+
+TEST(CodePage, AnsiIsUsable)
+{
+    EXPECT_TRUE(CodePage::ansi().isValid());
+}
+
+TEST(Language, StoredTextToLanguage)
+{
+    const struct {
+        const char* text;
+        quint8 language;
+    } cases[] = {
+        {"", 1}, {"0", 0}, {"1", 1}, {"0abc", 0}, {"1x", 1}, {"abc", 0}, {"2", 1}, {"255", 1}, {"-1", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(languageFromText(QString::fromLatin1(c.text)), c.language) << c.text;
+}
+
+TEST(Language, SwitchChangesTheCoreWords)
+{
+    LanguageSwitch language;
+    ASSERT_TRUE(language.apply(kChinese));
+    EXPECT_EQ(words::high(), QString::fromUtf16(u"高"));
+    EXPECT_EQ(words::resource(words::ResourceId::IncorrectFileType), QString::fromUtf16(u"文件类型不正确。"));
+    ASSERT_TRUE(language.apply(kEnglish));
+    EXPECT_EQ(words::high(), QStringLiteral("Hight"));
+    EXPECT_EQ(words::resource(words::ResourceId::None), QStringLiteral("None"));
+}
+
+class PreferencesTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath(QStringLiteral("prefs.ini")); }
+};
+
+TEST_F(PreferencesTest, MissingValuesReadAsEmpty)
+{
+    const auto store = PreferenceStore::inFile(path());
+    EXPECT_EQ(store.GetKeyValue(QStringLiteral("Language")), QString());
+    EXPECT_EQ(store.GetKeyValue(QStringLiteral("Model")), QString());
+}
+
+TEST_F(PreferencesTest, ValueNamesMatchWithoutRegardToCase)
+{
+    {
+        auto store = PreferenceStore::inFile(path());
+        EXPECT_TRUE(store.SetKeyValue(QStringLiteral("Language"), QStringLiteral("1")));
+        EXPECT_TRUE(store.SetKeyValue(QStringLiteral("language"), QStringLiteral("0")));
+    }
+    const auto store = PreferenceStore::inFile(path());
+    EXPECT_EQ(store.GetKeyValue(QStringLiteral("Language")), QStringLiteral("0"));
+    EXPECT_EQ(store.GetKeyValue(QStringLiteral("LANGUAGE")), QStringLiteral("0"));
+    QSettings raw(path(), QSettings::IniFormat);
+    raw.beginGroup(QStringLiteral("SoftWare/ /K39"));
+    EXPECT_EQ(raw.childKeys(), QStringList{QStringLiteral("language")}); // one value, not two
+}
+
+TEST_F(PreferencesTest, NumbersReadAsDecimalText)
+{
+    {
+        QSettings raw(path(), QSettings::IniFormat);
+        raw.setValue(QStringLiteral("SoftWare/ /K39/Model"), 5);
+        raw.setValue(QStringLiteral("SoftWare/ /K39/Language"), QStringList{"a", "b"});
+    }
+    const auto store = PreferenceStore::inFile(path());
+    EXPECT_EQ(store.GetKeyValue(QStringLiteral("Model")), QStringLiteral("5"));
+    EXPECT_EQ(store.GetKeyValue(QStringLiteral("Language")), QString()); // another type
+}
+
+TEST_F(PreferencesTest, UnwritableStoreReportsFailure)
+{
+    const QString blocker = dir.filePath(QStringLiteral("file"));
+    writeFile(blocker, "x");
+    auto store = PreferenceStore::inFile(blocker + QStringLiteral("/prefs.ini"));
+    EXPECT_FALSE(store.SetKeyValue(QStringLiteral("Model"), QStringLiteral("0")));
+}
+
+TEST_F(PreferencesTest, StartUpAndExitRoundTrip)
+{
+    QTemporaryDir programDir;
+    LanguageSwitch language;
+    {
+        auto store = PreferenceStore::inFile(path());
+        AppState state;
+        StartUp(state, store, language, programDir.path());
+        EXPECT_EQ(state.language, kChinese); // no stored value
+        EXPECT_EQ(state.bandIndex, 0);
+        state.language = kEnglish;
+        state.bandIndex = 5;
+        StorePreferences(state, store);
+    }
+    auto store = PreferenceStore::inFile(path());
+    EXPECT_EQ(store.GetKeyValue(QStringLiteral("Model")), QStringLiteral("5"));
+    EXPECT_EQ(store.GetKeyValue(QStringLiteral("Language")), QStringLiteral("0"));
+    AppState state;
+    StartUp(state, store, language, programDir.path());
+    EXPECT_EQ(state.language, kEnglish); // the language is restored ...
+    EXPECT_EQ(state.bandIndex, 0);       // ... the band is not
+    language.apply(kEnglish);
+}
+
+TEST(SoftNames, ParsesAtMostFiveLines)
+{
+    const CodePage gbk("GBK");
+    const SoftNames names = parseSoftNames("\xD6\xD0\r\nBrand\r\nTitle\r\nEnglish\r\n1.0\r\nextra\r\n", gbk);
+    EXPECT_EQ(names[0], QString::fromUtf16(u"中"));
+    EXPECT_EQ(names[1], QStringLiteral("Brand"));
+    EXPECT_EQ(names[4], QStringLiteral("1.0"));
+}
+
+TEST(SoftNames, ShortOrEmptyFilesLeaveEntriesEmpty)
+{
+    const CodePage gbk("GBK");
+    const SoftNames three = parseSoftNames("a\nb\nc\n", gbk);
+    EXPECT_EQ(three[2], QStringLiteral("c"));
+    EXPECT_TRUE(three[3].isEmpty()); // no English title
+    EXPECT_TRUE(three[4].isEmpty()); // no version
+    const SoftNames none = parseSoftNames("", gbk);
+    for (const QString& n : none)
+        EXPECT_TRUE(n.isEmpty());
+    const SoftNames secondEmpty = parseSoftNames("brand\n\ntitle", gbk);
+    EXPECT_EQ(secondEmpty[0], QStringLiteral("brand"));
+    EXPECT_TRUE(secondEmpty[1].isEmpty());
+}
+
+TEST(SoftNames, ProgramDirectoryComesFirstThenTheNextDirectory)
+{
+    QTemporaryDir first, second;
+    const CodePage gbk("GBK");
+    writeFile(QDir(second.path()).filePath(kSoftNamesFileName), "installed\n");
+    EXPECT_EQ(readSoftNames({first.path(), second.path()}, gbk)[0], QStringLiteral("installed"));
+    writeFile(QDir(first.path()).filePath(kSoftNamesFileName), "local\n");
+    EXPECT_EQ(readSoftNames({first.path(), second.path()}, gbk)[0], QStringLiteral("local"));
+    QTemporaryDir empty;
+    EXPECT_TRUE(readSoftNames({empty.path()}, gbk)[2].isEmpty());
+}
+
+TEST(StartUp, ProgramDirectoryGetsExactlyOneTrailingSeparator)
+{
+    EXPECT_EQ(withTrailingSeparator(QStringLiteral("/opt/k39")), QStringLiteral("/opt/k39/"));
+    EXPECT_EQ(withTrailingSeparator(QStringLiteral("/")), QStringLiteral("/"));
+    EXPECT_EQ(withTrailingSeparator(QStringLiteral("C:\\")), QStringLiteral("C:\\"));
+}
+
+TEST(StartUp, TitleFollowsTheLanguage)
+{
+    AppState state;
+    state.softNames = {QStringLiteral("zh brand"), QStringLiteral("en brand"), QStringLiteral("zh title"),
+                       QStringLiteral("en title"), QStringLiteral("1.0")};
+    state.language = kChinese;
+    EXPECT_EQ(AppTitle(state), QStringLiteral("zh title"));
+    state.language = kEnglish;
+    EXPECT_EQ(AppTitle(state), QStringLiteral("en title"));
+}
