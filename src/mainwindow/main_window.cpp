@@ -1,1 +1,133 @@
 #include "main_window.h"
+
+#include "window_look.h"
+
+#include "model/app_state.h"
+#include "model/startup.h"
+#include "platform/preferences.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace k39 {
+
+MainWindow::MainWindow(AppState& state, PreferenceStore& preferences, LanguageSwitch& language,
+                       UserDialogs& dialogs, QString programDir, QWidget* parent)
+    : QMainWindow(parent),
+      state_(state),
+      preferences_(preferences),
+      language_(language),
+      dialogs_(dialogs),
+      programDir_(std::move(programDir))
+{
+    setObjectName(QStringLiteral("frmMain"));
+    FormLoad();
+}
+
+void MainWindow::FormLoad()
+{
+    buildChrome();
+    StartUp(state_, preferences_, language_, programDir_);
+    setWindowTitle(QString());
+    buildPages();
+    RefreshAll();
+}
+
+void MainWindow::buildChrome()
+{
+    setFont(look::songti(9));
+    look::paintBackground(this, look::kWindowBackground);
+    menuBar()->setStyleSheet(QStringLiteral("QMenuBar, QMenu { background-color: %1; }")
+                                 .arg(look::kMenuAndToolbar.name()));
+
+    toolbar_ = new QToolBar(this);
+    toolbar_->setObjectName(QStringLiteral("tlbActions"));
+    toolbar_->setMovable(false);
+    toolbar_->setFloatable(false);
+    toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    look::paintBackground(toolbar_, look::kMenuAndToolbar);
+    toolbar_->setStyleSheet(QStringLiteral("QToolBar { background-color: %1; border: none; }")
+                                .arg(look::kMenuAndToolbar.name()));
+    addToolBar(Qt::TopToolBarArea, toolbar_);
+}
+
+void MainWindow::buildPages()
+{
+    auto* central = new QWidget(this);
+    look::paintBackground(central, look::kWindowBackground);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* strip = new QFrame(central);
+    strip->setFixedHeight(look::twipsToPixels(this, 60));
+    look::paintBackground(strip, look::kDecorativeStrip);
+    column->addWidget(strip);
+
+    auto* frame = new QFrame(central);
+    look::paintBackground(frame, look::kDecorativeStrip);
+    auto* inside = new QVBoxLayout(frame);
+    tabs_ = new QTabWidget(frame);
+    tabs_->setObjectName(QStringLiteral("SSTab1"));
+    for (int page = 0; page < 2; ++page) {
+        auto* pageWidget = new QWidget(tabs_);
+        look::paintBackground(pageWidget, look::kPageFrame);
+        tabs_->addTab(pageWidget, QString());
+    }
+    inside->addWidget(tabs_, 1);
+
+    brandLabel_ = new QLabel(frame);
+    brandLabel_->setObjectName(QStringLiteral("Label7_2"));
+    brandLabel_->setFont(look::songti(10.5));
+    brandLabel_->setAlignment(Qt::AlignCenter);
+    brandLabel_->setFixedWidth(look::twipsToPixels(this, look::kBrandLabelWidthTwips));
+    QPalette text = brandLabel_->palette();
+    text.setColor(QPalette::WindowText, Qt::black);
+    brandLabel_->setPalette(text);
+    inside->addWidget(brandLabel_, 0, Qt::AlignHCenter);
+    column->addWidget(frame, 1);
+    setCentralWidget(central);
+
+    // A fixed single border without maximise: the client area has the designed size.
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    const QSize client(look::twipsToPixels(this, look::kMainWidthTwips),
+                       look::twipsToPixels(this, look::kMainHeightTwips));
+    setFixedSize(client);
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void MainWindow::RefreshCaptions()
+{
+    brandLabel_->setText(state_.language == kChinese ? state_.softNames[0] : state_.softNames[1]);
+    tabs_->setTabText(0, tr("Channel Edit"));
+    tabs_->setTabText(1, tr("Optional"));
+}
+
+void MainWindow::RefreshAll()
+{
+    RefreshCaptions();
+    setWindowTitle(AppTitle(state_));
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && tabs_)
+        RefreshAll();
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // Unsaved changes are dropped without a question, as the radio tool always did.
+    StorePreferences(state_, preferences_);
+    event->accept();
+}
+
+} // namespace k39

@@ -1,1 +1,9 @@
-# (filled in by its area)
+# One real start of the GUI under Xvfb.
+find_package(X11 REQUIRED)
+add_executable(x-window-tool ${CMAKE_CURRENT_SOURCE_DIR}/smoke/x_window_tool.cpp)
+target_link_libraries(x-window-tool PRIVATE X11::X11)
+find_program(XVFB_RUN xvfb-run REQUIRED)
+add_test(NAME gui-smoke
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+            bash ${CMAKE_CURRENT_SOURCE_DIR}/smoke/smoke.sh $<TARGET_FILE:k39> $<TARGET_FILE:x-window-tool>)
+set_tests_properties(gui-smoke PROPERTIES TIMEOUT 90)

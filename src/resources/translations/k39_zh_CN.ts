@@ -79,4 +79,15 @@
         <translation>扰频组别</translation>
     </message>
 </context>
+<context>
+    <name>k39::MainWindow</name>
+    <message>
+        <source>Channel Edit</source>
+        <translation>信道编辑</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>可选功能</translation>
+    </message>
+</context>
 </TS>

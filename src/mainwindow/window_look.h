@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+// The window's colours, fonts and twip-based sizes, declared once.
+namespace k39::look {
+
+inline const QColor kWindowBackground{192, 192, 192};
+inline const QColor kMenuAndToolbar{157, 185, 235};
+inline const QColor kDecorativeStrip{157, 184, 240};
+inline const QColor kPageFrame{157, 185, 235};
+
+// Main window client area, in twips.
+constexpr int kMainWidthTwips = 11955;
+constexpr int kMainHeightTwips = 8580;
+constexpr int kBrandLabelWidthTwips = 8175;
+
+// Sizes are given in twips (1/1440 inch) and scaled to the screen.
+int twipsToPixels(const QWidget* widget, int twips);
+
+// "宋体" at the given size, with the CJK fonts of the system as fallbacks.
+QFont songti(double pointSize);
+
+void paintBackground(QWidget* widget, const QColor& colour);
+
+} // namespace k39::look
