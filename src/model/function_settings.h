@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace k39 {
 
 // The entries the settings panel selects: list entry numbers (0-based; -1 = the list
@@ -40,8 +42,47 @@ struct FunctionSettings {
     QString customInfo;
 };
 
+// Entry written when no list entry is selected.
+constexpr quint8 kNoEntryByte = 0xFF;
+
+enum class SettingKind {
+    List,       // one byte, one list entry
+    DelayPair,  // two bytes for one list entry (scan resume delays)
+    CheckBox,   // one byte, 0 = clear, anything else = checked
+};
+
+// How a list byte becomes an entry (and back).
+enum class LoadRule {
+    Direct,      // 0..count-1 select that entry, anything else entry 0; stored as the entry
+    KeepOutside, // 0..count-1 select that entry, anything else keeps the selection
+    OnOff,       // 0 gives entry 0, anything else entry 1
+    OneBased,    // 1..count give entry value-1, anything else entry 0; stored as entry+1
+};
+
+// One control of the panel and the byte(s) behind it. `entry` is set for lists and
+// pairs, `checked` for check boxes.
+struct SettingBinding {
+    const char* key;
+    SettingKind kind;
+    int address;
+    int entryCount;
+    LoadRule rule;
+    int FunctionSettings::*entry;
+    bool FunctionSettings::*checked;
+};
+
+// Every control of the panel, in the order of the FunctionSettings fields.
+extern const std::array<SettingBinding, 25> kSettingBindings;
+
+// Rules for single values, usable without a whole image.
+int entryFromByte(const SettingBinding& binding, quint8 value, int previousEntry);
+quint8 byteFromEntry(const SettingBinding& binding, int entry);
+int delayEntryFromBytes(quint8 first, quint8 second);
+std::array<quint8, 2> delayBytesFromEntry(int entry);
+
 // Loads every setting from the image; a voice-prompt byte outside 0..2 keeps the
-// previous selection, as the panel does.
+// previous selection, as the panel does. Scrambler and compander both set in the image
+// load as compander on, scrambler off.
 void RefreshData(FunctionSettings& settings, const RadioImage& image);
 // Writes every setting back into its bytes.
 void StoreData(const FunctionSettings& settings, RadioImage& image);

@@ -3,9 +3,12 @@ target_sources(k39core PRIVATE
     model/bands.cpp model/bands.h
     model/channels.cpp model/channels.h
     model/function_settings.cpp model/function_settings.h
+    model/function_settings_texts.cpp model/function_settings_texts.h
     model/image_layout.h
+    model/messages.cpp model/messages.h
     model/radio_image.cpp model/radio_image.h
     model/startup.cpp model/startup.h
     model/tones.cpp model/tones.h
+    model/tuning.cpp model/tuning.h
     model/words.cpp model/words.h
 )
