@@ -1,14 +1,225 @@
-// PLACEHOLDER: replaced by the band rules.
 #include "bands.h"
+
 #include "app_state.h"
+#include "image_layout.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
 namespace k39 {
-const std::array<BandInfo, 7> BandTable{};
-BandLimits bandLimitsOf(const AppState&) { return {}; }
-std::optional<int> bandIndexForCode(quint8) { return {}; }
-void ApplyBandLimits(AppState&) {}
-void writeBandLimitBytes(RadioImage&, double, double) {}
-bool ChangeBand(AppState&, int, const std::function<bool()>&) { return false; }
-std::optional<int> RefreshRange(AppState&) { return {}; }
-void AdoptImageBand(AppState&, const std::function<void()>&) {}
-QString NormalizeFrequency(const QString&, const BandLimits&) { return {}; }
+
+const std::array<BandInfo, 7> BandTable{{
+    {"400-500MHz", 400, 500, 0x33},
+    {"450-490MHz", 450, 490, 0x21},
+    {"400-430MHz", 400, 430, 0x43},
+    {"370-390MHz", 370, 390, 0x63},
+    {"350-370MHz", 350, 370, 0x53},
+    {"600-620MHz", 600, 620, 0x73},
+    {"136-174MHz", 136, 174, 0x01},
+}};
+
+namespace {
+
+constexpr qint64 kUnitsPerMHz = 100000; // frequencies are counted in units of 10 Hz
+constexpr int kFractionDigits = 5;
+constexpr qint64 kRaster5k = 500;
+constexpr qint64 kRaster6k25 = 625;
+
+// Limits are written as four decimal digits of MHz * 10.
+constexpr qint64 kLowestLimitTenths = 1000;
+constexpr qint64 kHighestLimitTenths = 9999;
+
+bool hasNonZeroDigit(const QString& digits)
+{
+    return std::any_of(digits.begin(), digits.end(), [](QChar c) { return c != QLatin1Char('0'); });
 }
+
+// A typed value kept as its decimal digits, so that comparing and rounding are exact.
+struct TypedValue {
+    bool negative = false;
+    qint64 whole = 0;   // whole MHz (capped far above every band)
+    QString fraction;   // the decimals as typed
+
+    bool above(int mhz) const
+    {
+        if (negative)
+            return false;
+        return whole > mhz || (whole == mhz && hasNonZeroDigit(fraction));
+    }
+    bool below(int mhz) const { return negative || whole < mhz; }
+
+    // Units of 10 Hz, rounded half up on the sixth decimal.
+    qint64 roundedUnits() const
+    {
+        const QString digits = fraction.leftJustified(kFractionDigits + 1, QLatin1Char('0'));
+        const qint64 units = whole * kUnitsPerMHz + digits.left(kFractionDigits).toLongLong();
+        return digits.at(kFractionDigits) >= QLatin1Char('5') ? units + 1 : units;
+    }
+};
+
+bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+int digitRun(const QString& text, int from)
+{
+    int end = from;
+    while (end < text.size() && isAsciiDigit(text.at(end)))
+        ++end;
+    return end;
+}
+
+// The longest leading decimal number with "." as separator; no number at all gives 0.
+TypedValue leadingNumber(const QString& text)
+{
+    TypedValue value;
+    int pos = 0;
+    while (pos < text.size() && text.at(pos).isSpace())
+        ++pos;
+    if (pos < text.size() && (text.at(pos) == QLatin1Char('-') || text.at(pos) == QLatin1Char('+'))) {
+        value.negative = text.at(pos) == QLatin1Char('-');
+        ++pos;
+    }
+    const int wholeEnd = digitRun(text, pos);
+    QString whole = text.mid(pos, wholeEnd - pos);
+    while (whole.startsWith(QLatin1Char('0')))
+        whole.remove(0, 1);
+    value.whole = whole.size() > 9 ? qint64(1000000000) : whole.toLongLong();
+    if (wholeEnd < text.size() && text.at(wholeEnd) == QLatin1Char('.'))
+        value.fraction = text.mid(wholeEnd + 1, digitRun(text, wholeEnd + 1) - wholeEnd - 1);
+    if (value.whole == 0 && !hasNonZeroDigit(value.fraction))
+        value.negative = false; // -0 is 0
+    return value;
+}
+
+// A text with a comma is read by the system's locale, where the comma may or may not be
+// the decimal separator.
+std::optional<TypedValue> localeNumber(const QString& text)
+{
+    bool ok = false;
+    const double mhz = QLocale().toDouble(text, &ok);
+    if (!ok || !std::isfinite(mhz))
+        return std::nullopt;
+    return leadingNumber(QString::number(mhz, 'f', 9));
+}
+
+qint64 limitUnits(double limitMHz) { return std::llround(limitMHz * kUnitsPerMHz); }
+
+// Two decimal digits in one byte, high digit in the high nibble.
+quint8 digitPair(qint64 twoDigits) { return quint8(((twoDigits / 10) << 4) | (twoDigits % 10)); }
+
+void writeLimit(RadioImage& image, int address, double limitMHz)
+{
+    const qint64 tenths = static_cast<qint64>(std::floor(limitMHz * 10.0 + 1e-6));
+    if (!std::isfinite(limitMHz) || tenths < kLowestLimitTenths || tenths > kHighestLimitTenths)
+        return;
+    image.set(address, digitPair(tenths / 100));
+    image.set(address + 1, digitPair(tenths % 100));
+}
+
+} // namespace
+
+QString frequencyText(qint64 tenHz)
+{
+    const QString sign = tenHz < 0 ? QStringLiteral("-") : QString();
+    const qint64 units = tenHz < 0 ? -tenHz : tenHz;
+    return QStringLiteral("%1%2%3%4")
+        .arg(sign)
+        .arg(units / kUnitsPerMHz)
+        .arg(QLocale().decimalPoint())
+        .arg(units % kUnitsPerMHz, kFractionDigits, 10, QLatin1Char('0'));
+}
+
+BandLimits bandLimitsOf(const AppState& state)
+{
+    return {state.bandLowerLimit, state.bandUpperLimit, state.bandLowerMHz, state.bandUpperMHz};
+}
+
+std::optional<int> bandIndexForCode(quint8 bandCode)
+{
+    for (std::size_t i = 0; i < BandTable.size(); ++i) {
+        if (BandTable[i].bandCode == bandCode)
+            return int(i);
+    }
+    return std::nullopt;
+}
+
+void writeBandLimitBytes(RadioImage& image, double lowerLimit, double upperLimit)
+{
+    writeLimit(image, layout::kBandLowerLimit, lowerLimit);
+    writeLimit(image, layout::kBandUpperLimit, upperLimit);
+}
+
+void ApplyBandLimits(AppState& state)
+{
+    if (state.bandIndex < BandTable.size()) {
+        const BandInfo& band = BandTable[state.bandIndex];
+        state.bandLowerLimit = band.lowerMHz;
+        state.bandUpperLimit = band.upperMHz;
+        state.bandLowerMHz = qint16(band.lowerMHz);
+        state.bandUpperMHz = qint16(band.upperMHz);
+    }
+    writeBandLimitBytes(state.image, state.bandLowerLimit, state.bandUpperLimit);
+}
+
+bool ChangeBand(AppState& state, int index, const std::function<bool()>& confirm)
+{
+    if (index < 0 || index >= int(BandTable.size())) {
+        state.bandIndex = state.confirmedBand;
+        return false;
+    }
+    state.bandIndex = quint8(index);
+    if (state.bandIndex == state.confirmedBand)
+        return false;
+    if (!confirm || !confirm()) {
+        state.bandIndex = state.confirmedBand;
+        return false;
+    }
+    state.confirmedBand = state.bandIndex;
+    state.image.set(layout::kIdentBandMarker, layout::kBandMarkerValue);
+    state.image.set(layout::kBandCode, BandTable[state.bandIndex].bandCode);
+    ApplyBandLimits(state);
+    ClearChannelRecords(state);
+    state.channels.RefreshChData(state.image);
+    return true;
+}
+
+std::optional<int> RefreshRange(AppState& state)
+{
+    const std::optional<int> index = bandIndexForCode(state.image.at(layout::kBandCode));
+    if (!index) {
+        state.confirmedBand = state.bandIndex;
+        return std::nullopt;
+    }
+    state.bandIndex = quint8(*index);
+    state.confirmedBand = state.bandIndex;
+    return index;
+}
+
+void AdoptImageBand(AppState& state, const std::function<void()>& beforeRefresh)
+{
+    if (const std::optional<int> index = bandIndexForCode(state.image.at(layout::kBandCode)))
+        state.bandIndex = quint8(*index);
+    state.confirmedBand = state.bandIndex;
+    if (beforeRefresh)
+        beforeRefresh();
+    RefreshRange(state);
+    ApplyBandLimits(state);
+}
+
+QString NormalizeFrequency(const QString& text, const BandLimits& band)
+{
+    const std::optional<TypedValue> value =
+        text.contains(QLatin1Char(',')) ? localeNumber(text) : std::optional<TypedValue>(leadingNumber(text));
+    if (!value)
+        return frequencyText(limitUnits(band.lowerLimit));
+    if (value->above(band.upperMHz))
+        return frequencyText(limitUnits(band.upperLimit));
+    if (value->below(band.lowerMHz))
+        return frequencyText(limitUnits(band.lowerLimit));
+    // Both raster points lie at or below the value; the higher one is the nearer.
+    const qint64 units = value->roundedUnits();
+    return frequencyText(std::max(units / kRaster5k * kRaster5k, units / kRaster6k25 * kRaster6k25));
+}
+
+} // namespace k39

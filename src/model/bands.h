@@ -34,12 +34,18 @@ BandLimits bandLimitsOf(const AppState& state);
 
 std::optional<int> bandIndexForCode(quint8 bandCode);
 
+// Sets the limits of state.bandIndex (kept as they are for an index outside the table)
+// and writes them into the image.
 void ApplyBandLimits(AppState& state);
+// Each limit as the four decimal digits of MHz * 10, two per byte, most significant first.
+// A limit outside 100.0..999.9 MHz has no such form and leaves its two bytes alone.
 void writeBandLimitBytes(RadioImage& image, double lowerLimit, double upperLimit);
 
 // The user selected band `index`. `confirm` asks the question of a band change and
-// returns true for OK. Returns true when the channel list was cleared (the caller then
-// redraws it); on Cancel the caller reselects state.bandIndex (= confirmedBand again).
+// returns true for OK; it is not asked when the band is the confirmed one. Returns true
+// when the channel records were cleared and state.channels redrawn from the image; on
+// Cancel (or an index outside the table) the caller reselects state.bandIndex, which is
+// confirmedBand again.
 bool ChangeBand(AppState& state, int index, const std::function<bool()>& confirm);
 
 // Shows the image's band: returns the band index the band list should select, or
@@ -52,6 +58,11 @@ std::optional<int> RefreshRange(AppState& state);
 void AdoptImageBand(AppState& state, const std::function<void()>& beforeRefresh = {});
 
 // Clamps a typed frequency to the band and snaps it to the 5 / 6.25 kHz raster.
+// An unreadable text gives the lower limit.
 QString NormalizeFrequency(const QString& text, const BandLimits& band);
+
+// A frequency in units of 10 Hz as the grid shows it: MHz with five decimals and the
+// system's decimal separator.
+QString frequencyText(qint64 tenHz);
 
 } // namespace k39

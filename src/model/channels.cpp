@@ -1,14 +1,248 @@
-// PLACEHOLDER: replaced by the channel codec.
 #include "channels.h"
+
 #include "bands.h"
+#include "image_layout.h"
+#include "tones.h"
+#include "words.h"
+
+#include <optional>
+
 namespace k39 {
-QString ChannelTable::cell(int, int) const { return {}; }
-void ChannelTable::setCell(int, int, const QString&) {}
-void ChannelTable::RefreshChData(const RadioImage&) {}
-void ChannelTable::setChannelRx(int, const QString&, const BandLimits&) {}
-void ChannelTable::setChannelTx(int, const QString&, const BandLimits&) {}
-void ChannelTable::CommitChannelGrid(RadioImage&) const {}
-void ChannelTable::blankCells(int, int, int) {}
-QString DecodeFrequency(const RadioImage&, Side, int) { return {}; }
-void EncodeFrequency(RadioImage&, Side, int, const QString&) {}
+
+namespace {
+
+constexpr int kFrequencyBytes = 4;
+constexpr int kFractionDigits = 5;
+constexpr int kIntegerDigits = 3;
+constexpr qint64 kUnitsPerMHz = 100000; // units of 10 Hz
+constexpr quint8 kAbsentByte = 0xFF;
+
+// An emptied channel keeps these values in +12..+14, the rest of its record is 0xFF.
+constexpr quint8 kEmptyFlags12 = 0xF8;
+constexpr quint8 kEmptyFlags13 = 0xF0;
+constexpr quint8 kEmptyByte14 = 0xFC;
+
+bool isChannel(int channel) { return channel >= 1 && channel <= layout::kChannelCount; }
+
+int frequencyAddress(Side side, int channel)
+{
+    return layout::channelRecord(channel) + (side == Side::Rx ? layout::kRxFrequency : layout::kTxFrequency);
 }
+
+bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// "iii<sep>fffff" (one to three integer digits, any one separator, up to five decimals)
+// in units of 10 Hz.
+std::optional<qint64> frequencyUnits(const QString& text)
+{
+    int end = 0;
+    while (end < text.size() && isAsciiDigit(text.at(end)))
+        ++end;
+    if (end == 0 || end > kIntegerDigits)
+        return std::nullopt;
+    qint64 units = text.left(end).toLongLong();
+    QString fraction;
+    if (end < text.size())
+        fraction = text.mid(end + 1);
+    if (fraction.size() > kFractionDigits)
+        return std::nullopt;
+    for (QChar c : fraction) {
+        if (!isAsciiDigit(c))
+            return std::nullopt;
+    }
+    fraction = fraction.leftJustified(kFractionDigits, QLatin1Char('0'));
+    return units * kUnitsPerMHz + fraction.toLongLong();
+}
+
+struct ScanAddBit {
+    int address;
+    quint8 mask;
+};
+
+ScanAddBit scanAddBit(int channel)
+{
+    if (channel <= 8)
+        return {layout::kScanAddLow, static_cast<quint8>(1u << (channel - 1))};
+    return {layout::kScanAddHigh, static_cast<quint8>(1u << (channel - 9))};
+}
+
+void setBit(RadioImage& image, int address, quint8 mask, bool on)
+{
+    const quint8 value = image.at(address);
+    image.set(address, on ? quint8(value | mask) : quint8(value & ~mask));
+}
+
+bool hasBit(const RadioImage& image, int address, quint8 mask) { return (image.at(address) & mask) != 0; }
+
+void storeEmptyChannel(RadioImage& image, int record)
+{
+    image.fill(record, record + layout::kChannelRecordSize - 1, 0xFF);
+    image.set(record + layout::kFlags12, kEmptyFlags12);
+    image.set(record + layout::kFlags13, kEmptyFlags13);
+    image.set(record + layout::kByte14, kEmptyByte14);
+}
+
+// The scrambler cell as a number 0..7; anything else stores 0.
+quint8 scramblerNumber(const QString& text)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    return ok && number >= 0 && number <= layout::kScramblerMask ? quint8(number) : quint8(0);
+}
+
+} // namespace
+
+QString DecodeFrequency(const RadioImage& image, Side side, int channel)
+{
+    if (!isChannel(channel))
+        return {};
+    const int first = frequencyAddress(side, channel);
+    qint64 units = 0;
+    for (int i = kFrequencyBytes - 1; i >= 0; --i) {
+        const quint8 byte = image.at(first + i);
+        if (byte == kAbsentByte || (byte >> 4) > 9 || (byte & 0x0F) > 9)
+            return {};
+        units = units * 100 + (byte >> 4) * 10 + (byte & 0x0F);
+    }
+    return frequencyText(units);
+}
+
+bool EncodeFrequency(RadioImage& image, Side side, int channel, const QString& text)
+{
+    if (!isChannel(channel))
+        return false;
+    const int first = frequencyAddress(side, channel);
+    if (text.isEmpty()) {
+        image.fill(first, first + kFrequencyBytes - 1, kAbsentByte);
+        return true;
+    }
+    const std::optional<qint64> units = frequencyUnits(text);
+    if (!units)
+        return false;
+    qint64 rest = *units;
+    for (int i = 0; i < kFrequencyBytes; ++i) {
+        const int pair = static_cast<int>(rest % 100);
+        image.set(first + i, static_cast<quint8>(((pair / 10) << 4) | (pair % 10)));
+        rest /= 100;
+    }
+    return true;
+}
+
+bool ChannelTable::isCell(int row, int cell)
+{
+    return row >= 1 && row <= kRows && cell >= 1 && cell <= kCells;
+}
+
+QString ChannelTable::cell(int row, int cell) const
+{
+    return isCell(row, cell) ? cells_[row - 1][cell - 1] : QString();
+}
+
+void ChannelTable::setCell(int row, int cell, const QString& text)
+{
+    if (isCell(row, cell))
+        cells_[row - 1][cell - 1] = text;
+}
+
+void ChannelTable::blankCells(int row, int first, int last)
+{
+    for (int c = first; c <= last; ++c)
+        setCell(row, c, QString());
+}
+
+void ChannelTable::RefreshChData(const RadioImage& image)
+{
+    for (int row = 1; row <= kRows; ++row) {
+        const QString rx = DecodeFrequency(image, Side::Rx, row);
+        if (rx.isEmpty()) {
+            blankCells(row, RxFrequency, Scrambler);
+            continue;
+        }
+        const int record = layout::channelRecord(row);
+        const ScanAddBit scan = scanAddBit(row);
+        setCell(row, RxFrequency, rx);
+        setCell(row, RxTone, DecodeTone(image, Side::Rx, row));
+        setCell(row, Power, hasBit(image, record + layout::kFlags13, layout::kHighPowerBit) ? words::high() : words::low());
+        setCell(row, BusyLock, hasBit(image, record + layout::kFlags12, layout::kBusyLockBit) ? words::carrier() : words::off());
+        setCell(row, Bandwidth, hasBit(image, record + layout::kFlags13, layout::kWideBit) ? words::wide() : words::narrow());
+        setCell(row, ScanAdd, hasBit(image, scan.address, scan.mask) ? words::yes() : words::no());
+        setCell(row, Scrambler, QString::number(image.at(record + layout::kScrambler) & layout::kScramblerMask));
+        const QString tx = DecodeFrequency(image, Side::Tx, row);
+        if (tx.isEmpty()) {
+            blankCells(row, TxFrequency, TxTone);
+        } else {
+            setCell(row, TxFrequency, tx);
+            setCell(row, TxTone, DecodeTone(image, Side::Tx, row));
+        }
+    }
+}
+
+void ChannelTable::setChannelRx(int chNum, const QString& rxString, const BandLimits& band)
+{
+    if (!isCell(chNum, RxFrequency))
+        return;
+    if (rxString.isEmpty()) {
+        blankCells(chNum, RxFrequency, Scrambler);
+        return;
+    }
+    const QString frequency = NormalizeFrequency(rxString, band);
+    setCell(chNum, RxFrequency, frequency);
+    if (!cell(chNum, RxTone).isEmpty())
+        return;
+    // An empty row: a new channel, transmitting where it receives.
+    setCell(chNum, RxTone, words::off());
+    setCell(chNum, TxFrequency, frequency);
+    setCell(chNum, TxTone, words::off());
+    setCell(chNum, Power, words::high());
+    setCell(chNum, BusyLock, words::off());
+    setCell(chNum, Bandwidth, words::wide());
+    setCell(chNum, ScanAdd, words::yes());
+    setCell(chNum, Scrambler, QStringLiteral("0"));
+}
+
+void ChannelTable::setChannelTx(int chNum, const QString& txString, const BandLimits& band)
+{
+    if (!isCell(chNum, TxFrequency))
+        return;
+    if (txString.isEmpty()) {
+        blankCells(chNum, TxFrequency, TxTone);
+        return;
+    }
+    setCell(chNum, TxFrequency, NormalizeFrequency(txString, band));
+    if (cell(chNum, TxTone).isEmpty())
+        setCell(chNum, TxTone, words::off());
+}
+
+void ChannelTable::CommitChannelGrid(RadioImage& image) const
+{
+    for (int row = 1; row <= kRows; ++row)
+        commitRow(row, image);
+}
+
+void ChannelTable::commitRow(int row, RadioImage& image) const
+{
+    const int record = layout::channelRecord(row);
+    if (cell(row, RxFrequency).isEmpty()) {
+        storeEmptyChannel(image, record); // the scan-add bit stays as it is
+        return;
+    }
+    if (!EncodeFrequency(image, Side::Rx, row, cell(row, RxFrequency)))
+        return; // not a frequency: keep the record rather than store a broken one
+    EncodeFrequency(image, Side::Tx, row, cell(row, TxFrequency));
+    EncodeTone(image, Side::Rx, row, cell(row, RxTone));
+    EncodeTone(image, Side::Tx, row, cell(row, TxTone));
+
+    const int flags12 = record + layout::kFlags12;
+    const int flags13 = record + layout::kFlags13;
+    setBit(image, flags13, layout::kHighPowerBit, cell(row, Power) != words::low());
+    if (cell(row, BusyLock) == words::off() || cell(row, BusyLock) == words::carrier())
+        setBit(image, flags12, layout::kBusyLockBit, cell(row, BusyLock) == words::carrier());
+    setBit(image, flags13, layout::kWideBit, cell(row, Bandwidth) != words::narrow());
+    const ScanAddBit scan = scanAddBit(row);
+    if (cell(row, ScanAdd) == words::yes() || cell(row, ScanAdd) == words::no())
+        setBit(image, scan.address, scan.mask, cell(row, ScanAdd) == words::yes());
+    const int scrambler = record + layout::kScrambler;
+    image.set(scrambler, quint8((image.at(scrambler) & ~layout::kScramblerMask) | scramblerNumber(cell(row, Scrambler))));
+}
+
+} // namespace k39

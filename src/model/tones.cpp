@@ -1,10 +1,232 @@
-// PLACEHOLDER: replaced by the tone codec.
 #include "tones.h"
+
+#include "image_layout.h"
+#include "words.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 namespace k39 {
-QStringList BuildToneList() { return {}; }
-QString DecodeTone(const RadioImage&, Side, int) { return {}; }
-void EncodeTone(RadioImage&, Side, int, const QString&) {}
-QString NormalizeToneText(const QString&) { return {}; }
-QString decodeToneCode(quint8, quint8) { return {}; }
-void encodeToneCode(const QString&, quint8&, quint8&) {}
+
+namespace {
+
+// CTCSS tones of the drop-down, in tenths of a Hz.
+constexpr std::array<int, 50> kCtcssTenths{
+    670,  693,  719,  744,  770,  797,  825,  854,  885,  915,  948,  974,  1000,
+    1035, 1072, 1109, 1148, 1188, 1230, 1273, 1318, 1365, 1413, 1462, 1514, 1567,
+    1598, 1622, 1655, 1679, 1713, 1738, 1773, 1799, 1835, 1862, 1899, 1928, 1966,
+    1995, 2035, 2065, 2107, 2181, 2257, 2291, 2336, 2418, 2503, 2541,
+};
+
+// DCS codes of the drop-down, written as C++ octal literals so they read as the codes.
+constexpr std::array<int, 105> kDcsCodes{
+    0023, 0025, 0026, 0031, 0032, 0036, 0043, 0047, 0051, 0053, 0054, 0065, 0071, 0072, 0073,
+    0074, 0114, 0115, 0116, 0122, 0125, 0131, 0132, 0134, 0143, 0145, 0152, 0155, 0156, 0162,
+    0165, 0172, 0174, 0205, 0212, 0223, 0225, 0226, 0243, 0244, 0245, 0246, 0251, 0252, 0255,
+    0261, 0263, 0265, 0266, 0271, 0274, 0306, 0311, 0315, 0325, 0331, 0332, 0343, 0346, 0351,
+    0356, 0364, 0365, 0371, 0411, 0412, 0413, 0423, 0431, 0432, 0445, 0446, 0452, 0454, 0455,
+    0462, 0464, 0465, 0466, 0503, 0506, 0516, 0523, 0526, 0532, 0546, 0565, 0606, 0612, 0624,
+    0627, 0631, 0632, 0645, 0654, 0662, 0664, 0703, 0712, 0723, 0731, 0732, 0734, 0743, 0754,
+};
+
+// The kind of a tone code is the high nibble of its high byte.
+constexpr quint8 kKindCtcss = 0x0;
+constexpr quint8 kKindDcsNormal = 0x2;
+constexpr quint8 kKindDcsInverted = 0xA;
+constexpr quint8 kKindNone = 0xF;
+constexpr int kDcsBase = 0x800;  // a DCS value is 0x800 + the octal code
+constexpr int kDcsLimit = 0xA00; // first value past code 777
+constexpr int kMaxCodeValue = 0xFFF;
+
+constexpr int kLowestCtcssTenths = 600;
+constexpr int kHighestCtcssTenths = 2541;
+constexpr int kHighestDcsCode = 777;
+
+bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isOctalDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('7'); }
+
+// Tenths of a Hz as the grid shows them: one decimal, the system's decimal separator.
+QString tenthsText(int tenths)
+{
+    return QStringLiteral("%1%2%3").arg(tenths / 10).arg(QLocale().decimalPoint()).arg(tenths % 10);
 }
+
+QString dcsText(int code, QChar suffix)
+{
+    return QLatin1Char('D') + QStringLiteral("%1").arg(code, 3, 8, QLatin1Char('0')) + suffix;
+}
+
+void setNoTone(quint8& low, quint8& high)
+{
+    low = 0xFF;
+    high = 0xFF;
+}
+
+void setCodeValue(quint8 kind, int value, quint8& low, quint8& high)
+{
+    low = static_cast<quint8>(value & 0xFF);
+    high = static_cast<quint8>((kind << 4) | ((value >> 8) & 0x0F));
+}
+
+// "D" + three octal digits, optionally followed by "N" or "I"; anything else is unreadable.
+bool encodeDcs(const QString& text, quint8& low, quint8& high)
+{
+    if (text.size() < 4 || text.size() > 5)
+        return false;
+    if (!isOctalDigit(text.at(1)) || !isOctalDigit(text.at(2)) || !isOctalDigit(text.at(3)))
+        return false;
+    const bool inverted = text.endsWith(QLatin1Char('I'));
+    if (text.size() == 5 && !inverted && text.at(4) != QLatin1Char('N'))
+        return false;
+    const int code = 64 * text.at(1).digitValue() + 8 * text.at(2).digitValue() + text.at(3).digitValue();
+    setCodeValue(inverted ? kKindDcsInverted : kKindDcsNormal, kDcsBase + code, low, high);
+    return true;
+}
+
+// A CTCSS value in Hz; it must fit the 12 bits of the code.
+bool encodeCtcss(const QString& text, quint8& low, quint8& high)
+{
+    bool ok = false;
+    const double hz = QLocale().toDouble(text, &ok);
+    if (!ok || !std::isfinite(hz))
+        return false;
+    const double tenths = std::round(hz * 10.0);
+    if (tenths < 0.0 || tenths > kMaxCodeValue)
+        return false;
+    setCodeValue(kKindCtcss, static_cast<int>(tenths), low, high);
+    return true;
+}
+
+int tonePosition(Side side) { return side == Side::Rx ? layout::kRxTone : layout::kTxTone; }
+
+bool isChannel(int channel) { return channel >= 1 && channel <= layout::kChannelCount; }
+
+// The leading decimal number of a DCS text after its "D", rounded half up (0 if none).
+double leadingNumber(const QString& text)
+{
+    const QString point = QLocale().decimalPoint();
+    int end = 0;
+    while (end < text.size() && isAsciiDigit(text.at(end)))
+        ++end;
+    if (end < text.size() && (text.at(end) == QLatin1Char('.') || QString(text.at(end)) == point)) {
+        int fractionEnd = end + 1;
+        while (fractionEnd < text.size() && isAsciiDigit(text.at(fractionEnd)))
+            ++fractionEnd;
+        if (fractionEnd > end + 1)
+            end = fractionEnd;
+    }
+    if (end == 0)
+        return 0.0;
+    QString number = text.left(end);
+    number.replace(point, QStringLiteral("."));
+    return number.toDouble();
+}
+
+QString normalizeCtcss(const QString& typed)
+{
+    bool ok = false;
+    const double hz = QLocale().toDouble(typed, &ok);
+    if (!ok)
+        return words::off(); // starts like a number but is not one
+    double tenths = std::round(hz * 10.0);
+    if (hz < kLowestCtcssTenths / 10.0)
+        tenths = kLowestCtcssTenths;
+    if (hz > kHighestCtcssTenths / 10.0)
+        tenths = kHighestCtcssTenths;
+    return tenthsText(static_cast<int>(tenths));
+}
+
+QString normalizeDcs(const QString& typed)
+{
+    const double number = std::min(leadingNumber(typed.mid(1)), double(kHighestDcsCode));
+    QString digits = QStringLiteral("%1").arg(static_cast<int>(std::floor(number + 0.5)), 3, 10, QLatin1Char('0'));
+    // The first digit cannot exceed 7 (the number is at most 777); the others are clamped.
+    for (int i = 1; i < 3; ++i) {
+        if (digits.at(i) > QLatin1Char('7'))
+            digits[i] = QLatin1Char('7');
+    }
+    const QChar suffix = typed.endsWith(QLatin1Char('I')) ? QLatin1Char('I') : QLatin1Char('N');
+    return QLatin1Char('D') + digits + suffix;
+}
+
+} // namespace
+
+QStringList BuildToneList()
+{
+    QStringList list;
+    list.reserve(1 + int(kCtcssTenths.size()) + 2 * int(kDcsCodes.size()));
+    list << words::resource(words::ResourceId::None);
+    for (int tenths : kCtcssTenths)
+        list << tenthsText(tenths);
+    for (int code : kDcsCodes)
+        list << dcsText(code, QLatin1Char('N'));
+    for (int code : kDcsCodes)
+        list << dcsText(code, QLatin1Char('I'));
+    return list;
+}
+
+QString decodeToneCode(quint8 low, quint8 high)
+{
+    const quint8 kind = high >> 4;
+    const int value = (high & 0x0F) * 256 + low;
+    switch (kind) {
+    case kKindCtcss:
+        return tenthsText(value);
+    case kKindDcsNormal:
+    case kKindDcsInverted:
+        // Values outside 0x800..0x9FF would need an octal first digit outside 0..7.
+        if (value < kDcsBase || value >= kDcsLimit)
+            return {};
+        return dcsText(value - kDcsBase, kind == kKindDcsInverted ? QLatin1Char('I') : QLatin1Char('N'));
+    case kKindNone:
+        return words::off();
+    default:
+        return {};
+    }
+}
+
+void encodeToneCode(const QString& text, quint8& low, quint8& high)
+{
+    if (text.isEmpty() || text == words::off()) {
+        setNoTone(low, high);
+        return;
+    }
+    const bool read = text.startsWith(QLatin1Char('D')) ? encodeDcs(text, low, high)
+                                                        : encodeCtcss(text, low, high);
+    if (!read)
+        setNoTone(low, high);
+}
+
+QString DecodeTone(const RadioImage& image, Side side, int channel)
+{
+    if (!isChannel(channel))
+        return {};
+    const int address = layout::channelRecord(channel) + tonePosition(side);
+    return decodeToneCode(image.at(address), image.at(address + 1));
+}
+
+void EncodeTone(RadioImage& image, Side side, int channel, const QString& text)
+{
+    if (!isChannel(channel))
+        return;
+    quint8 low = 0xFF;
+    quint8 high = 0xFF;
+    encodeToneCode(text, low, high);
+    const int address = layout::channelRecord(channel) + tonePosition(side);
+    image.set(address, low);
+    image.set(address + 1, high);
+}
+
+QString NormalizeToneText(const QString& typed)
+{
+    if (!typed.isEmpty() && isAsciiDigit(typed.at(0)))
+        return normalizeCtcss(typed);
+    if (!typed.startsWith(QLatin1Char('D')))
+        return words::off();
+    return normalizeDcs(typed);
+}
+
+} // namespace k39
