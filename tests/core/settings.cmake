@@ -1,1 +1,4 @@
-# (filled in by its area)
+k39_add_core_test(settings-tests
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/function_settings_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/messages_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/tuning_test.cpp)

@@ -90,4 +90,123 @@
         <translation>可选功能</translation>
     </message>
 </context>
+<context>
+    <name>k39::settings</name>
+    <message>
+        <source>On</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>Language Select</source>
+        <translation>语音通知</translation>
+    </message>
+    <message>
+        <source>Battery Save</source>
+        <translation>省电</translation>
+    </message>
+    <message>
+        <source>Squelch Level</source>
+        <translation>静噪等能</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>提示音</translation>
+    </message>
+    <message>
+        <source>Time-out Timer</source>
+        <translation>发射超时</translation>
+    </message>
+    <message>
+        <source>Scrambler Activation</source>
+        <translation>扰频器激活</translation>
+    </message>
+    <message>
+        <source>Compand</source>
+        <translation>压扩</translation>
+    </message>
+    <message>
+        <source>Time-out Warn</source>
+        <translation>发射超时预警</translation>
+    </message>
+    <message>
+        <source>PTT ID</source>
+        <translation>PTT ID</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>优先</translation>
+    </message>
+    <message>
+        <source>Priority Channel</source>
+        <translation>优先信道</translation>
+    </message>
+    <message>
+        <source>Retrace Time A</source>
+        <translation>回扫时间A</translation>
+    </message>
+    <message>
+        <source>Retrace Time B </source>
+        <translation>回扫时间B</translation>
+    </message>
+    <message>
+        <source>Return Channel</source>
+        <translation>返回信道</translation>
+    </message>
+    <message>
+        <source>RX-Scan Delay</source>
+        <translation>扫描接收恢复延迟时间</translation>
+    </message>
+    <message>
+        <source>TX-Scan Delay</source>
+        <translation>扫描发射恢复延迟时间</translation>
+    </message>
+    <message>
+        <source>VOX Finction</source>
+        <translation>VOX功能</translation>
+    </message>
+    <message>
+        <source>VOX delay Time</source>
+        <translation>VOX延迟时间</translation>
+    </message>
+    <message>
+        <source>VOX GBIN</source>
+        <translation>VOX增益电平</translation>
+    </message>
+    <message>
+        <source>VOX Volume control</source>
+        <translation>VOX可进行音调</translation>
+    </message>
+    <message>
+        <source>Cancel operation</source>
+        <translation>取消操作</translation>
+    </message>
+    <message>
+        <source>Forbid VOX in the receiving</source>
+        <translation>接收时禁止VOX</translation>
+    </message>
+    <message>
+        <source>PF1</source>
+        <translation>PF1</translation>
+    </message>
+    <message>
+        <source>PF2</source>
+        <translation>PF2</translation>
+    </message>
+    <message>
+        <source>Custom Inf</source>
+        <translation>自定义信息</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,59 @@
+#include "model/image_layout.h"
+#include "model/radio_image.h"
+#include "model/tuning.h"
+
+#include <gtest/gtest.h>
+
+using namespace k39;
+
+struct BandCase {
+    int lower;
+    int upper;
+    QStringList headers;
+};
+
+class TuningColumnsTest : public ::testing::TestWithParam<BandCase> {};
+
+TEST_P(TuningColumnsTest, ShowsOneColumnPerTenMegahertzSegment)
+{
+    const BandCase& c = GetParam();
+    EXPECT_EQ(tuningColumnHeaders(c.lower, c.upper), c.headers);
+    EXPECT_EQ(segmentCount(c.lower, c.upper), c.headers.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tuning, TuningColumnsTest, ::testing::Values(
+    BandCase{400, 500, {"405M", "415M", "425M", "435M", "445M", "455M", "465M", "475M", "485M", "495M", "505M"}},
+    BandCase{450, 490, {"455M", "465M", "475M", "485M", "495M"}},
+    BandCase{400, 430, {"405M", "415M", "425M", "435M"}},
+    BandCase{370, 390, {"375M", "385M", "395M"}},
+    BandCase{350, 370, {"355M", "365M", "375M"}},
+    BandCase{600, 620, {"605M", "615M", "625M"}},
+    BandCase{136, 174, {"135M", "145M", "155M", "165M", "175M"}}));
+
+TEST(Tuning, SegmentCountStaysWithinTheTable)
+{
+    EXPECT_EQ(segmentCount(100, 550), 16);
+    EXPECT_EQ(tuningColumnHeaders(100, 550).size(), 16);
+    EXPECT_EQ(segmentCount(500, 400), 1);
+}
+
+TEST(Tuning, ReadsTheShownSegmentsOfTheFactoryImage)
+{
+    const RadioImage image = factoryImage();
+    EXPECT_EQ(readTuningRow(image, TuningRow::Sq, 11),
+              (QList<int>{40, 40, 40, 40, 41, 43, 46, 51, 40, 40, 40}));
+    EXPECT_EQ(readTuningRow(image, TuningRow::Noise, 3), (QList<int>{80, 80, 80}));
+    EXPECT_EQ(readTuningRow(image, TuningRow::Noise, 40).size(), 16);
+}
+
+TEST(Tuning, WritesOnlyTheGivenSegmentsClamped)
+{
+    RadioImage image = factoryImage();
+    writeTuningRow(image, TuningRow::Noise, {0, 300, -4, 7});
+    EXPECT_EQ(readTuningRow(image, TuningRow::Noise, 5), (QList<int>{0, 255, 0, 7, 80}));
+    EXPECT_EQ(readTuningRow(image, TuningRow::Sq, 4), (QList<int>{40, 40, 40, 40}));
+
+    writeTuningRow(image, TuningRow::Sq, QList<int>(20, 9));
+    EXPECT_EQ(image.at(layout::kTuningSq + 15), 9);
+    EXPECT_EQ(image.at(layout::kTuningNoise), 0); // the row after SQ is untouched
+}
