@@ -43,8 +43,7 @@ void MainWindow::buildChrome()
 {
     setFont(look::songti(9));
     look::paintBackground(this, look::kWindowBackground);
-    menuBar()->setStyleSheet(QStringLiteral("QMenuBar, QMenu { background-color: %1; }")
-                                 .arg(look::kMenuAndToolbar.name()));
+    look::paintBackground(menuBar(), look::kMenuAndToolbar);
 
     toolbar_ = new QToolBar(this);
     toolbar_->setObjectName(QStringLiteral("tlbActions"));
@@ -52,8 +51,6 @@ void MainWindow::buildChrome()
     toolbar_->setFloatable(false);
     toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     look::paintBackground(toolbar_, look::kMenuAndToolbar);
-    toolbar_->setStyleSheet(QStringLiteral("QToolBar { background-color: %1; border: none; }")
-                                .arg(look::kMenuAndToolbar.name()));
     addToolBar(Qt::TopToolBarArea, toolbar_);
 }
 

@@ -14,8 +14,12 @@ int twipsToPixels(const QWidget* widget, int twips)
 QFont songti(double pointSize)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("WenQuanYi Micro Hei"),
-                      QStringLiteral("Noto Sans CJK SC")});
+#ifdef Q_OS_WIN
+    font.setFamilies({QStringLiteral("SimSun")});
+#else
+    // Looking up a family the system lacks costs start-up time; name the usual CJK fonts.
+    font.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")});
+#endif
     font.setPointSizeF(pointSize);
     return font;
 }
