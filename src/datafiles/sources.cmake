@@ -1,3 +1,6 @@
 # Data files: the ".tw" record and its compression.
 target_sources(k39core PRIVATE
+    datafiles/data_file.cpp datafiles/data_file.h
+    datafiles/data_file_error.h
+    datafiles/eliminator.cpp datafiles/eliminator.h
 )

@@ -1,1 +1,6 @@
-# (filled in by its area)
+k39_add_core_test(model-tests
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/model_tones_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/model_channels_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/model_bands_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/model_startup_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/model_locale_test.cpp)
