@@ -209,4 +209,19 @@
         <translation>自定义信息</translation>
     </message>
 </context>
+<context>
+    <name>k39::DataFile</name>
+    <message>
+        <source>K39</source>
+        <translation>K39</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The data could not be compressed.</source>
+        <translation>数据无法压缩。</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,135 @@
+#include "data_file.h"
+
+#include "eliminator.h"
+#include "model/app_state.h"
+#include "model/bands.h"
+#include "model/words.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace k39 {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("k39::DataFile", text);
+}
+
+QString productTitle()
+{
+    return tr(QT_TRANSLATE_NOOP("k39::DataFile", "K39"));
+}
+
+QString errorTitle()
+{
+    return tr(QT_TRANSLATE_NOOP("k39::DataFile", "Error"));
+}
+
+QString incorrectFileType()
+{
+    return words::resource(words::ResourceId::IncorrectFileType);
+}
+
+bool isPlainDataFile(const QByteArray& record)
+{
+    return record.size() == datafile::kRecordSize &&
+           record.startsWith(QByteArray(datafile::kSignature, datafile::kSignatureSize));
+}
+
+} // namespace
+
+QByteArray PlainDataFile(const RadioImage& image)
+{
+    QByteArray record;
+    record.reserve(datafile::kRecordSize);
+    record.append(datafile::kSignature, datafile::kSignatureSize);
+    record.append(datafile::kPaddingSize, static_cast<char>(datafile::kPaddingValue));
+    record.append(reinterpret_cast<const char*>(image.data()), RadioImage::kSize);
+    return record;
+}
+
+QByteArray encodeDataFile(const RadioImage& image)
+{
+    try {
+        return EliminatorEncode(PlainDataFile(image));
+    } catch (const EliminatorError&) {
+        throw DataFileError(tr(QT_TRANSLATE_NOOP("k39::DataFile", "The data could not be compressed.")),
+                            productTitle());
+    }
+}
+
+RadioImage decodeDataFile(const QByteArray& bytes)
+{
+    QByteArray record;
+    try {
+        record = EliminatorDecode(bytes);
+    } catch (const EliminatorError&) {
+        throw DataFileError(incorrectFileType(), errorTitle());
+    }
+    if (!isPlainDataFile(record))
+        throw DataFileError(incorrectFileType(), productTitle());
+
+    RadioImage image;
+    std::copy_n(record.constData() + datafile::kImageOffset, RadioImage::kSize,
+                reinterpret_cast<char*>(image.data()));
+    return image;
+}
+
+namespace {
+
+// Unbuffered, so a short write (disk full, file size limit) shows here: a buffered
+// QSaveFile can lose the tail of its buffer and still commit.
+bool writeWhole(QSaveFile& file, const QByteArray& bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+} // namespace
+
+void WriteDataFile(const AppState& state, const QString& path)
+{
+    const QByteArray bytes = encodeDataFile(state.image);
+    // QSaveFile writes beside the target and renames over it only after a complete write.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeWhole(file, bytes)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw DataFileError(reason, productTitle());
+    }
+    if (!file.commit())
+        throw DataFileError(file.errorString(), productTitle());
+}
+
+void LoadDataFile(AppState& state, const QByteArray& bytes)
+{
+    state.image = decodeDataFile(bytes);
+    AdoptImageBand(state, [&] { TakeSnapshot(state); });
+    state.channels.RefreshChData(state.image);
+    RefreshData(state.settings, state.image);
+}
+
+void LoadDataFileFromPath(AppState& state, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw DataFileError(file.errorString(), productTitle());
+    // Anything longer than the decoder accepts is refused by it; no need to read it all.
+    const QByteArray bytes = file.read(kEliminatorMaxDecodedSize + 2);
+    if (file.error() != QFileDevice::NoError)
+        throw DataFileError(file.errorString(), productTitle());
+    LoadDataFile(state, bytes);
+}
+
+} // namespace k39

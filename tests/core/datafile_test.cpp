@@ -1,0 +1,229 @@
+#include "datafiles/data_file.h"
+#include "datafiles/eliminator.h"
+#include "language_guard.h"
+#include "model/app_state.h"
+#include "model/bands.h"
+#include "model/image_layout.h"
+
+#include <gtest/gtest.h>
+
+using namespace k39;
+
+namespace {
+
+RadioImage patternedImage()
+{
+    RadioImage image;
+    for (int a = 0; a < RadioImage::kSize; ++a)
+        image.set(a, static_cast<quint8>(a * 7 + a / 256));
+    return image;
+}
+
+// The factory image with a different band code and limit bytes.
+RadioImage imageOfBand(quint8 bandCode, std::array<quint8, 4> limitBytes = {0x40, 0x00, 0x50, 0x00})
+{
+    RadioImage image = factoryImage();
+    image.set(layout::kBandCode, bandCode);
+    for (int i = 0; i < 4; ++i)
+        image.set(layout::kBandLowerLimit + i, limitBytes[static_cast<std::size_t>(i)]);
+    return image;
+}
+
+QByteArray fileOf(QByteArray record)
+{
+    return EliminatorEncode(std::move(record));
+}
+
+// The parts of the state a refused load must leave alone.
+struct Observed {
+    RadioImage image;
+    RadioImage savedImage;
+    int bandIndex;
+    int confirmedBand;
+    QString filePath;
+
+    explicit Observed(const AppState& s)
+        : image(s.image), savedImage(s.savedImage), bandIndex(s.bandIndex),
+          confirmedBand(s.confirmedBand), filePath(s.filePath)
+    {
+    }
+    bool operator==(const Observed& o) const
+    {
+        return image == o.image && savedImage == o.savedImage && bandIndex == o.bandIndex &&
+               confirmedBand == o.confirmedBand && filePath == o.filePath;
+    }
+};
+
+} // namespace
+
+TEST(PlainDataFile, SignaturePaddingThenImageInAddressOrder)
+{
+    const RadioImage image = patternedImage();
+    const QByteArray record = PlainDataFile(image);
+    ASSERT_EQ(record.size(), 8208);
+    EXPECT_EQ(record.left(16), QByteArray("SLQFEO") + QByteArray(10, '\xFF'));
+    for (int a = 0; a < RadioImage::kSize; ++a)
+        ASSERT_EQ(static_cast<quint8>(record[16 + a]), image.at(a)) << "address " << a;
+}
+
+TEST(DataFileCodec, ImagesSurviveEncodeAndDecode)
+{
+    RadioImage zeros;
+    zeros.fill(0x00);
+    const RadioImage images[] = {factoryImage(), patternedImage(), zeros, RadioImage()};
+    for (const RadioImage& image : images) {
+        const QByteArray file = encodeDataFile(image);
+        EXPECT_EQ(file, EliminatorEncode(PlainDataFile(image)));
+        EXPECT_TRUE(decodeDataFile(file) == image);
+    }
+}
+
+// --- refused files
+
+struct RefusedFile {
+    const char* what;
+    QByteArray bytes;
+    const char* title; // nullptr: either title, depending on where the bytes stop making sense
+};
+
+class DataFileRefused : public ::testing::TestWithParam<RefusedFile>
+{
+};
+
+TEST_P(DataFileRefused, LeavesStateUntouched)
+{
+    const RefusedFile& c = GetParam();
+    AppState state;
+    BuildDefaultImage(state);
+    state.image.set(0x0020, 0x12); // an unsaved edit
+    state.bandIndex = state.confirmedBand = 2;
+    const Observed before(state);
+
+    try {
+        LoadDataFile(state, c.bytes);
+        ADD_FAILURE() << c.what << " was accepted";
+    } catch (const DataFileError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Incorrect File Type.")) << c.what;
+        if (c.title)
+            EXPECT_EQ(e.title(), QString::fromLatin1(c.title)) << c.what;
+        else
+            EXPECT_TRUE(e.title() == "K39" || e.title() == "Error") << c.what;
+    }
+    EXPECT_TRUE(Observed(state) == before) << c.what;
+}
+
+QByteArray withBytesReplaced(QByteArray bytes, int at, const QByteArray& replacement)
+{
+    bytes.replace(at, replacement.size(), replacement);
+    return bytes;
+}
+
+const QByteArray kFactoryFile = fileOf(PlainDataFile(factoryImage()));
+const QByteArray kFactoryRecord = PlainDataFile(factoryImage());
+
+INSTANTIATE_TEST_SUITE_P(
+    DataFile, DataFileRefused,
+    ::testing::Values(
+        RefusedFile{"lower-case signature",
+                    fileOf(withBytesReplaced(kFactoryRecord, 0, "slqfeo")), "K39"},
+        RefusedFile{"one letter changed", fileOf(withBytesReplaced(kFactoryRecord, 5, "0")), "K39"},
+        RefusedFile{"record of 8,207 bytes", fileOf(kFactoryRecord.left(8207)), "K39"},
+        RefusedFile{"record of 8,209 bytes", fileOf(kFactoryRecord + "\x01"), "K39"},
+        RefusedFile{"signature alone", fileOf("SLQFEO"), "K39"},
+        RefusedFile{"text file", QByteArray("CH1 446.00625 67.0\r\nCH2 446.01875 Off\r\n"), "Error"},
+        RefusedFile{"empty file", QByteArray(), "Error"},
+        RefusedFile{"plain record without the pass count", kFactoryRecord, "Error"},
+        RefusedFile{"section length past the end",
+                    withBytesReplaced(kFactoryFile, 0, "\xFF\xFF\xFF"), "Error"},
+        RefusedFile{"truncated to half", kFactoryFile.left(kFactoryFile.size() / 2), nullptr},
+        RefusedFile{"last byte lost", kFactoryFile.chopped(1), nullptr},
+        RefusedFile{"one pass too many", withBytesReplaced(kFactoryFile, kFactoryFile.size() - 1,
+                                                           QByteArray(1, kFactoryFile.back() + 1)),
+                    "Error"}));
+
+TEST(DataFileRefusedMessage, FollowsTheLanguage)
+{
+    LanguageGuard chinese(kChinese);
+    try {
+        decodeDataFile(QByteArray());
+        ADD_FAILURE() << "empty file accepted";
+    } catch (const DataFileError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("文件类型不正确。"));
+    }
+}
+
+// --- what a load changes
+
+class DataFileLoad : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        BuildDefaultImage(state);
+        ApplyBandLimits(state);
+    }
+    AppState state;
+};
+
+TEST_F(DataFileLoad, AdoptsTheBandOfTheFile)
+{
+    RadioImage image = imageOfBand(0x73);
+    image.set(layout::channelRecord(1), 0x25); // a channel byte, taken as it is
+    LoadDataFile(state, encodeDataFile(image));
+
+    EXPECT_EQ(state.bandIndex, 5);
+    EXPECT_EQ(state.confirmedBand, 5);
+    EXPECT_EQ(state.image.at(layout::channelRecord(1)), 0x25);
+    EXPECT_EQ(state.image.at(layout::kBandCode), 0x73);
+    EXPECT_EQ(state.image.at(layout::kBandLowerLimit), 0x60);
+    EXPECT_EQ(state.image.at(layout::kBandUpperLimit), 0x62);
+}
+
+TEST_F(DataFileLoad, UnknownBandCodeKeepsTheBand)
+{
+    state.bandIndex = state.confirmedBand = 3;
+    ApplyBandLimits(state);
+    LoadDataFile(state, encodeDataFile(imageOfBand(0x99)));
+
+    EXPECT_EQ(state.bandIndex, 3);
+    EXPECT_EQ(state.confirmedBand, 3);
+    EXPECT_EQ(state.image.at(layout::kBandCode), 0x99);
+    EXPECT_EQ(state.image.at(layout::kBandLowerLimit), 0x37); // the current band's limits
+}
+
+TEST_F(DataFileLoad, SnapshotIsTakenBeforeTheLimitsAreRewritten)
+{
+    LoadDataFile(state, encodeDataFile(imageOfBand(0x33, {0x40, 0x00, 0x48, 0x00})));
+
+    EXPECT_EQ(state.savedImage.at(layout::kBandUpperLimit), 0x48);
+    EXPECT_EQ(state.image.at(layout::kBandUpperLimit), 0x50);
+    EXPECT_TRUE(ImageChanged(state));
+}
+
+TEST_F(DataFileLoad, FileWithTheBandsOwnLimitsIsUnchangedAfterLoading)
+{
+    LoadDataFile(state, encodeDataFile(imageOfBand(0x33)));
+    EXPECT_FALSE(ImageChanged(state));
+}
+
+TEST_F(DataFileLoad, RefreshesTheWorkingCopies)
+{
+    RadioImage image = factoryImage();
+    image.set(0x0134, 0x05); // squelch level
+    state.settings.squelch = -1;
+    for (int row = 1; row <= ChannelTable::kRows; ++row)
+        state.channels.setCell(row, ChannelTable::RxFrequency, QStringLiteral("stale"));
+
+    LoadDataFile(state, encodeDataFile(image));
+
+    ChannelTable fresh;
+    fresh.RefreshChData(state.image);
+    FunctionSettings freshSettings;
+    RefreshData(freshSettings, state.image);
+    for (int row = 1; row <= ChannelTable::kRows; ++row) {
+        for (int cell = 1; cell <= ChannelTable::kCells; ++cell)
+            EXPECT_EQ(state.channels.cell(row, cell), fresh.cell(row, cell)) << row << "," << cell;
+    }
+    EXPECT_EQ(state.settings.squelch, freshSettings.squelch);
+    EXPECT_EQ(state.settings.customInfo, freshSettings.customInfo);
+}
