@@ -1,3 +1,14 @@
 target_sources(k39-cli PRIVATE
+    cli/cli_app.cpp cli/cli_app.h
+    cli/command.h
+    cli/json_text.cpp cli/json_text.h
     cli/main.cpp
+    cli/new_command.cpp cli/new_command.h
+    cli/session.cpp cli/session.h
+    cli/show_command.cpp cli/show_command.h
+    cli/show_json.cpp cli/show_json.h
+    cli/show_table.cpp cli/show_table.h
+    cli/shown_state.cpp cli/shown_state.h
+    cli/text_table.cpp cli/text_table.h
 )
+target_compile_definitions(k39-cli PRIVATE K39_CLI_VERSION="${PROJECT_VERSION}")

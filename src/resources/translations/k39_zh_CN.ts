@@ -224,4 +224,127 @@
         <translation>数据无法压缩。</translation>
     </message>
 </context>
+<context>
+    <name>k39::cli</name>
+    <message>
+        <source>Commands:</source>
+        <translation>命令：</translation>
+    </message>
+    <message>
+        <source>Creates and shows the radio's data files.</source>
+        <translation>创建和显示电台的数据文件。</translation>
+    </message>
+    <message>
+        <source>The command to run.</source>
+        <translation>要执行的命令。</translation>
+    </message>
+    <message>
+        <source>No command given.</source>
+        <translation>未指定命令。</translation>
+    </message>
+    <message>
+        <source>Unknown command: %1</source>
+        <translation>未知命令：%1</translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary directory: %1</source>
+        <translation>无法创建临时目录：%1</translation>
+    </message>
+    <message>
+        <source>Write the data file of a new start-up.</source>
+        <translation>写入新启动时的数据文件。</translation>
+    </message>
+    <message>
+        <source>Change to band INDEX (0 to 6) first.</source>
+        <translation>先切换到频段 INDEX（0 到 6）。</translation>
+    </message>
+    <message>
+        <source>The data file to write.</source>
+        <translation>要写入的数据文件。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>多余的参数：%1</translation>
+    </message>
+    <message>
+        <source>No output file given (-o FILE).</source>
+        <translation>未指定输出文件（-o FILE）。</translation>
+    </message>
+    <message>
+        <source>The band must be a number from 0 to 6.</source>
+        <translation>频段必须是 0 到 6 的数字。</translation>
+    </message>
+    <message>
+        <source>Show a data file as the main window does.</source>
+        <translation>按主窗口的方式显示数据文件。</translation>
+    </message>
+    <message>
+        <source>Print JSON.</source>
+        <translation>输出 JSON。</translation>
+    </message>
+    <message>
+        <source>Words in English (en) or Chinese (zh).</source>
+        <translation>用英文（en）或中文（zh）显示。</translation>
+    </message>
+    <message>
+        <source>The data file.</source>
+        <translation>数据文件。</translation>
+    </message>
+    <message>
+        <source>Give exactly one data file.</source>
+        <translation>请指定一个数据文件。</translation>
+    </message>
+    <message>
+        <source>The language must be en or zh.</source>
+        <translation>语言必须是 en 或 zh。</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>频段</translation>
+    </message>
+    <message>
+        <source>CH</source>
+        <translation>信道</translation>
+    </message>
+    <message>
+        <source>Rx Frequency</source>
+        <translation>接收频率</translation>
+    </message>
+    <message>
+        <source>QT/DQT</source>
+        <translation>亚音频</translation>
+    </message>
+    <message>
+        <source>Tx Frequency</source>
+        <translation>发射频率</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>功率</translation>
+    </message>
+    <message>
+        <source>BCLD</source>
+        <translation>禁发</translation>
+    </message>
+    <message>
+        <source>W\N</source>
+        <translation>宽\窄带</translation>
+    </message>
+    <message>
+        <source>Scan Add</source>
+        <translation>扫描添加</translation>
+    </message>
+    <message>
+        <source>Optional Set</source>
+        <translation>功能设置</translation>
+    </message>
+    <message>
+        <source>Embedded</source>
+        <translation>嵌入信息</translation>
+    </message>
+    <message>
+        <source>Tune</source>
+        <translation>电调</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,96 @@
+#include "cli_app.h"
+
+#include "command.h"
+#include "new_command.h"
+#include "show_command.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <memory>
+#include <vector>
+
+namespace k39::cli {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("k39::cli", text);
+}
+
+QString helpFor(const QCommandLineParser& parser, const QString& command)
+{
+    QString text = parser.helpText();
+    // Qt puts the full program path into the usage line.
+    const int end = text.indexOf(QLatin1Char('\n'));
+    QString usage = text.left(end);
+    QString program = QCoreApplication::applicationName();
+    if (!command.isEmpty())
+        program += QLatin1Char(' ') + command;
+    usage.replace(QCoreApplication::arguments().value(0), program);
+    return usage + text.mid(end);
+}
+
+namespace {
+
+std::vector<std::unique_ptr<Command>> allCommands()
+{
+    std::vector<std::unique_ptr<Command>> commands;
+    commands.push_back(std::make_unique<NewCommand>());
+    commands.push_back(std::make_unique<ShowCommand>());
+    return commands;
+}
+
+QString helpText(QCommandLineParser& parser, const std::vector<std::unique_ptr<Command>>& commands)
+{
+    QString text = helpFor(parser);
+    text += QLatin1Char('\n') + tr(QT_TRANSLATE_NOOP("k39::cli", "Commands:")) + QLatin1Char('\n');
+    for (const auto& command : commands)
+        text += QStringLiteral("  %1  %2\n").arg(command->name(), -6).arg(command->summary());
+    return text;
+}
+
+} // namespace
+
+int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    const auto commands = allCommands();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        tr(QT_TRANSLATE_NOOP("k39::cli", "Creates and shows the radio's data files.")));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 tr(QT_TRANSLATE_NOOP("k39::cli", "The command to run.")),
+                                 QStringLiteral("<command> [options]"));
+    // Everything after the command name belongs to the command.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+
+    if (!parser.parse(arguments)) {
+        err << parser.errorText() << Qt::endl;
+        return kFailure;
+    }
+    if (parser.isSet(help)) {
+        out << helpText(parser, commands);
+        return kSuccess;
+    }
+    if (parser.isSet(version)) {
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
+            << Qt::endl;
+        return kSuccess;
+    }
+    QStringList rest = parser.positionalArguments();
+    if (rest.isEmpty()) {
+        err << tr(QT_TRANSLATE_NOOP("k39::cli", "No command given.")) << '\n' << helpText(parser, commands);
+        return kFailure;
+    }
+    const QString name = rest.takeFirst();
+    for (const auto& command : commands) {
+        if (command->name() == name)
+            return command->run(QStringList{arguments.value(0)} + rest, out, err);
+    }
+    err << tr(QT_TRANSLATE_NOOP("k39::cli", "Unknown command: %1")).arg(name) << Qt::endl;
+    return kFailure;
+}
+
+} // namespace k39::cli

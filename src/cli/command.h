@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+
+class QCommandLineParser;
+class QTextStream;
+
+namespace k39::cli {
+
+constexpr int kSuccess = 0;
+constexpr int kFailure = 1;
+
+// One sub-command of k39-cli. `arguments` starts with the program name followed by the
+// sub-command's own arguments; the result is the process exit status.
+class Command
+{
+public:
+    virtual ~Command() = default;
+    virtual QString name() const = 0;
+    virtual QString summary() const = 0;
+    virtual int run(const QStringList& arguments, QTextStream& out, QTextStream& err) = 0;
+};
+
+// A failure of the command line itself, with the message for the user.
+class CliError : public std::runtime_error
+{
+public:
+    explicit CliError(const QString& message)
+        : std::runtime_error(message.toStdString()), message_(message)
+    {
+    }
+    const QString& message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+// Texts of the command line, through the translator.
+QString tr(const char* text);
+
+// The parser's help with the usage line naming the program and, if given, the command.
+QString helpFor(const QCommandLineParser& parser, const QString& command = QString());
+
+} // namespace k39::cli

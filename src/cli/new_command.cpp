@@ -1,0 +1,96 @@
+#include "new_command.h"
+
+#include "session.h"
+
+#include "datafiles/data_file.h"
+#include "model/bands.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+#include <optional>
+
+namespace k39::cli {
+
+namespace {
+
+// A band index as typed: a whole number of the band table, nothing else.
+std::optional<int> parseBand(const QString& text)
+{
+    bool ok = false;
+    const int band = text.toInt(&ok);
+    if (!ok || band < 0 || band >= int(BandTable.size()))
+        return std::nullopt;
+    return band;
+}
+
+} // namespace
+
+QString NewCommand::name() const
+{
+    return QStringLiteral("new");
+}
+
+QString NewCommand::summary() const
+{
+    return tr(QT_TRANSLATE_NOOP("k39::cli", "Write the data file of a new start-up."));
+}
+
+int NewCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(summary());
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption band(QStringLiteral("band"),
+                                  tr(QT_TRANSLATE_NOOP("k39::cli", "Change to band INDEX (0 to 6) first.")),
+                                  QStringLiteral("INDEX"));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    tr(QT_TRANSLATE_NOOP("k39::cli", "The data file to write.")),
+                                    QStringLiteral("FILE"));
+    parser.addOption(band);
+    parser.addOption(output);
+
+    if (!parser.parse(arguments)) {
+        err << parser.errorText() << Qt::endl;
+        return kFailure;
+    }
+    if (parser.isSet(help)) {
+        out << helpFor(parser, name());
+        return kSuccess;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        err << tr(QT_TRANSLATE_NOOP("k39::cli", "Unexpected argument: %1"))
+                   .arg(parser.positionalArguments().first())
+            << Qt::endl;
+        return kFailure;
+    }
+    if (!parser.isSet(output) || parser.value(output).isEmpty()) {
+        err << tr(QT_TRANSLATE_NOOP("k39::cli", "No output file given (-o FILE).")) << Qt::endl;
+        return kFailure;
+    }
+    std::optional<int> bandIndex;
+    if (parser.isSet(band)) {
+        bandIndex = parseBand(parser.value(band));
+        if (!bandIndex) {
+            err << tr(QT_TRANSLATE_NOOP("k39::cli", "The band must be a number from 0 to 6."))
+                << Qt::endl;
+            return kFailure;
+        }
+    }
+
+    try {
+        Session session(kEnglish);
+        if (bandIndex)
+            ChangeBand(session.state(), *bandIndex, [] { return true; });
+        WriteDataFile(session.state(), parser.value(output));
+    } catch (const DataFileError& e) {
+        err << e.message() << Qt::endl;
+        return kFailure;
+    } catch (const CliError& e) {
+        err << e.message() << Qt::endl;
+        return kFailure;
+    }
+    return kSuccess;
+}
+
+} // namespace k39::cli

@@ -1,0 +1,86 @@
+#include "show_command.h"
+
+#include "session.h"
+#include "show_json.h"
+#include "show_table.h"
+#include "shown_state.h"
+
+#include "datafiles/data_file.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+#include <optional>
+
+namespace k39::cli {
+
+namespace {
+
+std::optional<UiLanguage> parseLanguage(const QString& text)
+{
+    if (text == QLatin1String("en"))
+        return kEnglish;
+    if (text == QLatin1String("zh"))
+        return kChinese;
+    return std::nullopt;
+}
+
+} // namespace
+
+QString ShowCommand::name() const
+{
+    return QStringLiteral("show");
+}
+
+QString ShowCommand::summary() const
+{
+    return tr(QT_TRANSLATE_NOOP("k39::cli", "Show a data file as the main window does."));
+}
+
+int ShowCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(summary());
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption asJson(QStringLiteral("json"), tr(QT_TRANSLATE_NOOP("k39::cli", "Print JSON.")));
+    const QCommandLineOption language(QStringLiteral("lang"),
+                                      tr(QT_TRANSLATE_NOOP("k39::cli", "Words in English (en) or Chinese (zh).")),
+                                      QStringLiteral("en|zh"), QStringLiteral("en"));
+    parser.addOption(asJson);
+    parser.addOption(language);
+    parser.addPositionalArgument(QStringLiteral("FILE"), tr(QT_TRANSLATE_NOOP("k39::cli", "The data file.")));
+
+    if (!parser.parse(arguments)) {
+        err << parser.errorText() << Qt::endl;
+        return kFailure;
+    }
+    if (parser.isSet(help)) {
+        out << helpFor(parser, name());
+        return kSuccess;
+    }
+    if (parser.positionalArguments().size() != 1) {
+        err << tr(QT_TRANSLATE_NOOP("k39::cli", "Give exactly one data file.")) << Qt::endl;
+        return kFailure;
+    }
+    const std::optional<UiLanguage> lang = parseLanguage(parser.value(language));
+    if (!lang) {
+        err << tr(QT_TRANSLATE_NOOP("k39::cli", "The language must be en or zh.")) << Qt::endl;
+        return kFailure;
+    }
+
+    try {
+        Session session(*lang);
+        LoadDataFileFromPath(session.state(), parser.positionalArguments().first());
+        const ShownState shown = shownStateOf(session.state());
+        out << (parser.isSet(asJson) ? showJson(shown) : showTable(shown));
+    } catch (const DataFileError& e) {
+        err << e.message() << Qt::endl;
+        return kFailure;
+    } catch (const CliError& e) {
+        err << e.message() << Qt::endl;
+        return kFailure;
+    }
+    return kSuccess;
+}
+
+} // namespace k39::cli

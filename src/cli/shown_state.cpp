@@ -1,0 +1,37 @@
+#include "shown_state.h"
+
+#include "model/app_state.h"
+#include "model/bands.h"
+#include "model/messages.h"
+#include "model/tuning.h"
+#include "platform/code_page.h"
+
+namespace k39::cli {
+
+ShownState shownStateOf(const AppState& state)
+{
+    ShownState shown;
+    shown.band.index = state.bandIndex;
+    if (state.bandIndex < BandTable.size())
+        shown.band.name = QString::fromLatin1(BandTable[state.bandIndex].listText);
+    shown.band.lower = state.bandLowerLimit;
+    shown.band.upper = state.bandUpperLimit;
+
+    for (int row = 0; row < ShownState::kChannels; ++row) {
+        for (int cell = 0; cell < ShownState::kCells; ++cell)
+            shown.channels[row][cell] = state.channels.cell(row + 1, cell + 1);
+    }
+
+    shown.settings = state.settings;
+    const CodePage codePage = CodePage::ansi();
+    for (int slot = 0; slot < 2; ++slot)
+        shown.messages[slot] = decodeMessageSlot(state.image, slot, codePage);
+
+    const int count = segmentCount(state);
+    shown.tuning.columns = tuningColumnHeaders(state);
+    shown.tuning.sq = readTuningRow(state.image, TuningRow::Sq, count);
+    shown.tuning.noise = readTuningRow(state.image, TuningRow::Noise, count);
+    return shown;
+}
+
+} // namespace k39::cli
