@@ -1,0 +1,231 @@
+#include "language_guard.h"
+#include "model_test_support.h"
+
+#include "model/image_layout.h"
+#include "model/tones.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+using namespace k39;
+
+namespace {
+
+struct ToneCode {
+    quint8 low;
+    quint8 high;
+};
+
+bool operator==(ToneCode a, ToneCode b) { return a.low == b.low && a.high == b.high; }
+
+void PrintTo(ToneCode code, std::ostream* os)
+{
+    *os << QStringLiteral("0x%1, 0x%2").arg(code.low, 2, 16, QLatin1Char('0')).arg(code.high, 2, 16, QLatin1Char('0')).toStdString();
+}
+
+ToneCode encoded(const QString& text)
+{
+    ToneCode code{0x12, 0x34};
+    encodeToneCode(text, code.low, code.high);
+    return code;
+}
+
+// The tone texts use the system's decimal separator; these tests pin it to ".".
+class Tones : public ::testing::Test
+{
+    LocaleGuard locale_{QLocale::c()};
+};
+
+} // namespace
+
+TEST_F(Tones, ListHoldsNoneThenCtcssThenDcsNormalThenInverted)
+{
+    const QStringList list = BuildToneList();
+    ASSERT_EQ(list.size(), 261);
+    EXPECT_EQ(list.at(0), QStringLiteral("None"));
+    EXPECT_EQ(list.at(1), QStringLiteral("67.0"));
+    EXPECT_EQ(list.at(13), QStringLiteral("100.0"));
+    EXPECT_EQ(list.at(50), QStringLiteral("254.1"));
+    EXPECT_EQ(list.at(51), QStringLiteral("D023N"));
+    EXPECT_EQ(list.at(155), QStringLiteral("D754N"));
+    EXPECT_EQ(list.at(156), QStringLiteral("D023I"));
+    EXPECT_EQ(list.at(260), QStringLiteral("D754I"));
+    EXPECT_EQ(QSet<QString>(list.begin(), list.end()).size(), 261) << "duplicate entries";
+}
+
+TEST_F(Tones, ListIsAscendingAndEveryEntrySurvivesTheCodec)
+{
+    const QStringList list = BuildToneList();
+    for (int i = 2; i <= 50; ++i)
+        EXPECT_LT(list.at(i - 1).toDouble(), list.at(i).toDouble()) << "CTCSS entry " << i;
+    for (int i = 52; i <= 155; ++i) {
+        EXPECT_LT(list.at(i - 1).mid(1, 3).toInt(nullptr, 8), list.at(i).mid(1, 3).toInt(nullptr, 8)) << "DCS entry " << i;
+        EXPECT_EQ(list.at(i).mid(0, 4), list.at(i + 105).mid(0, 4)) << "inverted entry " << i + 105;
+    }
+    for (int i = 1; i < list.size(); ++i) {
+        const ToneCode code = encoded(list.at(i));
+        EXPECT_EQ(decodeToneCode(code.low, code.high), list.at(i));
+    }
+}
+
+TEST_F(Tones, ListEntryZeroIsInTheLanguageOfItsBuilding)
+{
+    LanguageGuard chinese(kChinese);
+    EXPECT_EQ(BuildToneList().at(0), QStringLiteral("无"));
+}
+
+struct DecodeCase {
+    ToneCode code;
+    const char* text;
+};
+
+void PrintTo(const DecodeCase& c, std::ostream* os)
+{
+    PrintTo(c.code, os);
+}
+
+class ToneDecoding : public Tones, public ::testing::WithParamInterface<DecodeCase>
+{
+};
+
+TEST_P(ToneDecoding, GivesTheGridText)
+{
+    const DecodeCase& c = GetParam();
+    EXPECT_EQ(decodeToneCode(c.code.low, c.code.high), QString::fromUtf8(c.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, ToneDecoding, ::testing::Values(
+    DecodeCase{{0xFF, 0xFF}, "Off"},
+    DecodeCase{{0x00, 0xF0}, "Off"},    // any code of the no-tone kind
+    DecodeCase{{0x9E, 0x02}, "67.0"},
+    DecodeCase{{0xED, 0x09}, "254.1"},
+    DecodeCase{{0x58, 0x02}, "60.0"},
+    DecodeCase{{0x13, 0x28}, "D023N"},
+    DecodeCase{{0x13, 0xA8}, "D023I"},
+    DecodeCase{{0xEC, 0x29}, "D754N"},
+    DecodeCase{{0xEC, 0xA9}, "D754I"},
+    DecodeCase{{0xFF, 0x29}, "D777N"},
+    DecodeCase{{0x00, 0x28}, "D000N"},
+    DecodeCase{{0x13, 0x18}, ""},       // kinds the radio does not use
+    DecodeCase{{0x13, 0x58}, ""},
+    DecodeCase{{0x13, 0xB8}, ""},
+    DecodeCase{{0xFF, 0x27}, ""},       // DCS value below 0x800
+    DecodeCase{{0x00, 0x2A}, ""},       // DCS value at 0xA00
+    DecodeCase{{0xFF, 0xAF}, ""}));
+
+struct EncodeCase {
+    const char* text;
+    ToneCode code;
+};
+
+void PrintTo(const EncodeCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class ToneEncoding : public Tones, public ::testing::WithParamInterface<EncodeCase>
+{
+};
+
+TEST_P(ToneEncoding, WritesTheCode)
+{
+    const EncodeCase& c = GetParam();
+    EXPECT_EQ(encoded(QString::fromUtf8(c.text)), c.code) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ToneEncoding, ::testing::Values(
+    EncodeCase{"", {0xFF, 0xFF}},
+    EncodeCase{"Off", {0xFF, 0xFF}},
+    EncodeCase{"67.0", {0x9E, 0x02}},
+    EncodeCase{"254.1", {0xED, 0x09}},
+    EncodeCase{"60.0", {0x58, 0x02}},   // not in the list, stored as typed
+    EncodeCase{"D023N", {0x13, 0x28}},
+    EncodeCase{"D023I", {0x13, 0xA8}},
+    EncodeCase{"D754I", {0xEC, 0xA9}},
+    EncodeCase{"D023", {0x13, 0x28}},
+    // Texts that are no tone store no tone rather than a wrong one.
+    EncodeCase{"关闭", {0xFF, 0xFF}},
+    EncodeCase{"None", {0xFF, 0xFF}},
+    EncodeCase{"D089N", {0xFF, 0xFF}},
+    EncodeCase{"D02", {0xFF, 0xFF}},
+    EncodeCase{"D023X", {0xFF, 0xFF}},
+    EncodeCase{"67.0N", {0xFF, 0xFF}},
+    EncodeCase{"500.0", {0xFF, 0xFF}},  // beyond the 12 bits of the code
+    EncodeCase{"-5", {0xFF, 0xFF}}));
+
+struct ToneTextCase {
+    const char* typed;
+    const char* text;
+};
+
+void PrintTo(const ToneTextCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+
+class ToneNormalizing : public Tones, public ::testing::WithParamInterface<ToneTextCase>
+{
+};
+
+TEST_P(ToneNormalizing, GivesACanonicalText)
+{
+    const ToneTextCase& c = GetParam();
+    EXPECT_EQ(NormalizeToneText(QString::fromUtf8(c.typed)), QString::fromUtf8(c.text)) << c.typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, ToneNormalizing, ::testing::Values(
+    ToneTextCase{"50", "60.0"},
+    ToneTextCase{"300", "254.1"},
+    ToneTextCase{"88.5", "88.5"},
+    ToneTextCase{"60", "60.0"},
+    ToneTextCase{"254.1", "254.1"},
+    ToneTextCase{"254.14", "254.1"},
+    ToneTextCase{"88.56", "88.6"},
+    ToneTextCase{"67.0N", "Off"},      // starts like a number but is none
+    ToneTextCase{"d23", "Off"},
+    ToneTextCase{"", "Off"},
+    ToneTextCase{"None", "Off"},
+    ToneTextCase{"x", "Off"},
+    ToneTextCase{"D23", "D023N"},
+    ToneTextCase{"D999I", "D777I"},
+    ToneTextCase{"D089N", "D077N"},
+    ToneTextCase{"D19", "D017N"},
+    ToneTextCase{"D8", "D007N"},
+    ToneTextCase{"D023I", "D023I"},
+    ToneTextCase{"D", "D000N"},
+    ToneTextCase{"DN", "D000N"},
+    ToneTextCase{"D2.5", "D003N"},
+    ToneTextCase{"D99999999999999999999", "D777N"}));
+
+TEST_F(Tones, NoToneTextFollowsTheLanguage)
+{
+    LanguageGuard chinese(kChinese);
+    EXPECT_EQ(decodeToneCode(0xFF, 0xFF), QStringLiteral("关闭"));
+    EXPECT_EQ(encoded(QStringLiteral("关闭")), (ToneCode{0xFF, 0xFF}));
+    EXPECT_EQ(NormalizeToneText(QStringLiteral("无")), QStringLiteral("关闭"));
+    EXPECT_EQ(NormalizeToneText(QString()), QStringLiteral("关闭"));
+    EXPECT_EQ(NormalizeToneText(QStringLiteral("d23")), QStringLiteral("关闭"));
+    EXPECT_EQ(NormalizeToneText(QStringLiteral("D23")), QStringLiteral("D023N"));
+}
+
+TEST_F(Tones, ChannelTonesLiveAtTheirRecordOffsets)
+{
+    RadioImage image;
+    EncodeTone(image, Side::Rx, 5, QStringLiteral("67.0"));
+    EncodeTone(image, Side::Tx, 5, QStringLiteral("D023I"));
+    const int record = layout::channelRecord(5);
+    EXPECT_EQ(image.at(record + 8), 0x9E);
+    EXPECT_EQ(image.at(record + 9), 0x02);
+    EXPECT_EQ(image.at(record + 10), 0x13);
+    EXPECT_EQ(image.at(record + 11), 0xA8);
+    EXPECT_EQ(DecodeTone(image, Side::Rx, 5), QStringLiteral("67.0"));
+    EXPECT_EQ(DecodeTone(image, Side::Tx, 5), QStringLiteral("D023I"));
+}
+
+TEST_F(Tones, ChannelsOutsideTheTableAreNeitherReadNorWritten)
+{
+    RadioImage image;
+    image.fill(0x00);
+    const RadioImage before = image;
+    for (int channel : {-1, 0, 17, 1000}) {
+        EncodeTone(image, Side::Rx, channel, QStringLiteral("67.0"));
+        EncodeTone(image, Side::Tx, channel, QString());
+        EXPECT_EQ(DecodeTone(image, Side::Rx, channel), QString());
+    }
+    EXPECT_TRUE(image == before);
+}
