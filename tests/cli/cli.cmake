@@ -1,1 +1,7 @@
-# (filled in by its area)
+# Runs the built k39-cli as a separate process.
+k39_add_core_test(cli-tests ${CMAKE_CURRENT_SOURCE_DIR}/cli/cli_test.cpp)
+add_dependencies(cli-tests k39-cli)
+target_compile_definitions(cli-tests PRIVATE
+    K39_CLI_PATH="$<TARGET_FILE:k39-cli>"
+    K39_CLI_EXPECTED_DIR="${CMAKE_CURRENT_SOURCE_DIR}/cli/expected"
+    K39_EXPECTED_VERSION="${PROJECT_VERSION}")

@@ -1,0 +1,228 @@
+#include "datafiles/data_file.h"
+#include "model/app_state.h"
+#include "model/bands.h"
+#include "model/messages.h"
+#include "platform/code_page.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace k39;
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+CliRun runCli(const QStringList& arguments, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(K39_CLI_PATH), arguments);
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    CliRun run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString expected(const char* name)
+{
+    return QString::fromUtf8(readFile(QStringLiteral(K39_CLI_EXPECTED_DIR "/") + QLatin1String(name)));
+}
+
+class CliTest : public ::testing::Test
+{
+protected:
+    QString path(const char* name) const { return dir_.filePath(QLatin1String(name)); }
+
+    // A data file of the factory image with one channel, a custom text and a message.
+    QString fileWithAChannel()
+    {
+        AppState state;
+        state.image = factoryImage();
+        state.channels.setChannelRx(1, QStringLiteral("446.25"), BandLimits{400, 500, 400, 500});
+        state.channels.CommitChannelGrid(state.image);
+        encodeCustomInfo(state.image, QStringLiteral("K39"), CodePage::ansi());
+        encodeMessageSlot(state.image, 1, QStringLiteral("中文 \"q\" \\"), CodePage::ansi());
+        const QString file = path("channel.tw");
+        EXPECT_TRUE(writeFile(file, encodeDataFile(state.image)));
+        return file;
+    }
+
+    QTemporaryDir dir_;
+};
+
+} // namespace
+
+TEST_F(CliTest, VersionAndHelpSucceed)
+{
+    const CliRun version = runCli({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QStringLiteral("k39-cli " K39_EXPECTED_VERSION "\n"));
+
+    for (const QStringList& args : {QStringList{"--help"}, QStringList{"new", "--help"}, QStringList{"show", "-h"}}) {
+        const CliRun help = runCli(args);
+        EXPECT_EQ(help.exitCode, 0) << args.join(' ').toStdString();
+        EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: k39-cli"))) << help.out.toStdString();
+    }
+}
+
+TEST_F(CliTest, BadArgumentsFailWithAMessage)
+{
+    const QString out = path("out.tw");
+    const QList<QStringList> cases{
+        {},
+        {"bogus"},
+        {"--frob"},
+        {"new"},
+        {"new", "-o"},
+        {"new", "--band", "7", "-o", out},
+        {"new", "--band", "-1", "-o", out},
+        {"new", "--band", "x", "-o", out},
+        {"new", "--band", "1.5", "-o", out},
+        {"new", "-o", out, "extra"},
+        {"show"},
+        {"show", out, out},
+        {"show", out, "--lang", "fr"},
+        {"show", out, "--nope"},
+    };
+    for (const QStringList& args : cases) {
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.exitCode, 1) << args.join(' ').toStdString();
+        EXPECT_FALSE(run.err.trimmed().isEmpty()) << args.join(' ').toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST_F(CliTest, NewThenShowJsonGivesTheStartUpState)
+{
+    ASSERT_EQ(runCli({"new", "-o", path("new.tw")}).exitCode, 0);
+    const CliRun show = runCli({"show", path("new.tw"), "--json"});
+    EXPECT_EQ(show.exitCode, 0) << show.err.toStdString();
+    EXPECT_EQ(show.out, expected("new_default.json"));
+
+    // The file holds what the program holds after start-up: the factory image with the
+    // limits of the default band written over it.
+    RadioImage image = factoryImage();
+    image.set(0x0382, 0x50);
+    EXPECT_EQ(decodeDataFile(readFile(path("new.tw"))), image);
+}
+
+TEST_F(CliTest, NewWithABandAppliesTheConfirmedBandChange)
+{
+    ASSERT_EQ(runCli({"new", "--band", "6", "-o", path("band6.tw")}).exitCode, 0);
+    const CliRun show = runCli({"show", path("band6.tw"), "--json"});
+    EXPECT_EQ(show.exitCode, 0) << show.err.toStdString();
+    EXPECT_EQ(show.out, expected("new_band6.json"));
+
+    const RadioImage image = decodeDataFile(readFile(path("band6.tw")));
+    EXPECT_EQ(image.at(0x01BD), 0x01);
+    EXPECT_EQ(image.at(0x01B9), 0x33);
+    EXPECT_EQ(image.at(0x0380), 0x13);
+    EXPECT_EQ(image.at(0x0381), 0x60);
+    EXPECT_EQ(image.at(0x0382), 0x17);
+    EXPECT_EQ(image.at(0x0383), 0x40);
+}
+
+TEST_F(CliTest, NewToAnUnwritablePlaceFails)
+{
+    const CliRun run = runCli({"new", "-o", path("no/such/dir/x.tw")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(run.err.trimmed().isEmpty());
+}
+
+TEST_F(CliTest, RefusedFileShowsTheWindowsMessage)
+{
+    ASSERT_TRUE(writeFile(path("text.tw"), "just some text\n"));
+    struct Case {
+        QStringList args;
+        QString message;
+    };
+    for (const Case& c : {Case{{"show", path("text.tw")}, "Incorrect File Type.\n"},
+                          Case{{"show", path("text.tw"), "--json"}, "Incorrect File Type.\n"},
+                          Case{{"show", path("text.tw"), "--lang", "zh"}, QStringLiteral("文件类型不正确。\n")}}) {
+        const CliRun run = runCli(c.args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    const CliRun missing = runCli({"show", path("missing.tw")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_FALSE(missing.err.trimmed().isEmpty());
+}
+
+TEST_F(CliTest, JsonWordsFollowTheLanguageAndNumbersKeepTheirPoint)
+{
+    const QString file = fileWithAChannel();
+    QProcessEnvironment german = QProcessEnvironment::systemEnvironment();
+    german.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+
+    struct Case {
+        const char* lang;
+        QString power;
+        QString bandwidth;
+        QString scanAdd;
+    };
+    for (const Case& c : {Case{"en", "Hight", "Wide", "Yes"}, Case{"zh", "高", "宽带", "有"}}) {
+        const CliRun run = runCli({"show", file, "--json", "--lang", c.lang}, german);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        QJsonParseError error;
+        const QJsonObject root = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
+        const QJsonObject channel = root["channels"].toArray().at(0).toObject();
+        EXPECT_EQ(channel["rxFrequency"].toString(), "446.25000") << c.lang;
+        EXPECT_EQ(channel["power"].toString(), c.power);
+        EXPECT_EQ(channel["bandwidth"].toString(), c.bandwidth);
+        EXPECT_EQ(channel["scanAdd"].toString(), c.scanAdd);
+        EXPECT_EQ(root["customInfo"].toString(), "K39");
+        EXPECT_EQ(root["messages"].toArray().at(1).toString(), QStringLiteral("中文 \"q\" \\"));
+    }
+}
+
+TEST_F(CliTest, TableInChineseUsesChineseWords)
+{
+    const QString file = fileWithAChannel();
+    const CliRun zh = runCli({"show", file, "--lang", "zh"});
+    ASSERT_EQ(zh.exitCode, 0) << zh.err.toStdString();
+    for (const QString& word : {QStringLiteral("信道"), QStringLiteral("接收频率"), QStringLiteral("高"),
+                                QStringLiteral("宽带"), QStringLiteral("语音通知"), QStringLiteral("中文"),
+                                QStringLiteral("打开"), QStringLiteral("电调")}) {
+        EXPECT_TRUE(zh.out.contains(word)) << word.toStdString();
+    }
+
+    const CliRun en = runCli({"show", file});
+    ASSERT_EQ(en.exitCode, 0) << en.err.toStdString();
+    for (const QString& word : {QStringLiteral("Rx Frequency"), QStringLiteral("Hight"),
+                                QStringLiteral("Language Select"), QStringLiteral("Chinese")}) {
+        EXPECT_TRUE(en.out.contains(word)) << word.toStdString();
+    }
+    EXPECT_FALSE(en.out.contains(QStringLiteral("信道")));
+}
