@@ -1,6 +1,7 @@
 #include "eliminator.h"
 
 #include <array>
+#include <cstring>
 
 namespace k39 {
 
@@ -162,12 +163,10 @@ private:
     {
         if (count > size_ - other_)
             fail("other bytes run out");
-        for (int i = 0; i < count; ++i) {
-            const quint8 byte = e_[other_ + i];
-            if (byte == value_)
-                fail("eliminated value among the other bytes");
-            out_.append(static_cast<char>(byte));
-        }
+        const quint8* first = e_ + other_;
+        if (std::memchr(first, value_, static_cast<std::size_t>(count)))
+            fail("eliminated value among the other bytes");
+        out_.append(reinterpret_cast<const char*>(first), count);
         other_ += count;
     }
 
