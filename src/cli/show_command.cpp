@@ -58,7 +58,7 @@ int ShowCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
         out << helpFor(parser, name());
         return kSuccess;
     }
-    if (parser.positionalArguments().size() != 1) {
+    if (parser.positionalArguments().size() != 1 || parser.positionalArguments().first().isEmpty()) {
         err << tr(QT_TRANSLATE_NOOP("k39::cli", "Give exactly one data file.")) << Qt::endl;
         return kFailure;
     }
