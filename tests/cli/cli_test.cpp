@@ -110,6 +110,7 @@ TEST_F(CliTest, BadArgumentsFailWithAMessage)
         {"new", "-o", out, "extra"},
         {"show"},
         {"show", out, out},
+        {"show", ""},
         {"show", out, "--lang", "fr"},
         {"show", out, "--nope"},
     };
