@@ -39,8 +39,8 @@ bool hasNonZeroDigit(const QString& digits)
 // A typed value kept as its decimal digits, so that comparing and rounding are exact.
 struct TypedValue {
     bool negative = false;
-    qint64 whole = 0;   // whole MHz (capped far above every band)
-    QString fraction;   // the decimals as typed
+    qint64 whole = 0; // whole MHz (capped far above every band)
+    QString fraction; // the decimals as typed
 
     bool above(int mhz) const
     {
@@ -76,7 +76,8 @@ TypedValue leadingNumber(const QString& text)
     int pos = 0;
     while (pos < text.size() && text.at(pos).isSpace())
         ++pos;
-    if (pos < text.size() && (text.at(pos) == QLatin1Char('-') || text.at(pos) == QLatin1Char('+'))) {
+    if (pos < text.size() &&
+        (text.at(pos) == QLatin1Char('-') || text.at(pos) == QLatin1Char('+'))) {
         value.negative = text.at(pos) == QLatin1Char('-');
         ++pos;
     }
@@ -209,8 +210,9 @@ void AdoptImageBand(AppState& state, const std::function<void()>& beforeRefresh)
 
 QString NormalizeFrequency(const QString& text, const BandLimits& band)
 {
-    const std::optional<TypedValue> value =
-        text.contains(QLatin1Char(',')) ? localeNumber(text) : std::optional<TypedValue>(leadingNumber(text));
+    const std::optional<TypedValue> value = text.contains(QLatin1Char(','))
+                                                ? localeNumber(text)
+                                                : std::optional<TypedValue>(leadingNumber(text));
     if (!value)
         return frequencyText(limitUnits(band.lowerLimit));
     if (value->above(band.upperMHz))
@@ -219,7 +221,8 @@ QString NormalizeFrequency(const QString& text, const BandLimits& band)
         return frequencyText(limitUnits(band.lowerLimit));
     // Both raster points lie at or below the value; the higher one is the nearer.
     const qint64 units = value->roundedUnits();
-    return frequencyText(std::max(units / kRaster5k * kRaster5k, units / kRaster6k25 * kRaster6k25));
+    return frequencyText(
+        std::max(units / kRaster5k * kRaster5k, units / kRaster6k25 * kRaster6k25));
 }
 
 } // namespace k39

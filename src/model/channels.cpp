@@ -26,7 +26,8 @@ bool isChannel(int channel) { return channel >= 1 && channel <= layout::kChannel
 
 int frequencyAddress(Side side, int channel)
 {
-    return layout::channelRecord(channel) + (side == Side::Rx ? layout::kRxFrequency : layout::kTxFrequency);
+    return layout::channelRecord(channel) +
+           (side == Side::Rx ? layout::kRxFrequency : layout::kTxFrequency);
 }
 
 bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
@@ -72,7 +73,10 @@ void setBit(RadioImage& image, int address, quint8 mask, bool on)
     image.set(address, on ? quint8(value | mask) : quint8(value & ~mask));
 }
 
-bool hasBit(const RadioImage& image, int address, quint8 mask) { return (image.at(address) & mask) != 0; }
+bool hasBit(const RadioImage& image, int address, quint8 mask)
+{
+    return (image.at(address) & mask) != 0;
+}
 
 void storeEmptyChannel(RadioImage& image, int record)
 {
@@ -162,11 +166,15 @@ void ChannelTable::RefreshChData(const RadioImage& image)
         const ScanAddBit scan = scanAddBit(row);
         setCell(row, RxFrequency, rx);
         setCell(row, RxTone, DecodeTone(image, Side::Rx, row));
-        setCell(row, Power, hasBit(image, record + layout::kFlags13, layout::kHighPowerBit) ? words::high() : words::low());
-        setCell(row, BusyLock, hasBit(image, record + layout::kFlags12, layout::kBusyLockBit) ? words::carrier() : words::off());
-        setCell(row, Bandwidth, hasBit(image, record + layout::kFlags13, layout::kWideBit) ? words::wide() : words::narrow());
-        setCell(row, ScanAdd, hasBit(image, scan.address, scan.mask) ? words::yes() : words::no());
-        setCell(row, Scrambler, QString::number(image.at(record + layout::kScrambler) & layout::kScramblerMask));
+        const quint8 flags12 = image.at(record + layout::kFlags12);
+        const quint8 flags13 = image.at(record + layout::kFlags13);
+        const bool scanned = hasBit(image, scan.address, scan.mask);
+        setCell(row, Power, (flags13 & layout::kHighPowerBit) ? words::high() : words::low());
+        setCell(row, BusyLock, (flags12 & layout::kBusyLockBit) ? words::carrier() : words::off());
+        setCell(row, Bandwidth, (flags13 & layout::kWideBit) ? words::wide() : words::narrow());
+        setCell(row, ScanAdd, scanned ? words::yes() : words::no());
+        setCell(row, Scrambler,
+                QString::number(image.at(record + layout::kScrambler) & layout::kScramblerMask));
         const QString tx = DecodeFrequency(image, Side::Tx, row);
         if (tx.isEmpty()) {
             blankCells(row, TxFrequency, TxTone);
@@ -242,7 +250,8 @@ void ChannelTable::commitRow(int row, RadioImage& image) const
     if (cell(row, ScanAdd) == words::yes() || cell(row, ScanAdd) == words::no())
         setBit(image, scan.address, scan.mask, cell(row, ScanAdd) == words::yes());
     const int scrambler = record + layout::kScrambler;
-    image.set(scrambler, quint8((image.at(scrambler) & ~layout::kScramblerMask) | scramblerNumber(cell(row, Scrambler))));
+    image.set(scrambler, quint8((image.at(scrambler) & ~layout::kScramblerMask) |
+                                scramblerNumber(cell(row, Scrambler))));
 }
 
 } // namespace k39

@@ -81,7 +81,8 @@ bool encodeDcs(const QString& text, quint8& low, quint8& high)
     const bool inverted = text.endsWith(QLatin1Char('I'));
     if (text.size() == 5 && !inverted && text.at(4) != QLatin1Char('N'))
         return false;
-    const int code = 64 * text.at(1).digitValue() + 8 * text.at(2).digitValue() + text.at(3).digitValue();
+    const int code =
+        64 * text.at(1).digitValue() + 8 * text.at(2).digitValue() + text.at(3).digitValue();
     setCodeValue(inverted ? kKindDcsInverted : kKindDcsNormal, kDcsBase + code, low, high);
     return true;
 }
@@ -142,7 +143,8 @@ QString normalizeCtcss(const QString& typed)
 QString normalizeDcs(const QString& typed)
 {
     const double number = std::min(leadingNumber(typed.mid(1)), double(kHighestDcsCode));
-    QString digits = QStringLiteral("%1").arg(static_cast<int>(std::floor(number + 0.5)), 3, 10, QLatin1Char('0'));
+    QString digits = QStringLiteral("%1").arg(static_cast<int>(std::floor(number + 0.5)), 3, 10,
+                                              QLatin1Char('0'));
     // The first digit cannot exceed 7 (the number is at most 777); the others are clamped.
     for (int i = 1; i < 3; ++i) {
         if (digits.at(i) > QLatin1Char('7'))
@@ -180,7 +182,8 @@ QString decodeToneCode(quint8 low, quint8 high)
         // Values outside 0x800..0x9FF would need an octal first digit outside 0..7.
         if (value < kDcsBase || value >= kDcsLimit)
             return {};
-        return dcsText(value - kDcsBase, kind == kKindDcsInverted ? QLatin1Char('I') : QLatin1Char('N'));
+        return dcsText(value - kDcsBase,
+                       kind == kKindDcsInverted ? QLatin1Char('I') : QLatin1Char('N'));
     case kKindNone:
         return words::off();
     default:

@@ -227,7 +227,10 @@ struct AdoptionCase {
     std::array<quint8, 4> limitBytes;
 };
 
-void PrintTo(const AdoptionCase& c, std::ostream* os) { *os << "code 0x" << std::hex << int(c.code); }
+void PrintTo(const AdoptionCase& c, std::ostream* os)
+{
+    *os << "code 0x" << std::hex << int(c.code);
+}
 
 class Adoption : public Bands, public ::testing::WithParamInterface<AdoptionCase>
 {
@@ -277,7 +280,10 @@ struct TypedFrequencyCase {
     const char* result;
 };
 
-void PrintTo(const TypedFrequencyCase& c, std::ostream* os) { *os << "band " << c.band << " \"" << c.typed << "\""; }
+void PrintTo(const TypedFrequencyCase& c, std::ostream* os)
+{
+    *os << "band " << c.band << " \"" << c.typed << "\"";
+}
 
 class FrequencyNormalizing : public Bands, public ::testing::WithParamInterface<TypedFrequencyCase>
 {
@@ -288,7 +294,8 @@ TEST_P(FrequencyNormalizing, ClampsAndSnapsToTheRaster)
     const TypedFrequencyCase& c = GetParam();
     state.bandIndex = quint8(c.band);
     ApplyBandLimits(state);
-    EXPECT_EQ(NormalizeFrequency(QString::fromLatin1(c.typed), bandLimitsOf(state)), QString::fromLatin1(c.result))
+    EXPECT_EQ(NormalizeFrequency(QString::fromLatin1(c.typed), bandLimitsOf(state)),
+              QString::fromLatin1(c.result))
         << c.typed;
 }
 

@@ -105,8 +105,10 @@ TEST_F(Channels, FrequencyWithAMarkerOrANonDecimalNibbleReadsEmpty)
     for (quint8 bad : {quint8(0xFF), quint8(0x4A), quint8(0xA4), quint8(0xF0)}) {
         for (int position = 0; position < 4; ++position) {
             for (int i = 0; i < 4; ++i)
-                image.set(layout::channelRecord(2) + i, i == position ? bad : valid[std::size_t(i)]);
-            EXPECT_EQ(DecodeFrequency(image, Side::Rx, 2), QString()) << int(bad) << " at +" << position;
+                image.set(layout::channelRecord(2) + i,
+                          i == position ? bad : valid[std::size_t(i)]);
+            EXPECT_EQ(DecodeFrequency(image, Side::Rx, 2), QString())
+                << int(bad) << " at +" << position;
         }
     }
 }
@@ -133,11 +135,13 @@ TEST_F(Channels, RefreshShowsEveryFieldInTheCurrentLanguage)
     putRecord(image, 4, kFullRecord);
     image.set(layout::kScanAddLow, 0x08); // channel 4
     table.RefreshChData(image);
-    EXPECT_EQ(rowOf(table, 4), texts({"446.25000", "67.0", "440.00625", "D023I", "Hight", "Carrier", "Wide", "Yes", "5"}));
+    EXPECT_EQ(rowOf(table, 4), texts({"446.25000", "67.0", "440.00625", "D023I", "Hight", "Carrier",
+                                      "Wide", "Yes", "5"}));
 
     LanguageGuard chinese(kChinese);
     table.RefreshChData(image);
-    EXPECT_EQ(rowOf(table, 4), texts({"446.25000", "67.0", "440.00625", "D023I", "高", "载波", "宽带", "有", "5"}));
+    EXPECT_EQ(rowOf(table, 4),
+              texts({"446.25000", "67.0", "440.00625", "D023I", "高", "载波", "宽带", "有", "5"}));
 }
 
 TEST_F(Channels, RefreshShowsClearedBitsWithTheirOwnTexts)
@@ -148,11 +152,13 @@ TEST_F(Channels, RefreshShowsClearedBitsWithTheirOwnTexts)
     putRecord(image, 1, record);
     image.set(layout::kScanAddLow, 0xFE);
     table.RefreshChData(image);
-    EXPECT_EQ(rowOf(table, 1), texts({"446.25000", "67.0", "440.00625", "D023I", "Low", "Off", "Narrow", "No", "5"}));
+    EXPECT_EQ(rowOf(table, 1), texts({"446.25000", "67.0", "440.00625", "D023I", "Low", "Off",
+                                      "Narrow", "No", "5"}));
 
     LanguageGuard chinese(kChinese);
     table.RefreshChData(image);
-    EXPECT_EQ(rowOf(table, 1), texts({"446.25000", "67.0", "440.00625", "D023I", "低", "关闭", "窄带", "无", "5"}));
+    EXPECT_EQ(rowOf(table, 1),
+              texts({"446.25000", "67.0", "440.00625", "D023I", "低", "关闭", "窄带", "无", "5"}));
 }
 
 TEST_F(Channels, RefreshThenCommitLeavesTheImageAsItWas)
@@ -172,7 +178,8 @@ TEST_F(Channels, RefreshThenCommitLeavesTheImageAsItWas)
         table.RefreshChData(committed);
         table.CommitChannelGrid(committed);
         for (int channel : {1, 9})
-            EXPECT_EQ(recordOf(committed, channel), recordOf(image, channel)) << "channel " << channel;
+            EXPECT_EQ(recordOf(committed, channel), recordOf(image, channel))
+                << "channel " << channel;
         EXPECT_EQ(committed.at(layout::kScanAddLow), 0x5A);
         EXPECT_EQ(committed.at(layout::kScanAddHigh), 0xA5);
     }
@@ -213,14 +220,17 @@ TEST_F(Channels, TxFrequencyWithAMarkerIsAReceiveOnlyChannel)
 TEST_F(Channels, NewChannelGetsItsDefaults)
 {
     table.setChannelRx(3, QStringLiteral("446.25"), kBand400to500);
-    EXPECT_EQ(rowOf(table, 3), texts({"446.25000", "Off", "446.25000", "Off", "Hight", "Off", "Wide", "Yes", "0"}));
+    EXPECT_EQ(rowOf(table, 3),
+              texts({"446.25000", "Off", "446.25000", "Off", "Hight", "Off", "Wide", "Yes", "0"}));
 
     table.setChannelRx(3, QStringLiteral("446.5"), kBand400to500);
-    EXPECT_EQ(rowOf(table, 3), texts({"446.50000", "Off", "446.25000", "Off", "Hight", "Off", "Wide", "Yes", "0"}));
+    EXPECT_EQ(rowOf(table, 3),
+              texts({"446.50000", "Off", "446.25000", "Off", "Hight", "Off", "Wide", "Yes", "0"}));
 
     LanguageGuard chinese(kChinese);
     table.setChannelRx(4, QStringLiteral("520"), kBand400to500);
-    EXPECT_EQ(rowOf(table, 4), texts({"500.00000", "关闭", "500.00000", "关闭", "高", "关闭", "宽带", "有", "0"}));
+    EXPECT_EQ(rowOf(table, 4),
+              texts({"500.00000", "关闭", "500.00000", "关闭", "高", "关闭", "宽带", "有", "0"}));
 }
 
 TEST_F(Channels, NewChannelCommitsItsDefaults)
@@ -284,7 +294,9 @@ TEST_P(ScanAddBits, FollowTheScanCell)
     table.setChannelRx(c.channel, QStringLiteral("446.25"), kBand400to500);
     table.CommitChannelGrid(image);
     EXPECT_EQ(image.at(c.address), c.mask);
-    EXPECT_EQ(image.at(c.address == layout::kScanAddLow ? layout::kScanAddHigh : layout::kScanAddLow), 0x00);
+    EXPECT_EQ(
+        image.at(c.address == layout::kScanAddLow ? layout::kScanAddHigh : layout::kScanAddLow),
+        0x00);
     table.RefreshChData(image);
     EXPECT_EQ(table.cell(c.channel, ChannelTable::ScanAdd), QStringLiteral("Yes"));
 
@@ -307,7 +319,8 @@ TEST_F(Channels, UnknownOptionTextsSetPowerAndWidthButLeaveLockAndScan)
     putRecord(image, 7, record);
     image.set(layout::kScanAddLow, 0x40);
     table.RefreshChData(image);
-    for (int c : {ChannelTable::Power, ChannelTable::BusyLock, ChannelTable::Bandwidth, ChannelTable::ScanAdd})
+    for (int c : {ChannelTable::Power, ChannelTable::BusyLock, ChannelTable::Bandwidth,
+                  ChannelTable::ScanAdd})
         table.setCell(7, c, QStringLiteral("?"));
     table.setCell(7, ChannelTable::Scrambler, QStringLiteral("9"));
     table.CommitChannelGrid(image);

@@ -90,7 +90,8 @@ TEST(StartUpSteps, LeaveTheImageChangedOnlyInTheUpperLimit)
     EXPECT_EQ(state.image.at(0x0382), 0x50);
     for (int address = 0; address < RadioImage::kSize; ++address) {
         if (address != 0x0382) {
-            ASSERT_EQ(state.image.at(address), state.savedImage.at(address)) << "address 0x" << std::hex << address;
+            ASSERT_EQ(state.image.at(address), state.savedImage.at(address))
+                << "address 0x" << std::hex << address;
         }
     }
     language.apply(kEnglish);

@@ -9,7 +9,10 @@
 class LocaleGuard
 {
 public:
-    explicit LocaleGuard(const QLocale& locale) : previous_(QLocale()) { QLocale::setDefault(locale); }
+    explicit LocaleGuard(const QLocale& locale) : previous_(QLocale())
+    {
+        QLocale::setDefault(locale);
+    }
     ~LocaleGuard() { QLocale::setDefault(previous_); }
     LocaleGuard(const LocaleGuard&) = delete;
     LocaleGuard& operator=(const LocaleGuard&) = delete;

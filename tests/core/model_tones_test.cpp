@@ -21,7 +21,10 @@ bool operator==(ToneCode a, ToneCode b) { return a.low == b.low && a.high == b.h
 
 void PrintTo(ToneCode code, std::ostream* os)
 {
-    *os << QStringLiteral("0x%1, 0x%2").arg(code.low, 2, 16, QLatin1Char('0')).arg(code.high, 2, 16, QLatin1Char('0')).toStdString();
+    *os << QStringLiteral("0x%1, 0x%2")
+               .arg(code.low, 2, 16, QLatin1Char('0'))
+               .arg(code.high, 2, 16, QLatin1Char('0'))
+               .toStdString();
 }
 
 ToneCode encoded(const QString& text)
@@ -60,7 +63,9 @@ TEST_F(Tones, ListIsAscendingAndEveryEntrySurvivesTheCodec)
     for (int i = 2; i <= 50; ++i)
         EXPECT_LT(list.at(i - 1).toDouble(), list.at(i).toDouble()) << "CTCSS entry " << i;
     for (int i = 52; i <= 155; ++i) {
-        EXPECT_LT(list.at(i - 1).mid(1, 3).toInt(nullptr, 8), list.at(i).mid(1, 3).toInt(nullptr, 8)) << "DCS entry " << i;
+        EXPECT_LT(list.at(i - 1).mid(1, 3).toInt(nullptr, 8),
+                  list.at(i).mid(1, 3).toInt(nullptr, 8))
+            << "DCS entry " << i;
         EXPECT_EQ(list.at(i).mid(0, 4), list.at(i + 105).mid(0, 4)) << "inverted entry " << i + 105;
     }
     for (int i = 1; i < list.size(); ++i) {
