@@ -31,6 +31,21 @@ QString helpFor(const QCommandLineParser& parser, const QString& command)
     return usage + text.mid(end);
 }
 
+std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringList& arguments,
+                                    const QString& command, QTextStream& out, QTextStream& err)
+{
+    const QCommandLineOption help = parser.addHelpOption();
+    if (!parser.parse(arguments)) {
+        err << parser.errorText() << Qt::endl;
+        return kFailure;
+    }
+    if (parser.isSet(help)) {
+        out << helpFor(parser, command);
+        return kSuccess;
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 std::vector<std::unique_ptr<Command>> allCommands()

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <stdexcept>
 
 class QCommandLineParser;
@@ -43,5 +44,10 @@ QString tr(const char* text);
 
 // The parser's help with the usage line naming the program and, if given, the command.
 QString helpFor(const QCommandLineParser& parser, const QString& command = QString());
+
+// Parses a sub-command's arguments. Returns the exit status when the command is already
+// done (a parse error reported on `err`, or --help printed on `out`); nothing otherwise.
+std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringList& arguments,
+                                    const QString& command, QTextStream& out, QTextStream& err);
 
 } // namespace k39::cli

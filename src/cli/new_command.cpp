@@ -40,7 +40,6 @@ int NewCommand::run(const QStringList& arguments, QTextStream& out, QTextStream&
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(summary());
-    const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption band(QStringLiteral("band"),
                                   tr(QT_TRANSLATE_NOOP("k39::cli", "Change to band INDEX (0 to 6) first.")),
                                   QStringLiteral("INDEX"));
@@ -50,14 +49,8 @@ int NewCommand::run(const QStringList& arguments, QTextStream& out, QTextStream&
     parser.addOption(band);
     parser.addOption(output);
 
-    if (!parser.parse(arguments)) {
-        err << parser.errorText() << Qt::endl;
-        return kFailure;
-    }
-    if (parser.isSet(help)) {
-        out << helpFor(parser, name());
-        return kSuccess;
-    }
+    if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
+        return *done;
     if (!parser.positionalArguments().isEmpty()) {
         err << tr(QT_TRANSLATE_NOOP("k39::cli", "Unexpected argument: %1"))
                    .arg(parser.positionalArguments().first())

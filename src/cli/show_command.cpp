@@ -41,7 +41,6 @@ int ShowCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(summary());
-    const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption asJson(QStringLiteral("json"), tr(QT_TRANSLATE_NOOP("k39::cli", "Print JSON.")));
     const QCommandLineOption language(QStringLiteral("lang"),
                                       tr(QT_TRANSLATE_NOOP("k39::cli", "Words in English (en) or Chinese (zh).")),
@@ -50,14 +49,8 @@ int ShowCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
     parser.addOption(language);
     parser.addPositionalArgument(QStringLiteral("FILE"), tr(QT_TRANSLATE_NOOP("k39::cli", "The data file.")));
 
-    if (!parser.parse(arguments)) {
-        err << parser.errorText() << Qt::endl;
-        return kFailure;
-    }
-    if (parser.isSet(help)) {
-        out << helpFor(parser, name());
-        return kSuccess;
-    }
+    if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
+        return *done;
     if (parser.positionalArguments().size() != 1 || parser.positionalArguments().first().isEmpty()) {
         err << tr(QT_TRANSLATE_NOOP("k39::cli", "Give exactly one data file.")) << Qt::endl;
         return kFailure;
