@@ -75,8 +75,8 @@ RadioImage decodeDataFile(const QByteArray& bytes)
         throw DataFileError(incorrectFileType(), productTitle());
 
     RadioImage image;
-    std::copy_n(record.constData() + datafile::kImageOffset, RadioImage::kSize,
-                reinterpret_cast<char*>(image.data()));
+    const QByteArrayView imageBytes = QByteArrayView(record).sliced(datafile::kImageOffset, RadioImage::kSize);
+    std::copy(imageBytes.begin(), imageBytes.end(), reinterpret_cast<char*>(image.data()));
     return image;
 }
 

@@ -6,4 +6,4 @@ find_program(XVFB_RUN xvfb-run REQUIRED)
 add_test(NAME gui-smoke
     COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
             bash ${CMAKE_CURRENT_SOURCE_DIR}/smoke/smoke.sh $<TARGET_FILE:k39> $<TARGET_FILE:x-window-tool>)
-set_tests_properties(gui-smoke PROPERTIES TIMEOUT 90)
+set_tests_properties(gui-smoke PROPERTIES TIMEOUT 90 ENVIRONMENT "${K39_TEST_ENV}")

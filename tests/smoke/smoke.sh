@@ -26,7 +26,11 @@ if kill -0 "$pid" 2>/dev/null; then
     kill "$pid"
     exit 1
 fi
-wait "$pid"
+if ! wait "$pid"; then
+    echo "k39 exited with an error:" >&2
+    cat "$work/k39.log" >&2
+    exit 1
+fi
 prefs="$XDG_CONFIG_HOME/k39/k39.ini"
 if [[ ! -f "$prefs" ]]; then
     echo "no preferences stored at $prefs" >&2
