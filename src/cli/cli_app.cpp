@@ -4,6 +4,8 @@
 #include "new_command.h"
 #include "show_command.h"
 
+#include "datafiles/data_file.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
@@ -65,6 +67,19 @@ QString helpText(QCommandLineParser& parser, const std::vector<std::unique_ptr<C
     return text;
 }
 
+// The one place where a command's failure is reported.
+int runCommand(Command& command, const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    try {
+        return command.run(arguments, out, err);
+    } catch (const DataFileError& e) {
+        err << e.message() << Qt::endl;
+    } catch (const CliError& e) {
+        err << e.message() << Qt::endl;
+    }
+    return kFailure;
+}
+
 } // namespace
 
 int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -102,7 +117,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
     const QString name = rest.takeFirst();
     for (const auto& command : commands) {
         if (command->name() == name)
-            return command->run(QStringList{arguments.value(0)} + rest, out, err);
+            return runCommand(*command, QStringList{arguments.value(0)} + rest, out, err);
     }
     err << tr(QT_TRANSLATE_NOOP("k39::cli", "Unknown command: %1")).arg(name) << Qt::endl;
     return kFailure;

@@ -15,7 +15,8 @@ constexpr int kSuccess = 0;
 constexpr int kFailure = 1;
 
 // One sub-command of k39-cli. `arguments` starts with the program name followed by the
-// sub-command's own arguments; the result is the process exit status.
+// sub-command's own arguments; the result is the process exit status. Failures may also be
+// thrown as CliError or DataFileError: the command line reports them once, at its boundary.
 class Command
 {
 public:

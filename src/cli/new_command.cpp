@@ -71,18 +71,10 @@ int NewCommand::run(const QStringList& arguments, QTextStream& out, QTextStream&
         }
     }
 
-    try {
-        Session session(kEnglish);
-        if (bandIndex)
-            ChangeBand(session.state(), *bandIndex, [] { return true; });
-        WriteDataFile(session.state(), parser.value(output));
-    } catch (const DataFileError& e) {
-        err << e.message() << Qt::endl;
-        return kFailure;
-    } catch (const CliError& e) {
-        err << e.message() << Qt::endl;
-        return kFailure;
-    }
+    Session session(kEnglish);
+    if (bandIndex)
+        ChangeBand(session.state(), *bandIndex, [] { return true; });
+    WriteDataFile(session.state(), parser.value(output));
     return kSuccess;
 }
 

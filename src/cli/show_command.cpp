@@ -61,18 +61,10 @@ int ShowCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
         return kFailure;
     }
 
-    try {
-        Session session(*lang);
-        LoadDataFileFromPath(session.state(), parser.positionalArguments().first());
-        const ShownState shown = shownStateOf(session.state());
-        out << (parser.isSet(asJson) ? showJson(shown) : showTable(shown));
-    } catch (const DataFileError& e) {
-        err << e.message() << Qt::endl;
-        return kFailure;
-    } catch (const CliError& e) {
-        err << e.message() << Qt::endl;
-        return kFailure;
-    }
+    Session session(*lang);
+    LoadDataFileFromPath(session.state(), parser.positionalArguments().first());
+    const ShownState shown = shownStateOf(session.state());
+    out << (parser.isSet(asJson) ? showJson(shown) : showTable(shown));
     return kSuccess;
 }
 

@@ -1,6 +1,7 @@
 #include "bands.h"
 
 #include "app_state.h"
+#include "decimal.h"
 #include "image_layout.h"
 
 #include <QLocale>
@@ -22,8 +23,6 @@ const std::array<BandInfo, 7> BandTable{{
 
 namespace {
 
-constexpr qint64 kUnitsPerMHz = 100000; // frequencies are counted in units of 10 Hz
-constexpr int kFractionDigits = 5;
 constexpr qint64 kRaster5k = 500;
 constexpr qint64 kRaster6k25 = 625;
 
@@ -53,21 +52,11 @@ struct TypedValue {
     // Units of 10 Hz, rounded half up on the sixth decimal.
     qint64 roundedUnits() const
     {
-        const QString digits = fraction.leftJustified(kFractionDigits + 1, QLatin1Char('0'));
-        const qint64 units = whole * kUnitsPerMHz + digits.left(kFractionDigits).toLongLong();
-        return digits.at(kFractionDigits) >= QLatin1Char('5') ? units + 1 : units;
+        const QString digits = fraction.leftJustified(kFrequencyDecimals + 1, QLatin1Char('0'));
+        const qint64 units = whole * kUnitsPerMHz + digits.left(kFrequencyDecimals).toLongLong();
+        return digits.at(kFrequencyDecimals) >= QLatin1Char('5') ? units + 1 : units;
     }
 };
-
-bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
-int digitRun(const QString& text, int from)
-{
-    int end = from;
-    while (end < text.size() && isAsciiDigit(text.at(end)))
-        ++end;
-    return end;
-}
 
 // The longest leading decimal number with "." as separator; no number at all gives 0.
 TypedValue leadingNumber(const QString& text)
@@ -81,13 +70,13 @@ TypedValue leadingNumber(const QString& text)
         value.negative = text.at(pos) == QLatin1Char('-');
         ++pos;
     }
-    const int wholeEnd = digitRun(text, pos);
+    const int wholeEnd = digitRunEnd(text, pos);
     QString whole = text.mid(pos, wholeEnd - pos);
     while (whole.startsWith(QLatin1Char('0')))
         whole.remove(0, 1);
     value.whole = whole.size() > 9 ? qint64(1000000000) : whole.toLongLong();
     if (wholeEnd < text.size() && text.at(wholeEnd) == QLatin1Char('.'))
-        value.fraction = text.mid(wholeEnd + 1, digitRun(text, wholeEnd + 1) - wholeEnd - 1);
+        value.fraction = text.mid(wholeEnd + 1, digitRunEnd(text, wholeEnd + 1) - wholeEnd - 1);
     if (value.whole == 0 && !hasNonZeroDigit(value.fraction))
         value.negative = false; // -0 is 0
     return value;
@@ -106,16 +95,13 @@ std::optional<TypedValue> localeNumber(const QString& text)
 
 qint64 limitUnits(double limitMHz) { return std::llround(limitMHz * kUnitsPerMHz); }
 
-// Two decimal digits in one byte, high digit in the high nibble.
-quint8 digitPair(qint64 twoDigits) { return quint8(((twoDigits / 10) << 4) | (twoDigits % 10)); }
-
 void writeLimit(RadioImage& image, int address, double limitMHz)
 {
     const qint64 tenths = static_cast<qint64>(std::floor(limitMHz * 10.0 + 1e-6));
     if (!std::isfinite(limitMHz) || tenths < kLowestLimitTenths || tenths > kHighestLimitTenths)
         return;
-    image.set(address, digitPair(tenths / 100));
-    image.set(address + 1, digitPair(tenths % 100));
+    image.set(address, toBcd(int(tenths / 100)));
+    image.set(address + 1, toBcd(int(tenths % 100)));
 }
 
 } // namespace
@@ -128,7 +114,7 @@ QString frequencyText(qint64 tenHz)
         .arg(sign)
         .arg(units / kUnitsPerMHz)
         .arg(QLocale().decimalPoint())
-        .arg(units % kUnitsPerMHz, kFractionDigits, 10, QLatin1Char('0'));
+        .arg(units % kUnitsPerMHz, kFrequencyDecimals, 10, QLatin1Char('0'));
 }
 
 BandLimits bandLimitsOf(const AppState& state)

@@ -1,6 +1,7 @@
 #include "channels.h"
 
 #include "bands.h"
+#include "decimal.h"
 #include "image_layout.h"
 #include "tones.h"
 #include "words.h"
@@ -12,9 +13,7 @@ namespace k39 {
 namespace {
 
 constexpr int kFrequencyBytes = 4;
-constexpr int kFractionDigits = 5;
 constexpr int kIntegerDigits = 3;
-constexpr qint64 kUnitsPerMHz = 100000; // units of 10 Hz
 constexpr quint8 kAbsentByte = 0xFF;
 
 // An emptied channel keeps these values in +12..+14, the rest of its record is 0xFF.
@@ -22,36 +21,30 @@ constexpr quint8 kEmptyFlags12 = 0xF8;
 constexpr quint8 kEmptyFlags13 = 0xF0;
 constexpr quint8 kEmptyByte14 = 0xFC;
 
-bool isChannel(int channel) { return channel >= 1 && channel <= layout::kChannelCount; }
-
 int frequencyAddress(Side side, int channel)
 {
     return layout::channelRecord(channel) +
            (side == Side::Rx ? layout::kRxFrequency : layout::kTxFrequency);
 }
 
-bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
 // "iii<sep>fffff" (one to three integer digits, any one separator, up to five decimals)
 // in units of 10 Hz.
 std::optional<qint64> frequencyUnits(const QString& text)
 {
-    int end = 0;
-    while (end < text.size() && isAsciiDigit(text.at(end)))
-        ++end;
+    const int end = digitRunEnd(text, 0);
     if (end == 0 || end > kIntegerDigits)
         return std::nullopt;
     qint64 units = text.left(end).toLongLong();
     QString fraction;
     if (end < text.size())
         fraction = text.mid(end + 1);
-    if (fraction.size() > kFractionDigits)
+    if (fraction.size() > kFrequencyDecimals)
         return std::nullopt;
     for (QChar c : fraction) {
         if (!isAsciiDigit(c))
             return std::nullopt;
     }
-    fraction = fraction.leftJustified(kFractionDigits, QLatin1Char('0'));
+    fraction = fraction.leftJustified(kFrequencyDecimals, QLatin1Char('0'));
     return units * kUnitsPerMHz + fraction.toLongLong();
 }
 
@@ -98,22 +91,22 @@ quint8 scramblerNumber(const QString& text)
 
 QString DecodeFrequency(const RadioImage& image, Side side, int channel)
 {
-    if (!isChannel(channel))
+    if (!layout::isChannel(channel))
         return {};
     const int first = frequencyAddress(side, channel);
     qint64 units = 0;
     for (int i = kFrequencyBytes - 1; i >= 0; --i) {
         const quint8 byte = image.at(first + i);
-        if (byte == kAbsentByte || (byte >> 4) > 9 || (byte & 0x0F) > 9)
+        if (byte == kAbsentByte || !isBcd(byte))
             return {};
-        units = units * 100 + (byte >> 4) * 10 + (byte & 0x0F);
+        units = units * 100 + fromBcd(byte);
     }
     return frequencyText(units);
 }
 
 bool EncodeFrequency(RadioImage& image, Side side, int channel, const QString& text)
 {
-    if (!isChannel(channel))
+    if (!layout::isChannel(channel))
         return false;
     const int first = frequencyAddress(side, channel);
     if (text.isEmpty()) {
@@ -125,8 +118,7 @@ bool EncodeFrequency(RadioImage& image, Side side, int channel, const QString& t
         return false;
     qint64 rest = *units;
     for (int i = 0; i < kFrequencyBytes; ++i) {
-        const int pair = static_cast<int>(rest % 100);
-        image.set(first + i, static_cast<quint8>(((pair / 10) << 4) | (pair % 10)));
+        image.set(first + i, toBcd(static_cast<int>(rest % 100)));
         rest /= 100;
     }
     return true;

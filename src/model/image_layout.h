@@ -13,6 +13,7 @@ constexpr int kChannelRecordSize = 16;
 constexpr int kChannelRecordsFirst = 0x0010;
 constexpr int kChannelRecordsLast = 0x010F;
 constexpr int channelRecord(int channel) { return channel * kChannelRecordSize; }
+constexpr bool isChannel(int channel) { return channel >= 1 && channel <= kChannelCount; }
 
 // Offsets inside a channel record.
 //   +0..+3  rx frequency, BCD, 10 Hz units, least significant byte first

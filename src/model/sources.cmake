@@ -4,6 +4,7 @@ target_sources(k39core PRIVATE
     model/channels.cpp model/channels.h
     model/function_settings.cpp model/function_settings.h
     model/function_settings_texts.cpp model/function_settings_texts.h
+    model/decimal.h
     model/image_layout.h
     model/messages.cpp model/messages.h
     model/radio_image.cpp model/radio_image.h

@@ -1,5 +1,6 @@
 #include "tones.h"
 
+#include "decimal.h"
 #include "image_layout.h"
 #include "words.h"
 
@@ -45,7 +46,6 @@ constexpr int kLowestCtcssTenths = 600;
 constexpr int kHighestCtcssTenths = 2541;
 constexpr int kHighestDcsCode = 777;
 
-bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 bool isOctalDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('7'); }
 
 // Tenths of a Hz as the grid shows them: one decimal, the system's decimal separator.
@@ -103,19 +103,13 @@ bool encodeCtcss(const QString& text, quint8& low, quint8& high)
 
 int tonePosition(Side side) { return side == Side::Rx ? layout::kRxTone : layout::kTxTone; }
 
-bool isChannel(int channel) { return channel >= 1 && channel <= layout::kChannelCount; }
-
 // The leading decimal number of a DCS text after its "D", rounded half up (0 if none).
 double leadingNumber(const QString& text)
 {
     const QString point = QLocale().decimalPoint();
-    int end = 0;
-    while (end < text.size() && isAsciiDigit(text.at(end)))
-        ++end;
+    int end = digitRunEnd(text, 0);
     if (end < text.size() && (text.at(end) == QLatin1Char('.') || QString(text.at(end)) == point)) {
-        int fractionEnd = end + 1;
-        while (fractionEnd < text.size() && isAsciiDigit(text.at(fractionEnd)))
-            ++fractionEnd;
+        const int fractionEnd = digitRunEnd(text, end + 1);
         if (fractionEnd > end + 1)
             end = fractionEnd;
     }
@@ -205,7 +199,7 @@ void encodeToneCode(const QString& text, quint8& low, quint8& high)
 
 QString DecodeTone(const RadioImage& image, Side side, int channel)
 {
-    if (!isChannel(channel))
+    if (!layout::isChannel(channel))
         return {};
     const int address = layout::channelRecord(channel) + tonePosition(side);
     return decodeToneCode(image.at(address), image.at(address + 1));
@@ -213,7 +207,7 @@ QString DecodeTone(const RadioImage& image, Side side, int channel)
 
 void EncodeTone(RadioImage& image, Side side, int channel, const QString& text)
 {
-    if (!isChannel(channel))
+    if (!layout::isChannel(channel))
         return;
     quint8 low = 0xFF;
     quint8 high = 0xFF;

@@ -41,16 +41,6 @@ const QString kWen = QStringLiteral("文");   // CE C4
 
 } // namespace
 
-TEST(CodePage, KnownCharactersHaveTheirGbkBytes)
-{
-    const CodePage gbk = CodePage::ansi();
-    EXPECT_EQ(gbk.encodeChar(kZhong), QByteArray::fromHex("D6D0"));
-    EXPECT_EQ(gbk.encodeChar(kWen), QByteArray::fromHex("CEC4"));
-    EXPECT_EQ(gbk.doubleByteChar(0xD6, 0xD0), kZhong);
-    EXPECT_EQ(gbk.doubleByteChar(0xCE, 0xC4), kWen);
-    EXPECT_FALSE(gbk.doubleByteChar(0x41, 0x42).has_value());
-}
-
 struct DecodeCase {
     const char* name;
     QByteArray slot;

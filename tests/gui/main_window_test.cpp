@@ -14,6 +14,24 @@
 
 using namespace k39;
 
+// One start of the main window over preferences kept in a file.
+struct StartedWindow {
+    StartedWindow(const QString& prefsPath, const QString& programDir)
+        : prefs(PreferenceStore::inFile(prefsPath)), window(state, prefs, language, dialogs, programDir)
+    {
+    }
+    ~StartedWindow() { language.apply(kEnglish); }
+
+    QString tabText(int page) const { return window.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->tabText(page); }
+    QString brand() const { return window.findChild<QLabel*>(QStringLiteral("Label7_2"))->text(); }
+
+    PreferenceStore prefs;
+    AppState state;
+    LanguageSwitch language;
+    ScriptedDialogs dialogs;
+    MainWindow window;
+};
+
 class MainWindowTest : public QObject
 {
     Q_OBJECT
@@ -30,19 +48,13 @@ private Q_SLOTS:
 
     void startsInChineseWithoutStoredPreferences()
     {
-        auto prefs = PreferenceStore::inFile(prefsPath());
-        AppState state;
-        LanguageSwitch language;
-        ScriptedDialogs dialogs;
-        MainWindow window(state, prefs, language, dialogs, programDir_->path());
-        QCOMPARE(state.language, kChinese);
-        QCOMPARE(window.windowTitle(), QString::fromUtf16(u"标题"));
-        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label7_2"))->text(), QString::fromUtf16(u"品牌"));
-        QCOMPARE(window.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->tabText(0),
-                 QString::fromUtf16(u"信道编辑"));
-        QVERIFY(ImageChanged(state)); // the band writes its limit bytes after the snapshot
-        QVERIFY(dialogs.shown.isEmpty());
-        language.apply(kEnglish);
+        StartedWindow started(prefsPath(), programDir_->path());
+        QCOMPARE(started.state.language, kChinese);
+        QCOMPARE(started.window.windowTitle(), QString::fromUtf16(u"标题"));
+        QCOMPARE(started.brand(), QString::fromUtf16(u"品牌"));
+        QCOMPARE(started.tabText(0), QString::fromUtf16(u"信道编辑"));
+        QVERIFY(ImageChanged(started.state)); // the band writes its limit bytes after the snapshot
+        QVERIFY(started.dialogs.shown.isEmpty());
     }
 
     void storedEnglishStartsInEnglishAndExitStoresPreferences()
@@ -52,38 +64,29 @@ private Q_SLOTS:
             prefs.SetKeyValue(QStringLiteral("Language"), QStringLiteral("0"));
             prefs.SetKeyValue(QStringLiteral("Model"), QStringLiteral("5"));
         }
-        auto prefs = PreferenceStore::inFile(prefsPath());
-        AppState state;
-        LanguageSwitch language;
-        ScriptedDialogs dialogs;
-        MainWindow window(state, prefs, language, dialogs, programDir_->path());
-        QCOMPARE(state.language, kEnglish);
-        QCOMPARE(state.bandIndex, quint8(0)); // the stored band is not used
-        QCOMPARE(window.windowTitle(), QStringLiteral("Title"));
-        QCOMPARE(window.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->tabText(1), QStringLiteral("Optional"));
+        StartedWindow started(prefsPath(), programDir_->path());
+        QCOMPARE(started.state.language, kEnglish);
+        QCOMPARE(started.state.bandIndex, quint8(0)); // the stored band is not used
+        QCOMPARE(started.window.windowTitle(), QStringLiteral("Title"));
+        QCOMPARE(started.tabText(1), QStringLiteral("Optional"));
 
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.size(), QSize(797, 572)); // 11,955 x 8,580 twips at 96 dpi
-        state.bandIndex = 3;
-        window.close();
-        QCOMPARE(prefs.GetKeyValue(QStringLiteral("Model")), QStringLiteral("3"));
-        QCOMPARE(prefs.GetKeyValue(QStringLiteral("language")), QStringLiteral("0"));
+        started.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&started.window));
+        QCOMPARE(started.window.size(), QSize(797, 572)); // 11,955 x 8,580 twips at 96 dpi
+        started.state.bandIndex = 3;
+        started.window.close();
+        QCOMPARE(started.prefs.GetKeyValue(QStringLiteral("Model")), QStringLiteral("3"));
+        QCOMPARE(started.prefs.GetKeyValue(QStringLiteral("language")), QStringLiteral("0"));
     }
 
     void switchingTheTranslatorRecaptionsTheWindow()
     {
-        auto prefs = PreferenceStore::inFile(prefsPath());
-        AppState state;
-        LanguageSwitch language;
-        ScriptedDialogs dialogs;
-        MainWindow window(state, prefs, language, dialogs, programDir_->path());
-        state.language = kEnglish;
-        language.apply(kEnglish);
-        QTRY_COMPARE(window.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->tabText(0),
-                     QStringLiteral("Channel Edit"));
-        QCOMPARE(window.windowTitle(), QStringLiteral("Title"));
-        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label7_2"))->text(), QStringLiteral("Brand"));
+        StartedWindow started(prefsPath(), programDir_->path());
+        started.state.language = kEnglish;
+        started.language.apply(kEnglish);
+        QTRY_COMPARE(started.tabText(0), QStringLiteral("Channel Edit"));
+        QCOMPARE(started.window.windowTitle(), QStringLiteral("Title"));
+        QCOMPARE(started.brand(), QStringLiteral("Brand"));
     }
 
 private:

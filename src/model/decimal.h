@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QtGlobal>
+
+// Decimal digits as the radio stores and the editors type them.
+namespace k39 {
+
+// Frequencies are counted in units of 10 Hz and shown with five decimals.
+constexpr qint64 kUnitsPerMHz = 100000;
+constexpr int kFrequencyDecimals = 5;
+
+inline bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The end of the run of ASCII digits that starts at `from`.
+inline int digitRunEnd(const QString& text, int from)
+{
+    int end = from;
+    while (end < text.size() && isAsciiDigit(text.at(end)))
+        ++end;
+    return end;
+}
+
+// Two decimal digits (0..99) in one byte, the high digit in the high nibble.
+constexpr quint8 toBcd(int twoDigits)
+{
+    return static_cast<quint8>(((twoDigits / 10) << 4) | (twoDigits % 10));
+}
+
+constexpr bool isBcd(quint8 byte)
+{
+    return (byte >> 4) <= 9 && (byte & 0x0F) <= 9;
+}
+
+constexpr int fromBcd(quint8 byte)
+{
+    return (byte >> 4) * 10 + (byte & 0x0F);
+}
+
+} // namespace k39
