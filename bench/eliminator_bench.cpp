@@ -48,18 +48,18 @@ RadioImage imageFor(const benchmark::State& state)
 
 void BM_EncodeRecord(benchmark::State& state)
 {
-    const QByteArray record = PlainDataFile(imageFor(state));
+    const QByteArray record = plainDataFile(imageFor(state));
     for (auto _ : state)
-        benchmark::DoNotOptimize(EliminatorEncode(record));
+        benchmark::DoNotOptimize(eliminatorEncode(record));
     state.SetBytesProcessed(state.iterations() * record.size());
-    state.counters["stored"] = static_cast<double>(EliminatorEncode(record).size());
+    state.counters["stored"] = static_cast<double>(eliminatorEncode(record).size());
 }
 
 void BM_DecodeRecord(benchmark::State& state)
 {
     const QByteArray stored = encodeDataFile(imageFor(state));
     for (auto _ : state)
-        benchmark::DoNotOptimize(EliminatorDecode(stored));
+        benchmark::DoNotOptimize(eliminatorDecode(stored));
     state.SetBytesProcessed(state.iterations() * datafile::kRecordSize);
     state.counters["passes"] = static_cast<quint8>(stored.back());
 }

@@ -19,7 +19,7 @@ std::optional<int> parseBand(const QString& text)
 {
     bool ok = false;
     const int band = text.toInt(&ok);
-    if (!ok || band < 0 || band >= int(BandTable.size()))
+    if (!ok || band < 0 || band >= int(kBandTable.size()))
         return std::nullopt;
     return band;
 }
@@ -73,8 +73,8 @@ int NewCommand::run(const QStringList& arguments, QTextStream& out, QTextStream&
 
     Session session(kEnglish);
     if (bandIndex)
-        ChangeBand(session.state(), *bandIndex, [] { return true; });
-    WriteDataFile(session.state(), parser.value(output));
+        changeBand(session.state(), *bandIndex, [] { return true; });
+    writeDataFile(session.state(), parser.value(output));
     return kSuccess;
 }
 

@@ -17,8 +17,8 @@ Session::Session(UiLanguage language)
     }
     PreferenceStore preferences =
         PreferenceStore::inFile(preferencesDir_.filePath(QStringLiteral("preferences.ini")));
-    preferences.SetKeyValue(QStringLiteral("Language"), QString::number(language));
-    StartUp(state_, preferences, languageSwitch_, QCoreApplication::applicationDirPath());
+    preferences.setValue(QStringLiteral("Language"), QString::number(language));
+    startUp(state_, preferences, languageSwitch_, QCoreApplication::applicationDirPath());
 }
 
 } // namespace k39::cli

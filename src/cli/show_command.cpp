@@ -62,7 +62,7 @@ int ShowCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
     }
 
     Session session(*lang);
-    LoadDataFileFromPath(session.state(), parser.positionalArguments().first());
+    loadDataFileFromPath(session.state(), parser.positionalArguments().first());
     const ShownState shown = shownStateOf(session.state());
     out << (parser.isSet(asJson) ? showJson(shown) : showTable(shown));
     return kSuccess;

@@ -12,8 +12,8 @@ ShownState shownStateOf(const AppState& state)
 {
     ShownState shown;
     shown.band.index = state.bandIndex;
-    if (state.bandIndex < BandTable.size())
-        shown.band.name = QString::fromLatin1(BandTable[state.bandIndex].listText);
+    if (state.bandIndex < kBandTable.size())
+        shown.band.name = QString::fromLatin1(kBandTable[state.bandIndex].listText);
     shown.band.lower = state.bandLowerLimit;
     shown.band.upper = state.bandUpperLimit;
 

@@ -43,7 +43,7 @@ bool isPlainDataFile(const QByteArray& record)
 
 } // namespace
 
-QByteArray PlainDataFile(const RadioImage& image)
+QByteArray plainDataFile(const RadioImage& image)
 {
     QByteArray record;
     record.reserve(datafile::kRecordSize);
@@ -56,7 +56,7 @@ QByteArray PlainDataFile(const RadioImage& image)
 QByteArray encodeDataFile(const RadioImage& image)
 {
     try {
-        return EliminatorEncode(PlainDataFile(image));
+        return eliminatorEncode(plainDataFile(image));
     } catch (const EliminatorError&) {
         throw DataFileError(tr(QT_TRANSLATE_NOOP("k39::DataFile", "The data could not be compressed.")),
                             productTitle());
@@ -67,7 +67,7 @@ RadioImage decodeDataFile(const QByteArray& bytes)
 {
     QByteArray record;
     try {
-        record = EliminatorDecode(bytes);
+        record = eliminatorDecode(bytes);
     } catch (const EliminatorError&) {
         throw DataFileError(incorrectFileType(), errorTitle());
     }
@@ -98,7 +98,7 @@ bool writeWhole(QSaveFile& file, const QByteArray& bytes)
 
 } // namespace
 
-void WriteDataFile(const AppState& state, const QString& path)
+void writeDataFile(const AppState& state, const QString& path)
 {
     const QByteArray bytes = encodeDataFile(state.image);
     // QSaveFile writes beside the target and renames over it only after a complete write.
@@ -112,15 +112,15 @@ void WriteDataFile(const AppState& state, const QString& path)
         throw DataFileError(file.errorString(), productTitle());
 }
 
-void LoadDataFile(AppState& state, const QByteArray& bytes)
+void loadDataFile(AppState& state, const QByteArray& bytes)
 {
     state.image = decodeDataFile(bytes);
-    AdoptImageBand(state, [&] { TakeSnapshot(state); });
-    state.channels.RefreshChData(state.image);
-    RefreshData(state.settings, state.image);
+    adoptImageBand(state, [&] { takeSnapshot(state); });
+    state.channels.refreshChannels(state.image);
+    loadSettings(state.settings, state.image);
 }
 
-void LoadDataFileFromPath(AppState& state, const QString& path)
+void loadDataFileFromPath(AppState& state, const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -129,7 +129,7 @@ void LoadDataFileFromPath(AppState& state, const QString& path)
     const QByteArray bytes = file.read(kEliminatorMaxDecodedSize + 2);
     if (file.error() != QFileDevice::NoError)
         throw DataFileError(file.errorString(), productTitle());
-    LoadDataFile(state, bytes);
+    loadDataFile(state, bytes);
 }
 
 } // namespace k39

@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-// The ".tw" data file: the PlainDataFile record, Eliminator-encoded, nothing else.
+// The ".tw" data file: the plainDataFile record, Eliminator-encoded, nothing else.
 //
 //   offset 0   6 bytes      "SLQFEO"
 //   offset 6   10 bytes     0xFF (written, never examined)
@@ -25,27 +25,27 @@ constexpr int kRecordSize = kImageOffset + RadioImage::kSize; // 8,208
 } // namespace datafile
 
 // The uncompressed 8,208-byte record of an image.
-QByteArray PlainDataFile(const RadioImage& image);
+QByteArray plainDataFile(const RadioImage& image);
 
 // The bytes of a data file holding `image`. Throws DataFileError.
 QByteArray encodeDataFile(const RadioImage& image);
 
 // The image held by a data file's bytes. Throws DataFileError ("Incorrect File Type.")
-// with the title "K39" when the record is not a PlainDataFile and "Error" when the
+// with the title "K39" when the record is not a plainDataFile and "Error" when the
 // bytes do not decode.
 RadioImage decodeDataFile(const QByteArray& bytes);
 
 // Saves state.image at `path`. An existing file is replaced only by a complete new
 // one. Throws DataFileError with the system's description of a failure.
-void WriteDataFile(const AppState& state, const QString& path);
+void writeDataFile(const AppState& state, const QString& path);
 
 // Replaces the image with the one in a data file's bytes and brings the state up to
 // date: band, snapshot, band limits, channel table and settings. Throws DataFileError
 // and leaves the state untouched when the bytes are not a data file.
-void LoadDataFile(AppState& state, const QByteArray& bytes);
+void loadDataFile(AppState& state, const QByteArray& bytes);
 
 // Reads the file at `path` and loads it. A file that cannot be read throws
 // DataFileError with the system's description and the title "K39".
-void LoadDataFileFromPath(AppState& state, const QString& path);
+void loadDataFileFromPath(AppState& state, const QString& path);
 
 } // namespace k39

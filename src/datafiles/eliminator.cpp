@@ -196,7 +196,7 @@ EliminatedByte eliminatedByte(const QByteArray& buffer)
     return best;
 }
 
-bool EliminatePass(QByteArray& buffer)
+bool eliminatePass(QByteArray& buffer)
 {
     if (buffer.size() > kEliminatorMaxInputSize)
         fail("input too large to encode");
@@ -222,15 +222,15 @@ bool EliminatePass(QByteArray& buffer)
     return true;
 }
 
-void RestorePass(QByteArray& buffer)
+void restorePass(QByteArray& buffer)
 {
     buffer = PassReader(buffer).restore();
 }
 
-QByteArray EliminatorEncode(QByteArray buffer)
+QByteArray eliminatorEncode(QByteArray buffer)
 {
     int passes = 0;
-    while (EliminatePass(buffer)) {
+    while (eliminatePass(buffer)) {
         if (++passes > kEliminatorMaxPasses)
             fail("more passes than the pass count can hold");
     }
@@ -238,7 +238,7 @@ QByteArray EliminatorEncode(QByteArray buffer)
     return buffer;
 }
 
-QByteArray EliminatorDecode(const QByteArray& stream)
+QByteArray eliminatorDecode(const QByteArray& stream)
 {
     if (stream.isEmpty())
         fail("empty stream");
@@ -247,7 +247,7 @@ QByteArray EliminatorDecode(const QByteArray& stream)
     const int passes = static_cast<quint8>(stream.back());
     QByteArray buffer = stream.left(stream.size() - 1);
     for (int i = 0; i < passes; ++i)
-        RestorePass(buffer);
+        restorePass(buffer);
     return buffer;
 }
 

@@ -17,8 +17,8 @@
 //   +3+sectionLength  the other bytes, in input order
 //
 // A stored stream is the output of the last accepted pass followed by the pass count.
-// The encoder's exact output is part of the file format: files must be interchangeable
-// with the ones the original program wrote.
+// The encoder's exact output is part of the file format: every data file in circulation
+// was written this way, and other tools compare files byte for byte.
 namespace k39 {
 
 // A stream that cannot be decoded, or an input that cannot be encoded.
@@ -46,19 +46,19 @@ EliminatedByte eliminatedByte(const QByteArray& buffer);
 // Runs one pass over `buffer`. When the pass pays off (or removes at least 1,100
 // bytes) it replaces `buffer` with the pass output and returns true; otherwise it
 // leaves `buffer` as it was and returns false.
-bool EliminatePass(QByteArray& buffer);
+bool eliminatePass(QByteArray& buffer);
 
 // Undoes one pass in place. Throws EliminatorError when `buffer` is not a pass output
 // or would decode to more than kEliminatorMaxDecodedSize bytes; `buffer` is then
 // unchanged.
-void RestorePass(QByteArray& buffer);
+void restorePass(QByteArray& buffer);
 
 // Passes until one is discarded, then the pass count. Throws EliminatorError for an
 // input longer than kEliminatorMaxInputSize or one needing more than 255 passes.
-QByteArray EliminatorEncode(QByteArray buffer);
+QByteArray eliminatorEncode(QByteArray buffer);
 
 // Removes the pass count and undoes that many passes. Throws EliminatorError on any
 // stream that does not decode cleanly.
-QByteArray EliminatorDecode(const QByteArray& stream);
+QByteArray eliminatorDecode(const QByteArray& stream);
 
 } // namespace k39

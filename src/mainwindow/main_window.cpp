@@ -26,17 +26,17 @@ MainWindow::MainWindow(AppState& state, PreferenceStore& preferences, LanguageSw
       dialogs_(dialogs),
       programDir_(std::move(programDir))
 {
-    setObjectName(QStringLiteral("frmMain"));
-    FormLoad();
+    setObjectName(QStringLiteral("mainWindow"));
+    load();
 }
 
-void MainWindow::FormLoad()
+void MainWindow::load()
 {
     buildChrome();
-    StartUp(state_, preferences_, language_, programDir_);
+    startUp(state_, preferences_, language_, programDir_);
     setWindowTitle(QString());
     buildPages();
-    RefreshAll();
+    refreshAll();
 }
 
 void MainWindow::buildChrome()
@@ -46,7 +46,7 @@ void MainWindow::buildChrome()
     look::paintBackground(menuBar(), look::kMenuAndToolbar);
 
     toolbar_ = new QToolBar(this);
-    toolbar_->setObjectName(QStringLiteral("tlbActions"));
+    toolbar_->setObjectName(QStringLiteral("actionsToolbar"));
     toolbar_->setMovable(false);
     toolbar_->setFloatable(false);
     toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -71,7 +71,7 @@ void MainWindow::buildPages()
     look::paintBackground(frame, look::kDecorativeStrip);
     auto* inside = new QVBoxLayout(frame);
     tabs_ = new QTabWidget(frame);
-    tabs_->setObjectName(QStringLiteral("SSTab1"));
+    tabs_->setObjectName(QStringLiteral("pages"));
     for (int page = 0; page < 2; ++page) {
         auto* pageWidget = new QWidget(tabs_);
         look::paintBackground(pageWidget, look::kPageFrame);
@@ -80,7 +80,7 @@ void MainWindow::buildPages()
     inside->addWidget(tabs_, 1);
 
     brandLabel_ = new QLabel(frame);
-    brandLabel_->setObjectName(QStringLiteral("Label7_2"));
+    brandLabel_->setObjectName(QStringLiteral("brandLabel"));
     brandLabel_->setFont(look::songti(10.5));
     brandLabel_->setAlignment(Qt::AlignCenter);
     brandLabel_->setFixedWidth(look::twipsToPixels(this, look::kBrandLabelWidthTwips));
@@ -100,30 +100,30 @@ void MainWindow::buildPages()
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void MainWindow::RefreshCaptions()
+void MainWindow::refreshCaptions()
 {
     brandLabel_->setText(state_.language == kChinese ? state_.softNames[0] : state_.softNames[1]);
     tabs_->setTabText(0, tr("Channel Edit"));
     tabs_->setTabText(1, tr("Optional"));
 }
 
-void MainWindow::RefreshAll()
+void MainWindow::refreshAll()
 {
-    RefreshCaptions();
-    setWindowTitle(AppTitle(state_));
+    refreshCaptions();
+    setWindowTitle(appTitle(state_));
 }
 
 void MainWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange && tabs_)
-        RefreshAll();
+        refreshAll();
     QMainWindow::changeEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // Unsaved changes are dropped without a question, as the radio tool always did.
-    StorePreferences(state_, preferences_);
+    // Exit never asks: unsaved changes are dropped, only the preferences are kept.
+    storePreferences(state_, preferences_);
     event->accept();
 }
 

@@ -25,17 +25,17 @@ public:
                UserDialogs& dialogs, QString programDir, QWidget* parent = nullptr);
 
     // Captions in the current language, then the title.
-    void RefreshAll();
+    void refreshAll();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void FormLoad();
+    void load();
     void buildChrome();
     void buildPages();
-    void RefreshCaptions();
+    void refreshCaptions();
 
     AppState& state_;
     PreferenceStore& preferences_;

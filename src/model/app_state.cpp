@@ -2,35 +2,30 @@
 
 namespace k39 {
 
-void BuildDefaultImage(AppState& state)
+void buildDefaultImage(AppState& state)
 {
     state.image = factoryImage();
-    TakeSnapshot(state);
+    takeSnapshot(state);
 }
 
-void TakeSnapshot(AppState& state)
+void takeSnapshot(AppState& state)
 {
     state.savedImage = state.image;
 }
 
-bool ImageChanged(const AppState& state)
+bool imageChanged(const AppState& state)
 {
     return state.image != state.savedImage;
 }
 
-void ClearChannelRecords(AppState& state)
+void commitEdits(AppState& state)
 {
-    clearChannelRecords(state.image);
+    state.channels.commitChannels(state.image);
+    storeSettings(state.settings, state.image);
+    takeSnapshot(state);
 }
 
-void CommitEdits(AppState& state)
-{
-    state.channels.CommitChannelGrid(state.image);
-    StoreData(state.settings, state.image);
-    TakeSnapshot(state);
-}
-
-QString AppTitle(const AppState& state)
+QString appTitle(const AppState& state)
 {
     return state.language == kChinese ? state.softNames[2] : state.softNames[3];
 }

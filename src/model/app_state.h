@@ -40,22 +40,21 @@ struct AppState {
     RadioImage image;
     RadioImage savedImage;
 
-    // Working copies the main window shows; they hold the user's edits until CommitEdits.
+    // Working copies the main window shows; they hold the user's edits until commitEdits.
     ChannelTable channels;
     FunctionSettings settings;
 };
 
 // Image-wide operations.
-void BuildDefaultImage(AppState& state);
-void TakeSnapshot(AppState& state);
-bool ImageChanged(const AppState& state);
-void ClearChannelRecords(AppState& state);
+void buildDefaultImage(AppState& state);
+void takeSnapshot(AppState& state);
+bool imageChanged(const AppState& state);
 
 // Writes the channel table and the settings into the image, then takes the snapshot.
 // An open grid editor must have been committed into the table by the caller first.
-void CommitEdits(AppState& state);
+void commitEdits(AppState& state);
 
 // The product title in the current language (custom-names entry 2 or 3).
-QString AppTitle(const AppState& state);
+QString appTitle(const AppState& state);
 
 } // namespace k39

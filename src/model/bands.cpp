@@ -11,7 +11,7 @@
 
 namespace k39 {
 
-const std::array<BandInfo, 7> BandTable{{
+const std::array<BandInfo, 7> kBandTable{{
     {"400-500MHz", 400, 500, 0x33},
     {"450-490MHz", 450, 490, 0x21},
     {"400-430MHz", 400, 430, 0x43},
@@ -124,8 +124,8 @@ BandLimits bandLimitsOf(const AppState& state)
 
 std::optional<int> bandIndexForCode(quint8 bandCode)
 {
-    for (std::size_t i = 0; i < BandTable.size(); ++i) {
-        if (BandTable[i].bandCode == bandCode)
+    for (std::size_t i = 0; i < kBandTable.size(); ++i) {
+        if (kBandTable[i].bandCode == bandCode)
             return int(i);
     }
     return std::nullopt;
@@ -137,10 +137,10 @@ void writeBandLimitBytes(RadioImage& image, double lowerLimit, double upperLimit
     writeLimit(image, layout::kBandUpperLimit, upperLimit);
 }
 
-void ApplyBandLimits(AppState& state)
+void applyBandLimits(AppState& state)
 {
-    if (state.bandIndex < BandTable.size()) {
-        const BandInfo& band = BandTable[state.bandIndex];
+    if (state.bandIndex < kBandTable.size()) {
+        const BandInfo& band = kBandTable[state.bandIndex];
         state.bandLowerLimit = band.lowerMHz;
         state.bandUpperLimit = band.upperMHz;
         state.bandLowerMHz = qint16(band.lowerMHz);
@@ -149,9 +149,9 @@ void ApplyBandLimits(AppState& state)
     writeBandLimitBytes(state.image, state.bandLowerLimit, state.bandUpperLimit);
 }
 
-bool ChangeBand(AppState& state, int index, const std::function<bool()>& confirm)
+bool changeBand(AppState& state, int index, const std::function<bool()>& confirm)
 {
-    if (index < 0 || index >= int(BandTable.size())) {
+    if (index < 0 || index >= int(kBandTable.size())) {
         state.bandIndex = state.confirmedBand;
         return false;
     }
@@ -164,14 +164,14 @@ bool ChangeBand(AppState& state, int index, const std::function<bool()>& confirm
     }
     state.confirmedBand = state.bandIndex;
     state.image.set(layout::kIdentBandMarker, layout::kBandMarkerValue);
-    state.image.set(layout::kBandCode, BandTable[state.bandIndex].bandCode);
-    ApplyBandLimits(state);
-    ClearChannelRecords(state);
-    state.channels.RefreshChData(state.image);
+    state.image.set(layout::kBandCode, kBandTable[state.bandIndex].bandCode);
+    applyBandLimits(state);
+    clearChannelRecords(state.image);
+    state.channels.refreshChannels(state.image);
     return true;
 }
 
-std::optional<int> RefreshRange(AppState& state)
+std::optional<int> refreshRange(AppState& state)
 {
     const std::optional<int> index = bandIndexForCode(state.image.at(layout::kBandCode));
     if (!index) {
@@ -183,18 +183,18 @@ std::optional<int> RefreshRange(AppState& state)
     return index;
 }
 
-void AdoptImageBand(AppState& state, const std::function<void()>& beforeRefresh)
+void adoptImageBand(AppState& state, const std::function<void()>& beforeRefresh)
 {
     if (const std::optional<int> index = bandIndexForCode(state.image.at(layout::kBandCode)))
         state.bandIndex = quint8(*index);
     state.confirmedBand = state.bandIndex;
     if (beforeRefresh)
         beforeRefresh();
-    RefreshRange(state);
-    ApplyBandLimits(state);
+    refreshRange(state);
+    applyBandLimits(state);
 }
 
-QString NormalizeFrequency(const QString& text, const BandLimits& band)
+QString normalizeFrequency(const QString& text, const BandLimits& band)
 {
     const std::optional<TypedValue> value = text.contains(QLatin1Char(','))
                                                 ? localeNumber(text)

@@ -21,7 +21,7 @@ struct BandInfo {
 };
 
 // The seven bands, in the order of the band list (index = band index).
-extern const std::array<BandInfo, 7> BandTable;
+extern const std::array<BandInfo, 7> kBandTable;
 
 // The current band's limits, as AppState keeps them.
 struct BandLimits {
@@ -36,7 +36,7 @@ std::optional<int> bandIndexForCode(quint8 bandCode);
 
 // Sets the limits of state.bandIndex (kept as they are for an index outside the table)
 // and writes them into the image.
-void ApplyBandLimits(AppState& state);
+void applyBandLimits(AppState& state);
 // Each limit as the four decimal digits of MHz * 10, two per byte, most significant first.
 // A limit outside 100.0..999.9 MHz has no such form and leaves its two bytes alone.
 void writeBandLimitBytes(RadioImage& image, double lowerLimit, double upperLimit);
@@ -46,20 +46,20 @@ void writeBandLimitBytes(RadioImage& image, double lowerLimit, double upperLimit
 // when the channel records were cleared and state.channels redrawn from the image; on
 // Cancel (or an index outside the table) the caller reselects state.bandIndex, which is
 // confirmedBand again.
-bool ChangeBand(AppState& state, int index, const std::function<bool()>& confirm);
+bool changeBand(AppState& state, int index, const std::function<bool()>& confirm);
 
 // Shows the image's band: returns the band index the band list should select, or
 // nothing when the code names no band (the list keeps its selection).
-std::optional<int> RefreshRange(AppState& state);
+std::optional<int> refreshRange(AppState& state);
 
-// After a whole image arrived (file or radio): adopt its band, then RefreshRange and
-// ApplyBandLimits. `beforeRefresh` runs between setting confirmedBand and RefreshRange
+// After a whole image arrived (file or radio): adopt its band, then refreshRange and
+// applyBandLimits. `beforeRefresh` runs between setting confirmedBand and refreshRange
 // (opening a file takes its snapshot there).
-void AdoptImageBand(AppState& state, const std::function<void()>& beforeRefresh = {});
+void adoptImageBand(AppState& state, const std::function<void()>& beforeRefresh = {});
 
 // Clamps a typed frequency to the band and snaps it to the 5 / 6.25 kHz raster.
 // An unreadable text gives the lower limit.
-QString NormalizeFrequency(const QString& text, const BandLimits& band);
+QString normalizeFrequency(const QString& text, const BandLimits& band);
 
 // A frequency in units of 10 Hz as the grid shows it: MHz with five decimals and the
 // system's decimal separator.

@@ -89,7 +89,7 @@ quint8 scramblerNumber(const QString& text)
 
 } // namespace
 
-QString DecodeFrequency(const RadioImage& image, Side side, int channel)
+QString decodeFrequency(const RadioImage& image, Side side, int channel)
 {
     if (!layout::isChannel(channel))
         return {};
@@ -104,7 +104,7 @@ QString DecodeFrequency(const RadioImage& image, Side side, int channel)
     return frequencyText(units);
 }
 
-bool EncodeFrequency(RadioImage& image, Side side, int channel, const QString& text)
+bool encodeFrequency(RadioImage& image, Side side, int channel, const QString& text)
 {
     if (!layout::isChannel(channel))
         return false;
@@ -146,10 +146,10 @@ void ChannelTable::blankCells(int row, int first, int last)
         setCell(row, c, QString());
 }
 
-void ChannelTable::RefreshChData(const RadioImage& image)
+void ChannelTable::refreshChannels(const RadioImage& image)
 {
     for (int row = 1; row <= kRows; ++row) {
-        const QString rx = DecodeFrequency(image, Side::Rx, row);
+        const QString rx = decodeFrequency(image, Side::Rx, row);
         if (rx.isEmpty()) {
             blankCells(row, RxFrequency, Scrambler);
             continue;
@@ -157,7 +157,7 @@ void ChannelTable::RefreshChData(const RadioImage& image)
         const int record = layout::channelRecord(row);
         const ScanAddBit scan = scanAddBit(row);
         setCell(row, RxFrequency, rx);
-        setCell(row, RxTone, DecodeTone(image, Side::Rx, row));
+        setCell(row, RxTone, decodeTone(image, Side::Rx, row));
         const quint8 flags12 = image.at(record + layout::kFlags12);
         const quint8 flags13 = image.at(record + layout::kFlags13);
         const bool scanned = hasBit(image, scan.address, scan.mask);
@@ -167,12 +167,12 @@ void ChannelTable::RefreshChData(const RadioImage& image)
         setCell(row, ScanAdd, scanned ? words::yes() : words::no());
         setCell(row, Scrambler,
                 QString::number(image.at(record + layout::kScrambler) & layout::kScramblerMask));
-        const QString tx = DecodeFrequency(image, Side::Tx, row);
+        const QString tx = decodeFrequency(image, Side::Tx, row);
         if (tx.isEmpty()) {
             blankCells(row, TxFrequency, TxTone);
         } else {
             setCell(row, TxFrequency, tx);
-            setCell(row, TxTone, DecodeTone(image, Side::Tx, row));
+            setCell(row, TxTone, decodeTone(image, Side::Tx, row));
         }
     }
 }
@@ -185,7 +185,7 @@ void ChannelTable::setChannelRx(int chNum, const QString& rxString, const BandLi
         blankCells(chNum, RxFrequency, Scrambler);
         return;
     }
-    const QString frequency = NormalizeFrequency(rxString, band);
+    const QString frequency = normalizeFrequency(rxString, band);
     setCell(chNum, RxFrequency, frequency);
     if (!cell(chNum, RxTone).isEmpty())
         return;
@@ -208,12 +208,12 @@ void ChannelTable::setChannelTx(int chNum, const QString& txString, const BandLi
         blankCells(chNum, TxFrequency, TxTone);
         return;
     }
-    setCell(chNum, TxFrequency, NormalizeFrequency(txString, band));
+    setCell(chNum, TxFrequency, normalizeFrequency(txString, band));
     if (cell(chNum, TxTone).isEmpty())
         setCell(chNum, TxTone, words::off());
 }
 
-void ChannelTable::CommitChannelGrid(RadioImage& image) const
+void ChannelTable::commitChannels(RadioImage& image) const
 {
     for (int row = 1; row <= kRows; ++row)
         commitRow(row, image);
@@ -226,11 +226,11 @@ void ChannelTable::commitRow(int row, RadioImage& image) const
         storeEmptyChannel(image, record); // the scan-add bit stays as it is
         return;
     }
-    if (!EncodeFrequency(image, Side::Rx, row, cell(row, RxFrequency)))
+    if (!encodeFrequency(image, Side::Rx, row, cell(row, RxFrequency)))
         return; // not a frequency: keep the record rather than store a broken one
-    EncodeFrequency(image, Side::Tx, row, cell(row, TxFrequency));
-    EncodeTone(image, Side::Rx, row, cell(row, RxTone));
-    EncodeTone(image, Side::Tx, row, cell(row, TxTone));
+    encodeFrequency(image, Side::Tx, row, cell(row, TxFrequency));
+    encodeTone(image, Side::Rx, row, cell(row, RxTone));
+    encodeTone(image, Side::Tx, row, cell(row, TxTone));
 
     const int flags12 = record + layout::kFlags12;
     const int flags13 = record + layout::kFlags13;

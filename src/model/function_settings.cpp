@@ -107,7 +107,7 @@ std::array<quint8, 2> delayBytesFromEntry(int entry)
     return {static_cast<quint8>(entry + 1), kDelayPlain};
 }
 
-void RefreshData(FunctionSettings& settings, const RadioImage& image)
+void loadSettings(FunctionSettings& settings, const RadioImage& image)
 {
     for (const SettingBinding& b : kSettingBindings) {
         switch (b.kind) {
@@ -129,7 +129,7 @@ void RefreshData(FunctionSettings& settings, const RadioImage& image)
     settings.customInfo = decodeCustomInfo(image, CodePage::ansi());
 }
 
-void StoreData(const FunctionSettings& settings, RadioImage& image)
+void storeSettings(const FunctionSettings& settings, RadioImage& image)
 {
     for (const SettingBinding& b : kSettingBindings) {
         switch (b.kind) {

@@ -83,9 +83,9 @@ std::array<quint8, 2> delayBytesFromEntry(int entry);
 // Loads every setting from the image; a voice-prompt byte outside 0..2 keeps the
 // previous selection, as the panel does. Scrambler and compander both set in the image
 // load as compander on, scrambler off.
-void RefreshData(FunctionSettings& settings, const RadioImage& image);
+void loadSettings(FunctionSettings& settings, const RadioImage& image);
 // Writes every setting back into its bytes.
-void StoreData(const FunctionSettings& settings, RadioImage& image);
+void storeSettings(const FunctionSettings& settings, RadioImage& image);
 
 // Compander and scrambler exclude each other; these apply a change of one box.
 void setCompander(FunctionSettings& settings, bool checked);

@@ -24,16 +24,16 @@ QString withTrailingSeparator(const QString& dir)
     return dir + QLatin1Char('/');
 }
 
-void StartUp(AppState& state, PreferenceStore& preferences, LanguageSwitch& language,
+void startUp(AppState& state, PreferenceStore& preferences, LanguageSwitch& language,
              const QString& programDir)
 {
     // The stored band is read but not used: the band always comes from the image.
-    (void)preferences.GetKeyValue(kModelValue);
+    (void)preferences.value(kModelValue);
     state.bandIndex = 0;
-    state.language = languageFromText(preferences.GetKeyValue(kLanguageRead));
+    state.language = languageFromText(preferences.value(kLanguageRead));
     language.apply(state.language);
     state.comPort = 1;
-    state.toneList = BuildToneList();
+    state.toneList = buildToneList();
     state.gridRows = 17;
     state.gridCols = 10;
     state.filePath = QStringLiteral("Untitled");
@@ -41,17 +41,17 @@ void StartUp(AppState& state, PreferenceStore& preferences, LanguageSwitch& lang
     state.softNames = readSoftNames(softNamesDirectories(state.appDir), CodePage::ansi());
     state.currentCol = 1;
     state.currentRow = 1;
-    BuildDefaultImage(state);
-    RefreshRange(state);
-    ApplyBandLimits(state);
-    state.channels.RefreshChData(state.image);
-    RefreshData(state.settings, state.image);
+    buildDefaultImage(state);
+    refreshRange(state);
+    applyBandLimits(state);
+    state.channels.refreshChannels(state.image);
+    loadSettings(state.settings, state.image);
 }
 
-void StorePreferences(const AppState& state, PreferenceStore& preferences)
+void storePreferences(const AppState& state, PreferenceStore& preferences)
 {
-    preferences.SetKeyValue(kModelValue, QString::number(state.bandIndex));
-    preferences.SetKeyValue(kLanguageWritten, QString::number(state.language));
+    preferences.setValue(kModelValue, QString::number(state.bandIndex));
+    preferences.setValue(kLanguageWritten, QString::number(state.language));
 }
 
 } // namespace k39

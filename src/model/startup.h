@@ -11,11 +11,11 @@ class LanguageSwitch;
 // The start-up work that does not need a window: preferences, language, tone list,
 // custom names, the factory image, the band and the working copies of grid and panel.
 // The main window lays itself out around these steps.
-void StartUp(AppState& state, PreferenceStore& preferences, LanguageSwitch& language,
+void startUp(AppState& state, PreferenceStore& preferences, LanguageSwitch& language,
              const QString& programDir);
 
 // What closing the main window stores: the band index and the language.
-void StorePreferences(const AppState& state, PreferenceStore& preferences);
+void storePreferences(const AppState& state, PreferenceStore& preferences);
 
 // The program directory with exactly one trailing separator.
 QString withTrailingSeparator(const QString& dir);

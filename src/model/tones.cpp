@@ -150,7 +150,7 @@ QString normalizeDcs(const QString& typed)
 
 } // namespace
 
-QStringList BuildToneList()
+QStringList buildToneList()
 {
     QStringList list;
     list.reserve(1 + int(kCtcssTenths.size()) + 2 * int(kDcsCodes.size()));
@@ -197,7 +197,7 @@ void encodeToneCode(const QString& text, quint8& low, quint8& high)
         setNoTone(low, high);
 }
 
-QString DecodeTone(const RadioImage& image, Side side, int channel)
+QString decodeTone(const RadioImage& image, Side side, int channel)
 {
     if (!layout::isChannel(channel))
         return {};
@@ -205,7 +205,7 @@ QString DecodeTone(const RadioImage& image, Side side, int channel)
     return decodeToneCode(image.at(address), image.at(address + 1));
 }
 
-void EncodeTone(RadioImage& image, Side side, int channel, const QString& text)
+void encodeTone(RadioImage& image, Side side, int channel, const QString& text)
 {
     if (!layout::isChannel(channel))
         return;
@@ -217,7 +217,7 @@ void EncodeTone(RadioImage& image, Side side, int channel, const QString& text)
     image.set(address + 1, high);
 }
 
-QString NormalizeToneText(const QString& typed)
+QString normalizeToneText(const QString& typed)
 {
     if (!typed.isEmpty() && isAsciiDigit(typed.at(0)))
         return normalizeCtcss(typed);

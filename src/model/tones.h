@@ -10,16 +10,16 @@ namespace k39 {
 
 // The 261 entries of the tone drop-down: entry 0 is "None" in the current language,
 // then the 50 CTCSS tones, the 105 DCS codes normal ("N") and the same codes inverted ("I").
-QStringList BuildToneList();
+QStringList buildToneList();
 
 // A channel's rx tone lives at +8,+9 of its record, the tx tone at +10,+11 (low byte first).
 // Channels outside 1..16 read as the empty text and are never written.
-QString DecodeTone(const RadioImage& image, Side side, int channel);
-void EncodeTone(RadioImage& image, Side side, int channel, const QString& text);
+QString decodeTone(const RadioImage& image, Side side, int channel);
+void encodeTone(RadioImage& image, Side side, int channel, const QString& text);
 
 // Turns whatever was typed into the tone editor into a tone text: a CTCSS value clamped
 // to 60.0..254.1, a DCS code "Dooo" plus "N" or "I", or the no-tone text.
-QString NormalizeToneText(const QString& typed);
+QString normalizeToneText(const QString& typed);
 
 // Code <-> text without an image. The no-tone text is the current language's "Off";
 // a text that is no readable tone encodes as no tone (0xFF, 0xFF).

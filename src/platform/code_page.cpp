@@ -29,7 +29,7 @@ QByteArray CodePage::encodeChar(const QString& character) const
 {
     QStringEncoder encoder(name_.constData(), QStringConverter::Flag::Stateless);
     QByteArray bytes = encoder.encode(character);
-    // ICU substitutes unmappable characters with its own byte; the original stores '?'.
+    // ICU substitutes unmappable characters with its own byte; the image stores '?'.
     if (encoder.hasError() || bytes.isEmpty() || (bytes == "\x1a" && character != u"\x1a"))
         return QByteArrayLiteral("?");
     if (toUnicode(bytes) != character)

@@ -52,7 +52,7 @@ QString PreferenceStore::storedName(const QString& valueName) const
     return {};
 }
 
-QString PreferenceStore::GetKeyValue(const QString& valueName) const
+QString PreferenceStore::value(const QString& valueName) const
 {
     const QString key = storedName(valueName);
     if (key.isEmpty())
@@ -77,7 +77,7 @@ QString PreferenceStore::GetKeyValue(const QString& valueName) const
     }
 }
 
-bool PreferenceStore::SetKeyValue(const QString& valueName, const QString& text)
+bool PreferenceStore::setValue(const QString& valueName, const QString& text)
 {
     settings_->beginGroup(group_);
     // Remove other spellings of the same name, so one value remains.

@@ -23,9 +23,9 @@ public:
     ~PreferenceStore();
 
     // Empty text when the value is missing, unreadable, too long or of another type.
-    QString GetKeyValue(const QString& valueName) const;
+    QString value(const QString& valueName) const;
     // True when the value was stored.
-    bool SetKeyValue(const QString& valueName, const QString& text);
+    bool setValue(const QString& valueName, const QString& text);
 
 private:
     explicit PreferenceStore(std::unique_ptr<QSettings> settings, QString group);

@@ -68,7 +68,7 @@ protected:
         AppState state;
         state.image = factoryImage();
         state.channels.setChannelRx(1, QStringLiteral("446.25"), BandLimits{400, 500, 400, 500});
-        state.channels.CommitChannelGrid(state.image);
+        state.channels.commitChannels(state.image);
         encodeCustomInfo(state.image, QStringLiteral("K39"), CodePage::ansi());
         encodeMessageSlot(state.image, 1, QStringLiteral("中文 \"q\" \\"), CodePage::ansi());
         const QString file = path("channel.tw");

@@ -58,7 +58,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        BuildDefaultImage(state);
+        buildDefaultImage(state);
         state.image.set(layout::channelRecord(3), 0x50);
     }
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -74,13 +74,13 @@ protected:
 
 TEST_F(DataFileIo, SaveWritesTheEncodedRecordAndLoadsBack)
 {
-    WriteDataFile(state, path("radio.tw"));
+    writeDataFile(state, path("radio.tw"));
     EXPECT_EQ(readAll(path("radio.tw")), encodeDataFile(state.image));
     EXPECT_EQ(entries(), QStringList{"radio.tw"}); // nothing staged beside it
 
     AppState other;
-    BuildDefaultImage(other);
-    LoadDataFileFromPath(other, path("radio.tw"));
+    buildDefaultImage(other);
+    loadDataFileFromPath(other, path("radio.tw"));
     for (int a = 0; a < RadioImage::kSize; ++a) {
         if (a >= layout::kBandLowerLimit && a < layout::kBandLowerLimit + 4)
             continue; // rewritten from the band on loading
@@ -91,7 +91,7 @@ TEST_F(DataFileIo, SaveWritesTheEncodedRecordAndLoadsBack)
 TEST_F(DataFileIo, SaveReplacesAnExistingFile)
 {
     writeAll(path("radio.tw"), oldContent);
-    WriteDataFile(state, path("radio.tw"));
+    writeDataFile(state, path("radio.tw"));
     EXPECT_EQ(readAll(path("radio.tw")), encodeDataFile(state.image));
 }
 
@@ -101,7 +101,7 @@ TEST_F(DataFileIo, SaveFailingHalfWayKeepsTheOldFile)
     ASSERT_GT(encodeDataFile(state.image).size(), 16);
     try {
         FileSizeLimit limit(16);
-        WriteDataFile(state, path("radio.tw"));
+        writeDataFile(state, path("radio.tw"));
         ADD_FAILURE() << "save reported success";
     } catch (const DataFileError& e) {
         EXPECT_FALSE(e.message().isEmpty());
@@ -117,7 +117,7 @@ TEST_F(DataFileIo, SaveToAnUnreachablePathReportsTheSystemError)
     const QString unreachable[] = {path("missing/radio.tw"), path("plain/radio.tw"), dir.path()};
     for (const QString& target : unreachable) {
         try {
-            WriteDataFile(state, target);
+            writeDataFile(state, target);
             ADD_FAILURE() << "saved to " << target.toStdString();
         } catch (const DataFileError& e) {
             EXPECT_FALSE(e.message().isEmpty()) << target.toStdString();
@@ -138,7 +138,7 @@ TEST_F(DataFileIo, SaveIntoReadOnlyDirectoryKeepsTheOldFile)
         QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         GTEST_SKIP() << "directory permissions do not bind this user";
     }
-    EXPECT_THROW(WriteDataFile(state, sub + "/radio.tw"), DataFileError);
+    EXPECT_THROW(writeDataFile(state, sub + "/radio.tw"), DataFileError);
     QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(readAll(sub + "/radio.tw"), oldContent);
 }
@@ -149,7 +149,7 @@ TEST_F(DataFileIo, OpeningAMissingFileLeavesTheStateAlone)
     const QString targets[] = {path("missing.tw"), dir.path()};
     for (const QString& target : targets) {
         try {
-            LoadDataFileFromPath(state, target);
+            loadDataFileFromPath(state, target);
             ADD_FAILURE() << "loaded " << target.toStdString();
         } catch (const DataFileError& e) {
             EXPECT_FALSE(e.message().isEmpty());
@@ -164,7 +164,7 @@ TEST_F(DataFileIo, OversizedFileIsRefusedAsNotADataFile)
     writeAll(path("big.tw"), QByteArray(1 << 20, '\0'));
     const RadioImage before = state.image;
     try {
-        LoadDataFileFromPath(state, path("big.tw"));
+        loadDataFileFromPath(state, path("big.tw"));
         ADD_FAILURE() << "loaded a 1 MiB file";
     } catch (const DataFileError& e) {
         EXPECT_EQ(e.message(), "Incorrect File Type.");

@@ -31,7 +31,7 @@ RadioImage imageOfBand(quint8 bandCode, std::array<quint8, 4> limitBytes = {0x40
 
 QByteArray fileOf(QByteArray record)
 {
-    return EliminatorEncode(std::move(record));
+    return eliminatorEncode(std::move(record));
 }
 
 // The parts of the state a refused load must leave alone.
@@ -56,10 +56,10 @@ struct Observed {
 
 } // namespace
 
-TEST(PlainDataFile, SignaturePaddingThenImageInAddressOrder)
+TEST(plainDataFile, SignaturePaddingThenImageInAddressOrder)
 {
     const RadioImage image = patternedImage();
-    const QByteArray record = PlainDataFile(image);
+    const QByteArray record = plainDataFile(image);
     ASSERT_EQ(record.size(), 8208);
     EXPECT_EQ(record.left(16), QByteArray("SLQFEO") + QByteArray(10, '\xFF'));
     for (int a = 0; a < RadioImage::kSize; ++a)
@@ -73,7 +73,7 @@ TEST(DataFileCodec, ImagesSurviveEncodeAndDecode)
     const RadioImage images[] = {factoryImage(), patternedImage(), zeros, RadioImage()};
     for (const RadioImage& image : images) {
         const QByteArray file = encodeDataFile(image);
-        EXPECT_EQ(file, EliminatorEncode(PlainDataFile(image)));
+        EXPECT_EQ(file, eliminatorEncode(plainDataFile(image)));
         EXPECT_TRUE(decodeDataFile(file) == image);
     }
 }
@@ -94,13 +94,13 @@ TEST_P(DataFileRefused, LeavesStateUntouched)
 {
     const RefusedFile& c = GetParam();
     AppState state;
-    BuildDefaultImage(state);
+    buildDefaultImage(state);
     state.image.set(0x0020, 0x12); // an unsaved edit
     state.bandIndex = state.confirmedBand = 2;
     const Observed before(state);
 
     try {
-        LoadDataFile(state, c.bytes);
+        loadDataFile(state, c.bytes);
         ADD_FAILURE() << c.what << " was accepted";
     } catch (const DataFileError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Incorrect File Type.")) << c.what;
@@ -118,8 +118,8 @@ QByteArray withBytesReplaced(QByteArray bytes, int at, const QByteArray& replace
     return bytes;
 }
 
-const QByteArray kFactoryFile = fileOf(PlainDataFile(factoryImage()));
-const QByteArray kFactoryRecord = PlainDataFile(factoryImage());
+const QByteArray kFactoryFile = fileOf(plainDataFile(factoryImage()));
+const QByteArray kFactoryRecord = plainDataFile(factoryImage());
 
 INSTANTIATE_TEST_SUITE_P(
     DataFile, DataFileRefused,
@@ -159,8 +159,8 @@ class DataFileLoad : public ::testing::Test
 protected:
     void SetUp() override
     {
-        BuildDefaultImage(state);
-        ApplyBandLimits(state);
+        buildDefaultImage(state);
+        applyBandLimits(state);
     }
     AppState state;
 };
@@ -169,7 +169,7 @@ TEST_F(DataFileLoad, AdoptsTheBandOfTheFile)
 {
     RadioImage image = imageOfBand(0x73);
     image.set(layout::channelRecord(1), 0x25); // a channel byte, taken as it is
-    LoadDataFile(state, encodeDataFile(image));
+    loadDataFile(state, encodeDataFile(image));
 
     EXPECT_EQ(state.bandIndex, 5);
     EXPECT_EQ(state.confirmedBand, 5);
@@ -182,8 +182,8 @@ TEST_F(DataFileLoad, AdoptsTheBandOfTheFile)
 TEST_F(DataFileLoad, UnknownBandCodeKeepsTheBand)
 {
     state.bandIndex = state.confirmedBand = 3;
-    ApplyBandLimits(state);
-    LoadDataFile(state, encodeDataFile(imageOfBand(0x99)));
+    applyBandLimits(state);
+    loadDataFile(state, encodeDataFile(imageOfBand(0x99)));
 
     EXPECT_EQ(state.bandIndex, 3);
     EXPECT_EQ(state.confirmedBand, 3);
@@ -193,17 +193,17 @@ TEST_F(DataFileLoad, UnknownBandCodeKeepsTheBand)
 
 TEST_F(DataFileLoad, SnapshotIsTakenBeforeTheLimitsAreRewritten)
 {
-    LoadDataFile(state, encodeDataFile(imageOfBand(0x33, {0x40, 0x00, 0x48, 0x00})));
+    loadDataFile(state, encodeDataFile(imageOfBand(0x33, {0x40, 0x00, 0x48, 0x00})));
 
     EXPECT_EQ(state.savedImage.at(layout::kBandUpperLimit), 0x48);
     EXPECT_EQ(state.image.at(layout::kBandUpperLimit), 0x50);
-    EXPECT_TRUE(ImageChanged(state));
+    EXPECT_TRUE(imageChanged(state));
 }
 
 TEST_F(DataFileLoad, FileWithTheBandsOwnLimitsIsUnchangedAfterLoading)
 {
-    LoadDataFile(state, encodeDataFile(imageOfBand(0x33)));
-    EXPECT_FALSE(ImageChanged(state));
+    loadDataFile(state, encodeDataFile(imageOfBand(0x33)));
+    EXPECT_FALSE(imageChanged(state));
 }
 
 TEST_F(DataFileLoad, RefreshesTheWorkingCopies)
@@ -214,12 +214,12 @@ TEST_F(DataFileLoad, RefreshesTheWorkingCopies)
     for (int row = 1; row <= ChannelTable::kRows; ++row)
         state.channels.setCell(row, ChannelTable::RxFrequency, QStringLiteral("stale"));
 
-    LoadDataFile(state, encodeDataFile(image));
+    loadDataFile(state, encodeDataFile(image));
 
     ChannelTable fresh;
-    fresh.RefreshChData(state.image);
+    fresh.refreshChannels(state.image);
     FunctionSettings freshSettings;
-    RefreshData(freshSettings, state.image);
+    loadSettings(freshSettings, state.image);
     for (int row = 1; row <= ChannelTable::kRows; ++row) {
         for (int cell = 1; cell <= ChannelTable::kCells; ++cell)
             EXPECT_EQ(state.channels.cell(row, cell), fresh.cell(row, cell)) << row << "," << cell;

@@ -31,33 +31,33 @@ QByteArray withPassCount(QByteArray body, int passes)
 
 // --- the encoder's exact output
 
-TEST(EliminatorEncode, WorkedExampleGivesOneAcceptedPass)
+TEST(eliminatorEncode, WorkedExampleGivesOneAcceptedPass)
 {
     const QByteArray input = hex("00000000000000 1122334455667788 00000000000000");
-    const QByteArray stored = EliminatorEncode(input);
+    const QByteArray stored = eliminatorEncode(input);
     EXPECT_EQ(stored.toHex(' '), hex("000007 00 00000E 7F817E 1122334455667788 01").toHex(' '));
-    EXPECT_EQ(EliminatorDecode(stored), input);
+    EXPECT_EQ(eliminatorDecode(stored), input);
 }
 
-TEST(EliminatorEncode, SignatureFollowedByFFsNeedsFivePasses)
+TEST(eliminatorEncode, SignatureFollowedByFFsNeedsFivePasses)
 {
     const QByteArray record = QByteArray("SLQFEO") + repeated(8202, 0xFF);
 
     // First pass: 6 letters then 0xFF at position 6 (flag 0x01), 8,201 more 0xFF in
     // 1,171 full groups (0x7F) and a last group of 4 (0x78).
     QByteArray firstPass = record;
-    ASSERT_TRUE(EliminatePass(firstPass));
+    ASSERT_TRUE(eliminatePass(firstPass));
     const QByteArray expectedFirst = hex("000499 FF 00200A 01") + repeated(1171, 0x7F) + hex("78") +
                                      QByteArray("SLQFEO");
     EXPECT_EQ(firstPass, expectedFirst);
 
-    const QByteArray stored = EliminatorEncode(record);
+    const QByteArray stored = eliminatorEncode(record);
     EXPECT_EQ(stored.size(), 43);
     EXPECT_EQ(static_cast<quint8>(stored.back()), 5);
-    EXPECT_EQ(EliminatorDecode(stored), record);
+    EXPECT_EQ(eliminatorDecode(stored), record);
 }
 
-TEST(EliminatorEncode, InputThatNoPassShortensIsStoredWithZeroCount)
+TEST(eliminatorEncode, InputThatNoPassShortensIsStoredWithZeroCount)
 {
     QByteArray allValues;
     for (int v = 0; v < 256; ++v)
@@ -65,12 +65,12 @@ TEST(EliminatorEncode, InputThatNoPassShortensIsStoredWithZeroCount)
     const QByteArray inputs[] = {hex("42"), hex("0102"), allValues, QByteArray()};
     for (const QByteArray& input : inputs) {
         SCOPED_TRACE(input.left(8).toHex().toStdString());
-        EXPECT_EQ(EliminatorEncode(input), input + hex("00"));
-        EXPECT_EQ(EliminatorDecode(input + hex("00")), input);
+        EXPECT_EQ(eliminatorEncode(input), input + hex("00"));
+        EXPECT_EQ(eliminatorDecode(input + hex("00")), input);
     }
 }
 
-TEST(EliminatorEncode, TieGoesToTheHigherValue)
+TEST(eliminatorEncode, TieGoesToTheHigherValue)
 {
     EXPECT_EQ(eliminatedByte(hex("0102")).value, 0x02);
     EXPECT_EQ(eliminatedByte(hex("02010201")).value, 0x02);
@@ -79,7 +79,7 @@ TEST(EliminatorEncode, TieGoesToTheHigherValue)
 
     // Ten of each: the pass removes 0x02 and runs over the ten 0x01 first.
     QByteArray input = repeated(10, 0x01) + repeated(10, 0x02);
-    ASSERT_TRUE(EliminatePass(input));
+    ASSERT_TRUE(eliminatePass(input));
     EXPECT_EQ(input, hex("000007 02 00000A 837F60") + repeated(10, 0x01));
 }
 
@@ -102,10 +102,10 @@ TEST_P(EliminatorRunCodes, RunBeforeFirstEliminatedByte)
     input += repeated(30, 0xEE);
     const QByteArray original = input;
 
-    ASSERT_TRUE(EliminatePass(input));
+    ASSERT_TRUE(eliminatePass(input));
     EXPECT_EQ(static_cast<quint8>(input[3]), 0xEE);
     EXPECT_EQ(input.mid(7, c.codeStart.size()).toHex(' '), c.codeStart.toHex(' '));
-    RestorePass(input);
+    restorePass(input);
     EXPECT_EQ(input, original);
 }
 
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RunCase{135, hex("FF3F7F7F7F")},
                       RunCase{268, hex("FFFF7F7F7F")}));
 
-TEST(EliminatorEncode, MoreThan255PassesIsAnError)
+TEST(eliminatorEncode, MoreThan255PassesIsAnError)
 {
     // Every value 2,000 times, shuffled: each pass removes at least 1,100 bytes and is
     // kept, and the code bytes keep feeding new frequent values.
@@ -129,7 +129,7 @@ TEST(EliminatorEncode, MoreThan255PassesIsAnError)
         input += repeated(2000, static_cast<quint8>(v));
     std::mt19937 rng(7);
     std::shuffle(input.begin(), input.end(), rng);
-    EXPECT_THROW(EliminatorEncode(input), EliminatorError);
+    EXPECT_THROW(eliminatorEncode(input), EliminatorError);
 }
 
 // --- round trips
@@ -175,10 +175,10 @@ TEST(EliminatorRoundTrip, RandomBuffersOfEveryLength)
     int multiPass = 0;
     auto check = [&](int length, const ByteSource& source) {
         const QByteArray input = randomBuffer(rng, source, length);
-        const QByteArray stored = EliminatorEncode(input);
+        const QByteArray stored = eliminatorEncode(input);
         if (static_cast<quint8>(stored.back()) > 1)
             ++multiPass;
-        ASSERT_EQ(EliminatorDecode(stored), input)
+        ASSERT_EQ(eliminatorDecode(stored), input)
             << source.name << ", length " << length << ": " << input.toHex().toStdString();
     };
     for (int length = 1; length <= 600; ++length) {
@@ -207,7 +207,7 @@ class EliminatorRefuses : public ::testing::TestWithParam<BadStream>
 TEST_P(EliminatorRefuses, Stream)
 {
     try {
-        EliminatorDecode(GetParam().stream);
+        eliminatorDecode(GetParam().stream);
         ADD_FAILURE() << "decoded";
     } catch (const EliminatorError& e) {
         EXPECT_THAT(e.what(), ::testing::HasSubstr(GetParam().reason));
@@ -235,22 +235,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadStream{repeated(kEliminatorMaxDecodedSize + 2, 0x00), "stream too large"},
         BadStream{QByteArray("Hello, this is not a data file.\r\n"), "code section length out of range"}));
 
-TEST(EliminatorDecode, EachPassIsBounded)
+TEST(eliminatorDecode, EachPassIsBounded)
 {
     // A well-formed pass that restores 7 bytes more than the bound allows.
     QByteArray big = repeated(kEliminatorMaxDecodedSize + 7, 0x00);
-    ASSERT_TRUE(EliminatePass(big));
-    EXPECT_THROW(EliminatorDecode(withPassCount(big, 1)), EliminatorError);
+    ASSERT_TRUE(eliminatePass(big));
+    EXPECT_THROW(eliminatorDecode(withPassCount(big, 1)), EliminatorError);
 
     QByteArray fits = repeated(kEliminatorMaxDecodedSize, 0x00);
-    ASSERT_TRUE(EliminatePass(fits));
-    EXPECT_EQ(EliminatorDecode(withPassCount(fits, 1)).size(), kEliminatorMaxDecodedSize);
+    ASSERT_TRUE(eliminatePass(fits));
+    EXPECT_EQ(eliminatorDecode(withPassCount(fits, 1)).size(), kEliminatorMaxDecodedSize);
 }
 
-TEST(RestorePass, LeavesBufferUnchangedOnError)
+TEST(restorePass, LeavesBufferUnchangedOnError)
 {
     QByteArray bad = kWorkedPass.left(12);
     const QByteArray before = bad;
-    EXPECT_THROW(RestorePass(bad), EliminatorError);
+    EXPECT_THROW(restorePass(bad), EliminatorError);
     EXPECT_EQ(bad, before);
 }

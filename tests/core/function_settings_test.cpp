@@ -28,7 +28,7 @@ const SettingBinding& binding(const char* key)
 FunctionSettings loadedFactory()
 {
     FunctionSettings settings;
-    RefreshData(settings, factoryImage());
+    loadSettings(settings, factoryImage());
     return settings;
 }
 
@@ -68,7 +68,7 @@ TEST(FunctionSettings, FactoryImageLoadsThePanelDefaults)
 TEST(FunctionSettings, StoringTheFactoryPanelChangesOnlyTheCompanderPair)
 {
     RadioImage image = factoryImage();
-    StoreData(loadedFactory(), image);
+    storeSettings(loadedFactory(), image);
     const RadioImage factory = factoryImage();
     for (int a = 0; a < RadioImage::kSize; ++a) {
         if (a == 0x012C || a == 0x012D)
@@ -86,8 +86,8 @@ TEST(FunctionSettings, BytesOutsideTheSettingsSurviveALoadStoreCycle)
         image.set(a, static_cast<quint8>(a * 7 + 3));
     const RadioImage before = image;
     FunctionSettings settings;
-    RefreshData(settings, image);
-    StoreData(settings, image);
+    loadSettings(settings, image);
+    storeSettings(settings, image);
 
     std::set<int> bound;
     for (const SettingBinding& b : kSettingBindings) {
@@ -121,11 +121,11 @@ TEST_P(ListSettingTest, LoadsAndStoresBack)
     RadioImage image = factoryImage();
     image.set(b.address, c.loaded);
     FunctionSettings settings = loadedFactory();
-    RefreshData(settings, image);
+    loadSettings(settings, image);
     EXPECT_EQ(settings.*b.entry, c.entry);
 
     RadioImage out = factoryImage();
-    StoreData(settings, out);
+    storeSettings(settings, out);
     EXPECT_EQ(out.at(b.address), c.stored);
 }
 
@@ -161,7 +161,7 @@ TEST(FunctionSettings, VoicePromptOutsideTheListKeepsWhateverWasSelected)
     image.set(binding("voicePrompt").address, 7);
     FunctionSettings settings;
     settings.voicePrompt = 2;
-    RefreshData(settings, image);
+    loadSettings(settings, image);
     EXPECT_EQ(settings.voicePrompt, 2);
 }
 
@@ -185,11 +185,11 @@ TEST_P(DelayPairTest, LoadsAndStoresBothDelays)
         image.set(b.address, c.first);
         image.set(b.address + 1, c.second);
         FunctionSettings settings;
-        RefreshData(settings, image);
+        loadSettings(settings, image);
         EXPECT_EQ(settings.*b.entry, c.entry) << key;
 
         RadioImage out = factoryImage();
-        StoreData(settings, out);
+        storeSettings(settings, out);
         EXPECT_EQ(out.at(b.address), c.storedFirst) << key;
         EXPECT_EQ(out.at(b.address + 1), c.storedSecond) << key;
     }
@@ -212,7 +212,7 @@ TEST(FunctionSettings, TypedOverListsStoreFF)
             settings.*b.entry = -1;
     }
     RadioImage image = factoryImage();
-    StoreData(settings, image);
+    storeSettings(settings, image);
     for (const SettingBinding& b : kSettingBindings) {
         if (b.kind == SettingKind::CheckBox)
             continue;
@@ -234,7 +234,7 @@ TEST(FunctionSettings, EntriesTheListDoesNotHaveStoreFFInsteadOfAWrappedByte)
         FunctionSettings settings = loadedFactory();
         settings.*binding(c.key).entry = c.entry;
         RadioImage image = factoryImage();
-        StoreData(settings, image);
+        storeSettings(settings, image);
         EXPECT_EQ(image.at(binding(c.key).address), 0xFF) << c.key;
     }
     EXPECT_EQ(delayBytesFromEntry(256), (std::array<quint8, 2>{0xFF, 0xFF}));
@@ -259,10 +259,10 @@ TEST_P(CompanderScramblerTest, LoadsWithTheCompanderWinning)
     image.set(0x012C, c.scramblerByte);
     image.set(0x012D, c.companderByte);
     FunctionSettings settings;
-    RefreshData(settings, image);
+    loadSettings(settings, image);
     EXPECT_EQ(settings.scramblerActivation, c.scrambler);
     EXPECT_EQ(settings.compander, c.compander);
-    StoreData(settings, image);
+    storeSettings(settings, image);
     EXPECT_EQ(image.at(0x012C), c.storedScrambler);
     EXPECT_EQ(image.at(0x012D), c.storedCompander);
 }
@@ -295,10 +295,10 @@ TEST(FunctionSettings, VoxCheckBoxesStoreZeroOrOne)
     image.set(0x0137, 0x00);
     image.set(0x0138, 0x80);
     FunctionSettings settings;
-    RefreshData(settings, image);
+    loadSettings(settings, image);
     EXPECT_FALSE(settings.voxCancel);
     EXPECT_TRUE(settings.voxInhibitRx);
-    StoreData(settings, image);
+    storeSettings(settings, image);
     EXPECT_EQ(image.at(0x0137), 0);
     EXPECT_EQ(image.at(0x0138), 1);
 }
@@ -309,11 +309,11 @@ TEST(FunctionSettings, CustomInformationTravelsWithThePanel)
     image.set(0x0300, 'K');
     image.set(0x0301, '9');
     FunctionSettings settings;
-    RefreshData(settings, image);
+    loadSettings(settings, image);
     EXPECT_EQ(settings.customInfo, QStringLiteral("K9"));
 
     settings.customInfo = QStringLiteral("AB");
-    StoreData(settings, image);
+    storeSettings(settings, image);
     EXPECT_EQ(image.at(0x0300), 'A');
     EXPECT_EQ(image.at(0x0301), 'B');
     EXPECT_EQ(image.at(0x0302), 0xFF);

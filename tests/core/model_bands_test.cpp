@@ -35,11 +35,11 @@ class Bands : public ::testing::Test
 protected:
     Bands()
     {
-        BuildDefaultImage(state);
-        RefreshRange(state);
-        ApplyBandLimits(state);
+        buildDefaultImage(state);
+        refreshRange(state);
+        applyBandLimits(state);
         state.channels.setChannelRx(1, QStringLiteral("446.25"), bandLimitsOf(state));
-        state.channels.CommitChannelGrid(state.image);
+        state.channels.commitChannels(state.image);
         state.image.set(layout::kScanAddLow, 0x81);
         state.image.set(layout::kScanAddHigh, 0x42);
     }
@@ -47,7 +47,7 @@ protected:
     // Selects a band answering the question with `answer`; counts the questions.
     bool select(int index, bool answer)
     {
-        return ChangeBand(state, index, [this, answer] {
+        return changeBand(state, index, [this, answer] {
             ++questions;
             return answer;
         });
@@ -78,12 +78,12 @@ class BandRows : public Bands, public ::testing::WithParamInterface<BandCase>
 TEST_P(BandRows, GiveTheirLimitsCodeAndLimitBytes)
 {
     const BandCase& c = GetParam();
-    const BandInfo& band = BandTable.at(std::size_t(c.index));
+    const BandInfo& band = kBandTable.at(std::size_t(c.index));
     EXPECT_STREQ(band.listText, c.listText);
     EXPECT_EQ(bandIndexForCode(c.code), c.index);
 
     state.bandIndex = quint8(c.index);
-    ApplyBandLimits(state);
+    applyBandLimits(state);
     EXPECT_EQ(state.bandLowerLimit, c.lower);
     EXPECT_EQ(state.bandUpperLimit, c.upper);
     EXPECT_EQ(state.bandLowerMHz, qint16(c.lower));
@@ -109,10 +109,10 @@ TEST_F(Bands, CodesOutsideTheTableNameNoBand)
 TEST_F(Bands, IndexOutsideTheTableKeepsTheLimitsAndWritesThem)
 {
     state.bandIndex = 2;
-    ApplyBandLimits(state);
+    applyBandLimits(state);
     state.image.set(0x0382, 0x99);
     state.bandIndex = 7;
-    ApplyBandLimits(state);
+    applyBandLimits(state);
     EXPECT_EQ(state.bandLowerLimit, 400.0);
     EXPECT_EQ(state.bandUpperLimit, 430.0);
     EXPECT_EQ(limitBytes(state.image), (std::array<quint8, 4>{0x40, 0x00, 0x43, 0x00}));
@@ -151,7 +151,7 @@ TEST_F(Bands, CancelKeepsEverything)
 TEST_F(Bands, ChangeWithoutAQuestionToAskIsCancelled)
 {
     const RadioImage before = state.image;
-    EXPECT_FALSE(ChangeBand(state, 3, {}));
+    EXPECT_FALSE(changeBand(state, 3, {}));
     EXPECT_TRUE(state.image == before);
     EXPECT_EQ(state.bandIndex, 0);
 }
@@ -209,13 +209,13 @@ TEST_F(Bands, ReturningToBandZeroAsksAgain)
 TEST_F(Bands, RefreshRangeShowsTheImagesBand)
 {
     state.image.set(0x01BD, 0x63);
-    EXPECT_EQ(RefreshRange(state), 3);
+    EXPECT_EQ(refreshRange(state), 3);
     EXPECT_EQ(state.bandIndex, 3);
     EXPECT_EQ(state.confirmedBand, 3);
 
     state.image.set(0x01BD, 0x99);
     state.bandIndex = 4; // the list's selection stays
-    EXPECT_EQ(RefreshRange(state), std::nullopt);
+    EXPECT_EQ(refreshRange(state), std::nullopt);
     EXPECT_EQ(state.bandIndex, 4);
     EXPECT_EQ(state.confirmedBand, 4);
 }
@@ -245,7 +245,7 @@ TEST_P(Adoption, TakesTheBandOfTheArrivedImage)
     state.image.set(0x01BD, c.code);
 
     bool hookRan = false;
-    AdoptImageBand(state, [&] {
+    adoptImageBand(state, [&] {
         hookRan = true;
         EXPECT_EQ(state.confirmedBand, c.adoptedBand);
         EXPECT_EQ(state.image.at(0x0382), 0x48) << "the hook runs before the limits are rewritten";
@@ -254,7 +254,7 @@ TEST_P(Adoption, TakesTheBandOfTheArrivedImage)
     EXPECT_EQ(questions, c.startBand == 0 ? 0 : 1);
     EXPECT_EQ(state.bandIndex, c.adoptedBand);
     EXPECT_EQ(state.confirmedBand, c.adoptedBand);
-    EXPECT_EQ(state.bandLowerMHz, BandTable.at(std::size_t(c.adoptedBand)).lowerMHz);
+    EXPECT_EQ(state.bandLowerMHz, kBandTable.at(std::size_t(c.adoptedBand)).lowerMHz);
     EXPECT_EQ(limitBytes(state.image), c.limitBytes);
     EXPECT_EQ(state.image.at(0x01BD), c.code) << "the code stays as it arrived";
 }
@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, Adoption, ::testing::Values(
 TEST_F(Bands, AdoptionWorksWithoutAHook)
 {
     state.image.set(0x01BD, 0x53);
-    AdoptImageBand(state);
+    adoptImageBand(state);
     EXPECT_EQ(state.bandIndex, 4);
     EXPECT_EQ(limitBytes(state.image), (std::array<quint8, 4>{0x35, 0x00, 0x37, 0x00}));
 }
@@ -293,8 +293,8 @@ TEST_P(FrequencyNormalizing, ClampsAndSnapsToTheRaster)
 {
     const TypedFrequencyCase& c = GetParam();
     state.bandIndex = quint8(c.band);
-    ApplyBandLimits(state);
-    EXPECT_EQ(NormalizeFrequency(QString::fromLatin1(c.typed), bandLimitsOf(state)),
+    applyBandLimits(state);
+    EXPECT_EQ(normalizeFrequency(QString::fromLatin1(c.typed), bandLimitsOf(state)),
               QString::fromLatin1(c.result))
         << c.typed;
 }

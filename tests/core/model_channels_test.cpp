@@ -82,10 +82,10 @@ TEST_P(FrequencyCodec, DecodesAndEncodesBothSides)
         const int first = layout::channelRecord(3) + (side == Side::Rx ? 0 : 4);
         for (int i = 0; i < 4; ++i)
             image.set(first + i, c.bytes[std::size_t(i)]);
-        EXPECT_EQ(DecodeFrequency(image, side, 3), QString::fromLatin1(c.text));
+        EXPECT_EQ(decodeFrequency(image, side, 3), QString::fromLatin1(c.text));
 
         RadioImage encoded;
-        EXPECT_TRUE(EncodeFrequency(encoded, side, 3, QString::fromLatin1(c.text)));
+        EXPECT_TRUE(encodeFrequency(encoded, side, 3, QString::fromLatin1(c.text)));
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(encoded.at(first + i), c.bytes[std::size_t(i)]) << c.text << " byte +" << i;
     }
@@ -107,7 +107,7 @@ TEST_F(Channels, FrequencyWithAMarkerOrANonDecimalNibbleReadsEmpty)
             for (int i = 0; i < 4; ++i)
                 image.set(layout::channelRecord(2) + i,
                           i == position ? bad : valid[std::size_t(i)]);
-            EXPECT_EQ(DecodeFrequency(image, Side::Rx, 2), QString())
+            EXPECT_EQ(decodeFrequency(image, Side::Rx, 2), QString())
                 << int(bad) << " at +" << position;
         }
     }
@@ -116,7 +116,7 @@ TEST_F(Channels, FrequencyWithAMarkerOrANonDecimalNibbleReadsEmpty)
 TEST_F(Channels, EncodingAnEmptyTextMarksTheFrequencyAbsent)
 {
     image.fill(0x00);
-    EXPECT_TRUE(EncodeFrequency(image, Side::Tx, 16, QString()));
+    EXPECT_TRUE(encodeFrequency(image, Side::Tx, 16, QString()));
     for (int i = 4; i < 8; ++i)
         EXPECT_EQ(image.at(layout::channelRecord(16) + i), 0xFF);
 }
@@ -126,7 +126,7 @@ TEST_F(Channels, TextsThatAreNoFrequencyLeaveTheBytes)
     image.fill(0x00);
     const RadioImage before = image;
     for (const char* text : {"abc", "4462.5", "446.250001", "446.2x", "Off"})
-        EXPECT_FALSE(EncodeFrequency(image, Side::Rx, 1, QString::fromLatin1(text))) << text;
+        EXPECT_FALSE(encodeFrequency(image, Side::Rx, 1, QString::fromLatin1(text))) << text;
     EXPECT_TRUE(image == before);
 }
 
@@ -134,12 +134,12 @@ TEST_F(Channels, RefreshShowsEveryFieldInTheCurrentLanguage)
 {
     putRecord(image, 4, kFullRecord);
     image.set(layout::kScanAddLow, 0x08); // channel 4
-    table.RefreshChData(image);
+    table.refreshChannels(image);
     EXPECT_EQ(rowOf(table, 4), texts({"446.25000", "67.0", "440.00625", "D023I", "Hight", "Carrier",
                                       "Wide", "Yes", "5"}));
 
     LanguageGuard chinese(kChinese);
-    table.RefreshChData(image);
+    table.refreshChannels(image);
     EXPECT_EQ(rowOf(table, 4),
               texts({"446.25000", "67.0", "440.00625", "D023I", "高", "载波", "宽带", "有", "5"}));
 }
@@ -151,12 +151,12 @@ TEST_F(Channels, RefreshShowsClearedBitsWithTheirOwnTexts)
     record[13] = 0xCF; // low power, narrow
     putRecord(image, 1, record);
     image.set(layout::kScanAddLow, 0xFE);
-    table.RefreshChData(image);
+    table.refreshChannels(image);
     EXPECT_EQ(rowOf(table, 1), texts({"446.25000", "67.0", "440.00625", "D023I", "Low", "Off",
                                       "Narrow", "No", "5"}));
 
     LanguageGuard chinese(kChinese);
-    table.RefreshChData(image);
+    table.refreshChannels(image);
     EXPECT_EQ(rowOf(table, 1),
               texts({"446.25000", "67.0", "440.00625", "D023I", "低", "关闭", "窄带", "无", "5"}));
 }
@@ -175,8 +175,8 @@ TEST_F(Channels, RefreshThenCommitLeavesTheImageAsItWas)
     for (quint8 language : {kEnglish, kChinese}) {
         LanguageGuard guard(language);
         RadioImage committed = image;
-        table.RefreshChData(committed);
-        table.CommitChannelGrid(committed);
+        table.refreshChannels(committed);
+        table.commitChannels(committed);
         for (int channel : {1, 9})
             EXPECT_EQ(recordOf(committed, channel), recordOf(image, channel))
                 << "channel " << channel;
@@ -191,10 +191,10 @@ TEST_F(Channels, RxFrequencyWithAMarkerEmptiesTheChannel)
     record[1] = 0xFF;
     putRecord(image, 6, record);
     image.set(layout::kScanAddLow, 0x20);
-    table.RefreshChData(image);
+    table.refreshChannels(image);
     EXPECT_EQ(rowOf(table, 6), QStringList(9, QString()));
 
-    table.CommitChannelGrid(image);
+    table.commitChannels(image);
     EXPECT_EQ(recordOf(image, 6), (Record{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                           0xFF, 0xFF, 0xFF, 0xFF, 0xF8, 0xF0, 0xFC, 0xFF}));
     EXPECT_EQ(image.at(layout::kScanAddLow), 0x20);
@@ -205,12 +205,12 @@ TEST_F(Channels, TxFrequencyWithAMarkerIsAReceiveOnlyChannel)
     Record record = kFullRecord;
     record[6] = 0xFF;
     putRecord(image, 2, record);
-    table.RefreshChData(image);
+    table.refreshChannels(image);
     EXPECT_EQ(table.cell(2, ChannelTable::RxFrequency), QStringLiteral("446.25000"));
     EXPECT_EQ(table.cell(2, ChannelTable::TxFrequency), QString());
     EXPECT_EQ(table.cell(2, ChannelTable::TxTone), QString());
 
-    table.CommitChannelGrid(image);
+    table.commitChannels(image);
     const Record stored = recordOf(image, 2);
     for (int i : {4, 5, 6, 7, 10, 11})
         EXPECT_EQ(stored[std::size_t(i)], 0xFF) << "+" << i;
@@ -236,7 +236,7 @@ TEST_F(Channels, NewChannelGetsItsDefaults)
 TEST_F(Channels, NewChannelCommitsItsDefaults)
 {
     table.setChannelRx(11, QStringLiteral("446.25"), kBand400to500);
-    table.CommitChannelGrid(image);
+    table.commitChannels(image);
     const Record stored = recordOf(image, 11);
     EXPECT_EQ(stored, (Record{0x00, 0x50, 0x62, 0x44, 0x00, 0x50, 0x62, 0x44,
                               0xFF, 0xFF, 0xFF, 0xFF, 0xF7, 0xFF, 0xFF, 0xF8}));
@@ -264,11 +264,11 @@ TEST_F(Channels, DeletedChannelIsStoredEmptyWithItsScanBitKept)
 {
     putRecord(image, 12, kFullRecord);
     image.set(layout::kScanAddHigh, 0x08); // channel 12
-    table.RefreshChData(image);
+    table.refreshChannels(image);
     table.setChannelRx(12, QString(), kBand400to500);
     EXPECT_EQ(rowOf(table, 12), QStringList(9, QString()));
 
-    table.CommitChannelGrid(image);
+    table.commitChannels(image);
     EXPECT_EQ(recordOf(image, 12), (Record{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                            0xFF, 0xFF, 0xFF, 0xFF, 0xF8, 0xF0, 0xFC, 0xFF}));
     EXPECT_EQ(image.at(layout::kScanAddHigh), 0x08);
@@ -292,16 +292,16 @@ TEST_P(ScanAddBits, FollowTheScanCell)
     image.set(layout::kScanAddLow, 0x00);
     image.set(layout::kScanAddHigh, 0x00);
     table.setChannelRx(c.channel, QStringLiteral("446.25"), kBand400to500);
-    table.CommitChannelGrid(image);
+    table.commitChannels(image);
     EXPECT_EQ(image.at(c.address), c.mask);
     EXPECT_EQ(
         image.at(c.address == layout::kScanAddLow ? layout::kScanAddHigh : layout::kScanAddLow),
         0x00);
-    table.RefreshChData(image);
+    table.refreshChannels(image);
     EXPECT_EQ(table.cell(c.channel, ChannelTable::ScanAdd), QStringLiteral("Yes"));
 
     table.setCell(c.channel, ChannelTable::ScanAdd, QStringLiteral("No"));
-    table.CommitChannelGrid(image);
+    table.commitChannels(image);
     EXPECT_EQ(image.at(c.address), 0x00);
 }
 
@@ -318,12 +318,12 @@ TEST_F(Channels, UnknownOptionTextsSetPowerAndWidthButLeaveLockAndScan)
     record[13] = 0x00;
     putRecord(image, 7, record);
     image.set(layout::kScanAddLow, 0x40);
-    table.RefreshChData(image);
+    table.refreshChannels(image);
     for (int c : {ChannelTable::Power, ChannelTable::BusyLock, ChannelTable::Bandwidth,
                   ChannelTable::ScanAdd})
         table.setCell(7, c, QStringLiteral("?"));
     table.setCell(7, ChannelTable::Scrambler, QStringLiteral("9"));
-    table.CommitChannelGrid(image);
+    table.commitChannels(image);
     const Record stored = recordOf(image, 7);
     EXPECT_EQ(stored[12], 0x00);
     EXPECT_EQ(stored[13], 0x30);
@@ -337,9 +337,9 @@ TEST_F(Channels, CommitComparesWithTheCurrentLanguagesWords)
     record[12] = 0xF7; // no busy lock
     record[13] = 0xCF; // low power, narrow
     putRecord(image, 5, record);
-    table.RefreshChData(image); // English words
+    table.refreshChannels(image); // English words
     LanguageGuard chinese(kChinese);
-    table.CommitChannelGrid(image);
+    table.commitChannels(image);
     // "Low" and "Narrow" are not the Chinese words, so power and width are set; "Off"
     // matches nothing, so the lock bit stays as it was.
     const Record stored = recordOf(image, 5);
@@ -355,8 +355,8 @@ TEST_F(Channels, OutOfRangeRowsAndCellsAreIgnored)
         table.setChannelTx(row, QStringLiteral("446.25"), kBand400to500);
         table.setCell(row, 1, QStringLiteral("x"));
         EXPECT_EQ(table.cell(row, 1), QString());
-        EXPECT_EQ(DecodeFrequency(image, Side::Rx, row), QString());
-        EXPECT_FALSE(EncodeFrequency(image, Side::Rx, row, QStringLiteral("446.25000")));
+        EXPECT_EQ(decodeFrequency(image, Side::Rx, row), QString());
+        EXPECT_FALSE(encodeFrequency(image, Side::Rx, row, QStringLiteral("446.25000")));
     }
     for (int cell : {-1, 0, 10}) {
         table.setCell(1, cell, QStringLiteral("x"));

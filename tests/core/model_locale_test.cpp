@@ -20,29 +20,29 @@ protected:
 
 TEST_F(DecimalComma, TonesUseTheComma)
 {
-    EXPECT_EQ(BuildToneList().at(1), QStringLiteral("67,0"));
+    EXPECT_EQ(buildToneList().at(1), QStringLiteral("67,0"));
     EXPECT_EQ(decodeToneCode(0x9E, 0x02), QStringLiteral("67,0"));
     quint8 low = 0;
     quint8 high = 0;
     encodeToneCode(QStringLiteral("67,0"), low, high);
     EXPECT_EQ(low, 0x9E);
     EXPECT_EQ(high, 0x02);
-    EXPECT_EQ(NormalizeToneText(QStringLiteral("88,5")), QStringLiteral("88,5"));
-    EXPECT_EQ(NormalizeToneText(QStringLiteral("300")), QStringLiteral("254,1"));
+    EXPECT_EQ(normalizeToneText(QStringLiteral("88,5")), QStringLiteral("88,5"));
+    EXPECT_EQ(normalizeToneText(QStringLiteral("300")), QStringLiteral("254,1"));
 }
 
 TEST_F(DecimalComma, FrequenciesUseTheComma)
 {
-    EXPECT_EQ(NormalizeFrequency(QStringLiteral("446,007"), band_), QStringLiteral("446,00625"));
-    EXPECT_EQ(NormalizeFrequency(QStringLiteral("446.0125"), band_), QStringLiteral("446,01250"));
-    EXPECT_EQ(NormalizeFrequency(QStringLiteral("520"), band_), QStringLiteral("500,00000"));
+    EXPECT_EQ(normalizeFrequency(QStringLiteral("446,007"), band_), QStringLiteral("446,00625"));
+    EXPECT_EQ(normalizeFrequency(QStringLiteral("446.0125"), band_), QStringLiteral("446,01250"));
+    EXPECT_EQ(normalizeFrequency(QStringLiteral("520"), band_), QStringLiteral("500,00000"));
 
     ChannelTable table;
     RadioImage image;
     table.setChannelRx(1, QStringLiteral("446,25"), band_);
-    table.CommitChannelGrid(image);
+    table.commitChannels(image);
     EXPECT_EQ(image.at(layout::channelRecord(1) + 3), 0x44);
     EXPECT_EQ(image.at(layout::channelRecord(1) + 2), 0x62);
     EXPECT_EQ(image.at(layout::channelRecord(1) + 1), 0x50);
-    EXPECT_EQ(DecodeFrequency(image, Side::Rx, 1), QStringLiteral("446,25000"));
+    EXPECT_EQ(decodeFrequency(image, Side::Rx, 1), QStringLiteral("446,25000"));
 }

@@ -53,7 +53,7 @@ TEST(FactoryImage, HoldsTheFactoryTableAndOtherwise0xFF)
 {
     AppState state;
     state.image.fill(0x00);
-    BuildDefaultImage(state);
+    buildDefaultImage(state);
     const std::map<int, quint8> expected = factoryBytes();
     ASSERT_EQ(expected.size(), 68u);
     for (int address = 0; address < RadioImage::kSize; ++address) {
@@ -62,7 +62,7 @@ TEST(FactoryImage, HoldsTheFactoryTableAndOtherwise0xFF)
         ASSERT_EQ(state.image.at(address), want) << "address 0x" << std::hex << address;
     }
     EXPECT_TRUE(state.savedImage == state.image);
-    EXPECT_FALSE(ImageChanged(state));
+    EXPECT_FALSE(imageChanged(state));
 }
 
 TEST(StartUpSteps, LeaveTheImageChangedOnlyInTheUpperLimit)
@@ -73,7 +73,7 @@ TEST(StartUpSteps, LeaveTheImageChangedOnlyInTheUpperLimit)
     PreferenceStore preferences = PreferenceStore::inFile(dir.filePath(QStringLiteral("k39.ini")));
     LanguageSwitch language;
     AppState state;
-    StartUp(state, preferences, language, dir.path());
+    startUp(state, preferences, language, dir.path());
 
     EXPECT_EQ(state.language, kChinese); // no stored language
     EXPECT_EQ(state.bandIndex, 0);
@@ -85,7 +85,7 @@ TEST(StartUpSteps, LeaveTheImageChangedOnlyInTheUpperLimit)
     for (int row = 1; row <= ChannelTable::kRows; ++row)
         EXPECT_EQ(state.channels.cell(row, ChannelTable::RxFrequency), QString());
 
-    EXPECT_TRUE(ImageChanged(state));
+    EXPECT_TRUE(imageChanged(state));
     EXPECT_EQ(state.savedImage.at(0x0382), 0x48);
     EXPECT_EQ(state.image.at(0x0382), 0x50);
     for (int address = 0; address < RadioImage::kSize; ++address) {

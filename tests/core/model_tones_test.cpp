@@ -44,7 +44,7 @@ class Tones : public ::testing::Test
 
 TEST_F(Tones, ListHoldsNoneThenCtcssThenDcsNormalThenInverted)
 {
-    const QStringList list = BuildToneList();
+    const QStringList list = buildToneList();
     ASSERT_EQ(list.size(), 261);
     EXPECT_EQ(list.at(0), QStringLiteral("None"));
     EXPECT_EQ(list.at(1), QStringLiteral("67.0"));
@@ -59,7 +59,7 @@ TEST_F(Tones, ListHoldsNoneThenCtcssThenDcsNormalThenInverted)
 
 TEST_F(Tones, ListIsAscendingAndEveryEntrySurvivesTheCodec)
 {
-    const QStringList list = BuildToneList();
+    const QStringList list = buildToneList();
     for (int i = 2; i <= 50; ++i)
         EXPECT_LT(list.at(i - 1).toDouble(), list.at(i).toDouble()) << "CTCSS entry " << i;
     for (int i = 52; i <= 155; ++i) {
@@ -77,7 +77,7 @@ TEST_F(Tones, ListIsAscendingAndEveryEntrySurvivesTheCodec)
 TEST_F(Tones, ListEntryZeroIsInTheLanguageOfItsBuilding)
 {
     LanguageGuard chinese(kChinese);
-    EXPECT_EQ(BuildToneList().at(0), QStringLiteral("无"));
+    EXPECT_EQ(buildToneList().at(0), QStringLiteral("无"));
 }
 
 struct DecodeCase {
@@ -170,7 +170,7 @@ class ToneNormalizing : public Tones, public ::testing::WithParamInterface<ToneT
 TEST_P(ToneNormalizing, GivesACanonicalText)
 {
     const ToneTextCase& c = GetParam();
-    EXPECT_EQ(NormalizeToneText(QString::fromUtf8(c.typed)), QString::fromUtf8(c.text)) << c.typed;
+    EXPECT_EQ(normalizeToneText(QString::fromUtf8(c.typed)), QString::fromUtf8(c.text)) << c.typed;
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, ToneNormalizing, ::testing::Values(
@@ -202,24 +202,24 @@ TEST_F(Tones, NoToneTextFollowsTheLanguage)
     LanguageGuard chinese(kChinese);
     EXPECT_EQ(decodeToneCode(0xFF, 0xFF), QStringLiteral("关闭"));
     EXPECT_EQ(encoded(QStringLiteral("关闭")), (ToneCode{0xFF, 0xFF}));
-    EXPECT_EQ(NormalizeToneText(QStringLiteral("无")), QStringLiteral("关闭"));
-    EXPECT_EQ(NormalizeToneText(QString()), QStringLiteral("关闭"));
-    EXPECT_EQ(NormalizeToneText(QStringLiteral("d23")), QStringLiteral("关闭"));
-    EXPECT_EQ(NormalizeToneText(QStringLiteral("D23")), QStringLiteral("D023N"));
+    EXPECT_EQ(normalizeToneText(QStringLiteral("无")), QStringLiteral("关闭"));
+    EXPECT_EQ(normalizeToneText(QString()), QStringLiteral("关闭"));
+    EXPECT_EQ(normalizeToneText(QStringLiteral("d23")), QStringLiteral("关闭"));
+    EXPECT_EQ(normalizeToneText(QStringLiteral("D23")), QStringLiteral("D023N"));
 }
 
 TEST_F(Tones, ChannelTonesLiveAtTheirRecordOffsets)
 {
     RadioImage image;
-    EncodeTone(image, Side::Rx, 5, QStringLiteral("67.0"));
-    EncodeTone(image, Side::Tx, 5, QStringLiteral("D023I"));
+    encodeTone(image, Side::Rx, 5, QStringLiteral("67.0"));
+    encodeTone(image, Side::Tx, 5, QStringLiteral("D023I"));
     const int record = layout::channelRecord(5);
     EXPECT_EQ(image.at(record + 8), 0x9E);
     EXPECT_EQ(image.at(record + 9), 0x02);
     EXPECT_EQ(image.at(record + 10), 0x13);
     EXPECT_EQ(image.at(record + 11), 0xA8);
-    EXPECT_EQ(DecodeTone(image, Side::Rx, 5), QStringLiteral("67.0"));
-    EXPECT_EQ(DecodeTone(image, Side::Tx, 5), QStringLiteral("D023I"));
+    EXPECT_EQ(decodeTone(image, Side::Rx, 5), QStringLiteral("67.0"));
+    EXPECT_EQ(decodeTone(image, Side::Tx, 5), QStringLiteral("D023I"));
 }
 
 TEST_F(Tones, ChannelsOutsideTheTableAreNeitherReadNorWritten)
@@ -228,9 +228,9 @@ TEST_F(Tones, ChannelsOutsideTheTableAreNeitherReadNorWritten)
     image.fill(0x00);
     const RadioImage before = image;
     for (int channel : {-1, 0, 17, 1000}) {
-        EncodeTone(image, Side::Rx, channel, QStringLiteral("67.0"));
-        EncodeTone(image, Side::Tx, channel, QString());
-        EXPECT_EQ(DecodeTone(image, Side::Rx, channel), QString());
+        encodeTone(image, Side::Rx, channel, QStringLiteral("67.0"));
+        encodeTone(image, Side::Tx, channel, QString());
+        EXPECT_EQ(decodeTone(image, Side::Rx, channel), QString());
     }
     EXPECT_TRUE(image == before);
 }

@@ -100,20 +100,20 @@ protected:
 TEST_F(PreferencesTest, MissingValuesReadAsEmpty)
 {
     const auto store = PreferenceStore::inFile(path());
-    EXPECT_EQ(store.GetKeyValue(QStringLiteral("Language")), QString());
-    EXPECT_EQ(store.GetKeyValue(QStringLiteral("Model")), QString());
+    EXPECT_EQ(store.value(QStringLiteral("Language")), QString());
+    EXPECT_EQ(store.value(QStringLiteral("Model")), QString());
 }
 
 TEST_F(PreferencesTest, ValueNamesMatchWithoutRegardToCase)
 {
     {
         auto store = PreferenceStore::inFile(path());
-        EXPECT_TRUE(store.SetKeyValue(QStringLiteral("Language"), QStringLiteral("1")));
-        EXPECT_TRUE(store.SetKeyValue(QStringLiteral("language"), QStringLiteral("0")));
+        EXPECT_TRUE(store.setValue(QStringLiteral("Language"), QStringLiteral("1")));
+        EXPECT_TRUE(store.setValue(QStringLiteral("language"), QStringLiteral("0")));
     }
     const auto store = PreferenceStore::inFile(path());
-    EXPECT_EQ(store.GetKeyValue(QStringLiteral("Language")), QStringLiteral("0"));
-    EXPECT_EQ(store.GetKeyValue(QStringLiteral("LANGUAGE")), QStringLiteral("0"));
+    EXPECT_EQ(store.value(QStringLiteral("Language")), QStringLiteral("0"));
+    EXPECT_EQ(store.value(QStringLiteral("LANGUAGE")), QStringLiteral("0"));
     QSettings raw(path(), QSettings::IniFormat);
     raw.beginGroup(QStringLiteral("SoftWare/ /K39"));
     EXPECT_EQ(raw.childKeys(), QStringList{QStringLiteral("language")}); // one value, not two
@@ -127,8 +127,8 @@ TEST_F(PreferencesTest, NumbersReadAsDecimalText)
         raw.setValue(QStringLiteral("SoftWare/ /K39/Language"), QStringList{"a", "b"});
     }
     const auto store = PreferenceStore::inFile(path());
-    EXPECT_EQ(store.GetKeyValue(QStringLiteral("Model")), QStringLiteral("5"));
-    EXPECT_EQ(store.GetKeyValue(QStringLiteral("Language")), QString()); // another type
+    EXPECT_EQ(store.value(QStringLiteral("Model")), QStringLiteral("5"));
+    EXPECT_EQ(store.value(QStringLiteral("Language")), QString()); // another type
 }
 
 TEST_F(PreferencesTest, UnwritableStoreReportsFailure)
@@ -136,7 +136,7 @@ TEST_F(PreferencesTest, UnwritableStoreReportsFailure)
     const QString blocker = dir.filePath(QStringLiteral("file"));
     writeFile(blocker, "x");
     auto store = PreferenceStore::inFile(blocker + QStringLiteral("/prefs.ini"));
-    EXPECT_FALSE(store.SetKeyValue(QStringLiteral("Model"), QStringLiteral("0")));
+    EXPECT_FALSE(store.setValue(QStringLiteral("Model"), QStringLiteral("0")));
 }
 
 TEST_F(PreferencesTest, StartUpAndExitRoundTrip)
@@ -146,18 +146,18 @@ TEST_F(PreferencesTest, StartUpAndExitRoundTrip)
     {
         auto store = PreferenceStore::inFile(path());
         AppState state;
-        StartUp(state, store, language, programDir.path());
+        startUp(state, store, language, programDir.path());
         EXPECT_EQ(state.language, kChinese); // no stored value
         EXPECT_EQ(state.bandIndex, 0);
         state.language = kEnglish;
         state.bandIndex = 5;
-        StorePreferences(state, store);
+        storePreferences(state, store);
     }
     auto store = PreferenceStore::inFile(path());
-    EXPECT_EQ(store.GetKeyValue(QStringLiteral("Model")), QStringLiteral("5"));
-    EXPECT_EQ(store.GetKeyValue(QStringLiteral("Language")), QStringLiteral("0"));
+    EXPECT_EQ(store.value(QStringLiteral("Model")), QStringLiteral("5"));
+    EXPECT_EQ(store.value(QStringLiteral("Language")), QStringLiteral("0"));
     AppState state;
-    StartUp(state, store, language, programDir.path());
+    startUp(state, store, language, programDir.path());
     EXPECT_EQ(state.language, kEnglish); // the language is restored ...
     EXPECT_EQ(state.bandIndex, 0);       // ... the band is not
     language.apply(kEnglish);
@@ -199,20 +199,20 @@ TEST(SoftNames, ProgramDirectoryComesFirstThenTheNextDirectory)
     EXPECT_TRUE(readSoftNames({empty.path()}, gbk)[2].isEmpty());
 }
 
-TEST(StartUp, ProgramDirectoryGetsExactlyOneTrailingSeparator)
+TEST(startUp, ProgramDirectoryGetsExactlyOneTrailingSeparator)
 {
     EXPECT_EQ(withTrailingSeparator(QStringLiteral("/opt/k39")), QStringLiteral("/opt/k39/"));
     EXPECT_EQ(withTrailingSeparator(QStringLiteral("/")), QStringLiteral("/"));
     EXPECT_EQ(withTrailingSeparator(QStringLiteral("C:\\")), QStringLiteral("C:\\"));
 }
 
-TEST(StartUp, TitleFollowsTheLanguage)
+TEST(startUp, TitleFollowsTheLanguage)
 {
     AppState state;
     state.softNames = {QStringLiteral("zh brand"), QStringLiteral("en brand"), QStringLiteral("zh title"),
                        QStringLiteral("en title"), QStringLiteral("1.0")};
     state.language = kChinese;
-    EXPECT_EQ(AppTitle(state), QStringLiteral("zh title"));
+    EXPECT_EQ(appTitle(state), QStringLiteral("zh title"));
     state.language = kEnglish;
-    EXPECT_EQ(AppTitle(state), QStringLiteral("en title"));
+    EXPECT_EQ(appTitle(state), QStringLiteral("en title"));
 }

@@ -31,18 +31,18 @@ void checkLoad(const QByteArray& input)
     QByteArray record;
     bool decoded = false;
     try {
-        record = k39::EliminatorDecode(input);
+        record = k39::eliminatorDecode(input);
         decoded = true;
         require(record.size() <= k39::kEliminatorMaxDecodedSize, "decoded past the bound");
     } catch (const k39::EliminatorError&) {
     }
 
     k39::AppState state;
-    k39::BuildDefaultImage(state);
+    k39::buildDefaultImage(state);
     const k39::RadioImage image = state.image;
     const k39::RadioImage savedImage = state.savedImage;
     try {
-        k39::LoadDataFile(state, input);
+        k39::loadDataFile(state, input);
         require(decoded && record.size() == k39::datafile::kRecordSize, "loaded a record of the wrong size");
         require(record.startsWith("SLQFEO"), "loaded a record without the signature");
         const auto* body = reinterpret_cast<const quint8*>(record.constData()) + k39::datafile::kImageOffset;
@@ -63,11 +63,11 @@ void checkRoundTrip(const QByteArray& input)
         return;
     QByteArray stored;
     try {
-        stored = k39::EliminatorEncode(input);
+        stored = k39::eliminatorEncode(input);
     } catch (const k39::EliminatorError&) {
         return; // more passes than the count byte holds: refused, nothing written
     }
-    require(k39::EliminatorDecode(stored) == input, "encode then decode changed the bytes");
+    require(k39::eliminatorDecode(stored) == input, "encode then decode changed the bytes");
 }
 
 } // namespace

@@ -22,8 +22,8 @@ struct StartedWindow {
     }
     ~StartedWindow() { language.apply(kEnglish); }
 
-    QString tabText(int page) const { return window.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->tabText(page); }
-    QString brand() const { return window.findChild<QLabel*>(QStringLiteral("Label7_2"))->text(); }
+    QString tabText(int page) const { return window.findChild<QTabWidget*>(QStringLiteral("pages"))->tabText(page); }
+    QString brand() const { return window.findChild<QLabel*>(QStringLiteral("brandLabel"))->text(); }
 
     PreferenceStore prefs;
     AppState state;
@@ -53,7 +53,7 @@ private Q_SLOTS:
         QCOMPARE(started.window.windowTitle(), QString::fromUtf16(u"标题"));
         QCOMPARE(started.brand(), QString::fromUtf16(u"品牌"));
         QCOMPARE(started.tabText(0), QString::fromUtf16(u"信道编辑"));
-        QVERIFY(ImageChanged(started.state)); // the band writes its limit bytes after the snapshot
+        QVERIFY(imageChanged(started.state)); // the band writes its limit bytes after the snapshot
         QVERIFY(started.dialogs.shown.isEmpty());
     }
 
@@ -61,8 +61,8 @@ private Q_SLOTS:
     {
         {
             auto prefs = PreferenceStore::inFile(prefsPath());
-            prefs.SetKeyValue(QStringLiteral("Language"), QStringLiteral("0"));
-            prefs.SetKeyValue(QStringLiteral("Model"), QStringLiteral("5"));
+            prefs.setValue(QStringLiteral("Language"), QStringLiteral("0"));
+            prefs.setValue(QStringLiteral("Model"), QStringLiteral("5"));
         }
         StartedWindow started(prefsPath(), programDir_->path());
         QCOMPARE(started.state.language, kEnglish);
@@ -75,8 +75,8 @@ private Q_SLOTS:
         QCOMPARE(started.window.size(), QSize(797, 572)); // 11,955 x 8,580 twips at 96 dpi
         started.state.bandIndex = 3;
         started.window.close();
-        QCOMPARE(started.prefs.GetKeyValue(QStringLiteral("Model")), QStringLiteral("3"));
-        QCOMPARE(started.prefs.GetKeyValue(QStringLiteral("language")), QStringLiteral("0"));
+        QCOMPARE(started.prefs.value(QStringLiteral("Model")), QStringLiteral("3"));
+        QCOMPARE(started.prefs.value(QStringLiteral("language")), QStringLiteral("0"));
     }
 
     void switchingTheTranslatorRecaptionsTheWindow()
