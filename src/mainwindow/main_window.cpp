@@ -1,9 +1,14 @@
 #include "main_window.h"
 
+#include "channel_grid_view.h"
+#include "main_menus.h"
+#include "settings_page.h"
 #include "window_look.h"
 
-#include "model/app_state.h"
+#include "model/bands.h"
+#include "model/function_settings.h"
 #include "model/startup.h"
+#include "platform/language.h"
 #include "platform/preferences.h"
 
 #include <QCloseEvent>
@@ -30,13 +35,20 @@ MainWindow::MainWindow(AppState& state, PreferenceStore& preferences, LanguageSw
     load();
 }
 
+MainWindow::~MainWindow() = default;
+
 void MainWindow::load()
 {
     buildChrome();
     startUp(state_, preferences_, language_, programDir_);
     setWindowTitle(QString());
     buildPages();
+    menus_ = new MainMenus(*this, *toolbar_);
     refreshAll();
+    settingsPage_->refreshRange();
+    channelGrid_->refreshChannels();
+    settingsPage_->refreshSettings();
+    channelGrid_->setFocus();
 }
 
 void MainWindow::buildChrome()
@@ -72,11 +84,16 @@ void MainWindow::buildPages()
     auto* inside = new QVBoxLayout(frame);
     tabs_ = new QTabWidget(frame);
     tabs_->setObjectName(QStringLiteral("pages"));
-    for (int page = 0; page < 2; ++page) {
-        auto* pageWidget = new QWidget(tabs_);
-        look::paintBackground(pageWidget, look::kPageFrame);
-        tabs_->addTab(pageWidget, QString());
-    }
+    auto* gridPage = new QWidget(tabs_);
+    look::paintBackground(gridPage, look::kPageFrame);
+    auto* gridLayout = new QVBoxLayout(gridPage);
+    channelGrid_ = new ChannelGridView(state_, gridPage);
+    gridLayout->addWidget(channelGrid_);
+    tabs_->addTab(gridPage, QString());
+    settingsPage_ = new SettingsPage(state_, dialogs_, tabs_);
+    look::paintBackground(settingsPage_, look::kPageFrame);
+    tabs_->addTab(settingsPage_, QString());
+    connect(settingsPage_, &SettingsPage::channelsCleared, this, [this] { refreshChannels(); });
     inside->addWidget(tabs_, 1);
 
     brandLabel_ = new QLabel(frame);
@@ -100,6 +117,48 @@ void MainWindow::buildPages()
         move(screen->availableGeometry().center() - rect().center());
 }
 
+void MainWindow::transferFocus()
+{
+    channelGrid_->transferFocus();
+}
+
+void MainWindow::commitEdits()
+{
+    channelGrid_->commitOpenEditor();
+    settingsPage_->storeSettings();
+    k39::commitEdits(state_);
+}
+
+void MainWindow::showLoadedImage(const std::function<void()>& beforeRefresh)
+{
+    adoptImageBand(state_, beforeRefresh);
+    settingsPage_->refreshRange();
+    refreshChannels();
+    refreshSettings();
+}
+
+void MainWindow::refreshChannels()
+{
+    state_.channels.refreshChannels(state_.image);
+    channelGrid_->refreshChannels();
+}
+
+void MainWindow::refreshSettings()
+{
+    loadSettings(state_.settings, state_.image);
+    settingsPage_->refreshSettings();
+}
+
+void MainWindow::switchLanguage(UiLanguage language)
+{
+    transferFocus();
+    state_.channels.commitChannels(state_.image);
+    state_.language = language;
+    language_.apply(language);
+    refreshAll();
+    refreshChannels();
+}
+
 void MainWindow::refreshCaptions()
 {
     brandLabel_->setText(state_.language == kChinese ? state_.softNames[0] : state_.softNames[1]);
@@ -110,12 +169,14 @@ void MainWindow::refreshCaptions()
 void MainWindow::refreshAll()
 {
     refreshCaptions();
+    channelGrid_->refreshHeader();
+    menus_->refreshCaptions();
     setWindowTitle(appTitle(state_));
 }
 
 void MainWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange && tabs_)
+    if (event->type() == QEvent::LanguageChange && menus_)
         refreshAll();
     QMainWindow::changeEvent(event);
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "model/app_state.h"
+
 #include <QMainWindow>
 #include <QString>
+
+#include <functional>
 
 class QLabel;
 class QTabWidget;
@@ -9,13 +13,16 @@ class QToolBar;
 
 namespace k39 {
 
-struct AppState;
+class ChannelGridView;
 class LanguageSwitch;
+class MainMenus;
 class PreferenceStore;
+class SettingsPage;
 class UserDialogs;
 
-// The program's only top-level window. It is a thin view over AppState: the start-up
-// work and every rule of the radio live in the core.
+// The program's only top-level window: a thin view over AppState. The start-up work and
+// every rule of the radio live in the core; the pages, the menus and the commands are
+// their own classes, and meet here.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -23,7 +30,27 @@ class MainWindow : public QMainWindow
 public:
     MainWindow(AppState& state, PreferenceStore& preferences, LanguageSwitch& language,
                UserDialogs& dialogs, QString programDir, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
+    AppState& state() { return state_; }
+    UserDialogs& dialogs() { return dialogs_; }
+    ChannelGridView* channelGrid() const { return channelGrid_; }
+    SettingsPage* settingsPage() const { return settingsPage_; }
+    QToolBar* toolbar() const { return toolbar_; }
+
+    // Every command runs this first: an open grid editor is committed into its cell.
+    void transferFocus();
+    // The grid and the settings panel into the image, then the snapshot.
+    void commitEdits();
+    // After a whole image arrived (a file, the radio): adopt its band, then show the
+    // grid and the panel from it. `beforeRefresh` runs once the band is known.
+    void showLoadedImage(const std::function<void()>& beforeRefresh = {});
+    // The grid from the image, in the current language.
+    void refreshChannels();
+    // The settings panel from the image.
+    void refreshSettings();
+    // Commits the grid in the old language's words, then switches every text.
+    void switchLanguage(UiLanguage language);
     // Captions in the current language, then the title.
     void refreshAll();
 
@@ -46,6 +73,9 @@ private:
     QToolBar* toolbar_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QLabel* brandLabel_ = nullptr;
+    ChannelGridView* channelGrid_ = nullptr;
+    SettingsPage* settingsPage_ = nullptr;
+    MainMenus* menus_ = nullptr;
 };
 
 } // namespace k39
