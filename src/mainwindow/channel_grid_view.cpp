@@ -1,21 +1,254 @@
 #include "channel_grid_view.h"
 
+#include "channel_grid_rules.h"
+#include "channel_table_model.h"
+#include "choice_editor.h"
+#include "frequency_editor.h"
+#include "tone_editor.h"
+#include "window_look.h"
+
 #include "model/app_state.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <array>
 
 namespace k39 {
 
+namespace {
+
+using gridRules::EditorKind;
+
+constexpr int kRowHeightTwips = 350;
+constexpr std::array<int, ChannelTableModel::kColumns> kColumnWidthsTwips{
+    600, 1600, 1000, 1600, 1000, 900, 1000, 1000, 1200, 1400};
+
+// The channel-number column is fixed: drawn like the header, never a cursor cell.
+class RowNumberDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionHeader header;
+        header.initFrom(option.widget);
+        header.state = QStyle::State_Enabled | QStyle::State_Raised;
+        header.rect = option.rect;
+        header.text = index.data().toString();
+        header.textAlignment = Qt::AlignCenter;
+        header.orientation = Qt::Vertical;
+        header.position = QStyleOptionHeader::Middle;
+        painter->save();
+        option.widget->style()->drawControl(QStyle::CE_Header, &header, painter, option.widget);
+        painter->restore();
+    }
+};
+
+} // namespace
+
 ChannelGridView::ChannelGridView(AppState& state, QWidget* parent)
-    : QTableView(parent), state_(state)
+    : QTableView(parent), state_(state), model_(new ChannelTableModel(state, this))
 {
     setObjectName(QStringLiteral("channelGrid"));
+    setModel(model_);
+    setItemDelegateForColumn(0, new RowNumberDelegate(this));
+    auto* frequency = new FrequencyEditorDelegate(this);
+    auto* tone = new ToneEditorDelegate(state_.toneList, this);
+    auto* choice = new ChoiceEditorDelegate(this);
+    for (int column = 1; column < ChannelTableModel::kColumns; ++column) {
+        switch (gridRules::editorFor(column)) {
+        case EditorKind::Frequency: setItemDelegateForColumn(column, frequency); break;
+        case EditorKind::Tone: setItemDelegateForColumn(column, tone); break;
+        case EditorKind::Choice: setItemDelegateForColumn(column, choice); break;
+        case EditorKind::None: break;
+        }
+    }
+    for (CellEditorDelegate* editor : {static_cast<CellEditorDelegate*>(frequency),
+                                       static_cast<CellEditorDelegate*>(tone),
+                                       static_cast<CellEditorDelegate*>(choice)})
+        connect(editor, &CellEditorDelegate::committedWithEnter, this,
+                &ChannelGridView::moveAfterEnter);
+
+    // Editors open only as the grid's own click and key rules say.
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    layOut();
+    setCurrentIndex(model_->index(state_.currentRow - 1, state_.currentCol));
 }
 
-void ChannelGridView::transferFocus() {}
+void ChannelGridView::layOut()
+{
+    const int rowHeight = look::twipsToPixels(this, kRowHeightTwips);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
 
-void ChannelGridView::commitOpenEditor() {}
+    QHeaderView* header = horizontalHeader();
+    header->setMinimumSectionSize(1);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setDefaultAlignment(Qt::AlignCenter);
+    header->setFixedHeight(rowHeight);
+    int width = 0;
+    for (int column = 0; column < ChannelTableModel::kColumns; ++column) {
+        const int pixels =
+            look::twipsToPixels(this, kColumnWidthsTwips[static_cast<std::size_t>(column)]);
+        setColumnWidth(column, pixels);
+        width += pixels;
+    }
 
-void ChannelGridView::refreshChannels() {}
+    // All 16 channels are always in view: no scrolling.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int frame = 2 * frameWidth();
+    setFixedSize(width + frame, rowHeight * (model_->rowCount() + 1) + frame);
+}
 
-void ChannelGridView::refreshHeader() {}
+void ChannelGridView::transferFocus()
+{
+    if (closeOpenEditor())
+        setFocus();
+}
+
+void ChannelGridView::commitOpenEditor() { closeOpenEditor(); }
+
+void ChannelGridView::refreshChannels() { model_->channelsChanged(); }
+
+void ChannelGridView::refreshHeader() { model_->headerChanged(); }
+
+QWidget* ChannelGridView::openEditor() const
+{
+    return state() == EditingState ? indexWidget(currentIndex()) : nullptr;
+}
+
+bool ChannelGridView::closeOpenEditor()
+{
+    QWidget* editor = openEditor();
+    if (!editor)
+        return false;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+bool ChannelGridView::cellEmpty(int row, int column) const
+{
+    return model_->index(row, column).data(Qt::EditRole).toString().isEmpty();
+}
+
+void ChannelGridView::correctColumn()
+{
+    const QModelIndex cursor = currentIndex();
+    if (!cursor.isValid())
+        return;
+    const int column = gridRules::correctedColumn(
+        cursor.column(), cellEmpty(cursor.row(), gridRules::kRxFrequencyColumn),
+        cellEmpty(cursor.row(), gridRules::kTxFrequencyColumn));
+    if (column != cursor.column())
+        setCurrentIndex(cursor.siblingAtColumn(column));
+}
+
+QWidget* ChannelGridView::showCellEditor()
+{
+    const QModelIndex cursor = currentIndex();
+    if (!cursor.isValid())
+        return nullptr;
+    switch (gridRules::editorFor(cursor.column())) {
+    case EditorKind::Frequency:
+    case EditorKind::Choice:
+        break;
+    case EditorKind::Tone:
+        if (cellEmpty(cursor.row(), cursor.column()))
+            return nullptr; // a tone cell without a tone opens nothing
+        break;
+    case EditorKind::None:
+        return nullptr;
+    }
+    edit(cursor);
+    return openEditor();
+}
+
+void ChannelGridView::moveAfterEnter()
+{
+    const QModelIndex cursor = currentIndex();
+    if (!cursor.isValid())
+        return;
+    setFocus();
+    const gridRules::GridCell at{ChannelTableModel::channelOf(cursor), cursor.column()};
+    gridRules::GridCell next{at.row, at.column + 1};
+    if (gridRules::editorFor(at.column) != EditorKind::Frequency)
+        next = gridRules::cellAfterDropDownEnter(
+            at, cellEmpty(cursor.row(), gridRules::kTxFrequencyColumn));
+    setCurrentIndex(model_->index(next.row - 1, next.column));
+}
+
+void ChannelGridView::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QString text = event->text();
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
+                                               Qt::MetaModifier));
+    const bool character = enter || event->key() == Qt::Key_Escape ||
+                           event->key() == Qt::Key_Backspace ||
+                           (plain && text.size() == 1 && text.at(0).isPrint());
+    if (!character) {
+        QTableView::keyPressEvent(event); // arrows, Home, End, Page Up/Down, Tab
+        return;
+    }
+    event->accept();
+    correctColumn();
+    if (enter) {
+        showCellEditor();
+        return;
+    }
+    const QChar typed = text.isEmpty() ? QChar() : text.at(0);
+    const bool opensFrequency = typed.isDigit() || typed == QLatin1Char('.');
+    if (opensFrequency && typed.unicode() < 128 &&
+        gridRules::editorFor(currentIndex().column()) == EditorKind::Frequency) {
+        if (QWidget* editor = showCellEditor())
+            FrequencyEditorDelegate::startWith(editor, typed);
+    }
+}
+
+void ChannelGridView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableView::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    // Only a click on a channel cell opens an editor (the cursor is there by now).
+    const QModelIndex clicked = indexAt(event->position().toPoint());
+    if (!clicked.isValid() || !(model_->flags(clicked) & Qt::ItemIsEnabled))
+        return;
+    correctColumn();
+    showCellEditor();
+}
+
+void ChannelGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (!current.isValid())
+        return;
+    state_.currentRow = static_cast<quint8>(ChannelTableModel::channelOf(current));
+    state_.currentCol = static_cast<quint8>(current.column());
+}
+
+QModelIndex ChannelGridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // The cursor never enters the channel-number column.
+    const QModelIndex moved = QTableView::moveCursor(action, modifiers);
+    if (moved.isValid() && moved.column() == 0)
+        return moved.siblingAtColumn(gridRules::kRxFrequencyColumn);
+    return moved;
+}
 
 } // namespace k39

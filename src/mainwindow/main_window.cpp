@@ -87,8 +87,9 @@ void MainWindow::buildPages()
     auto* gridPage = new QWidget(tabs_);
     look::paintBackground(gridPage, look::kPageFrame);
     auto* gridLayout = new QVBoxLayout(gridPage);
+    gridLayout->setContentsMargins(0, 0, 0, 0); // the grid's 16 rows fill the page
     channelGrid_ = new ChannelGridView(state_, gridPage);
-    gridLayout->addWidget(channelGrid_);
+    gridLayout->addWidget(channelGrid_, 0, Qt::AlignCenter);
     tabs_->addTab(gridPage, QString());
     settingsPage_ = new SettingsPage(state_, dialogs_, tabs_);
     look::paintBackground(settingsPage_, look::kPageFrame);

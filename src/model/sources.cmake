@@ -1,6 +1,7 @@
 target_sources(k39core PRIVATE
     model/app_state.cpp model/app_state.h
     model/bands.cpp model/bands.h
+    model/channel_choices.cpp model/channel_choices.h
     model/channels.cpp model/channels.h
     model/function_settings.cpp model/function_settings.h
     model/function_settings_texts.cpp model/function_settings_texts.h

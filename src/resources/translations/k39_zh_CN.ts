@@ -80,6 +80,41 @@
     </message>
 </context>
 <context>
+    <name>k39::ChannelTableModel</name>
+    <message>
+        <source>CH</source>
+        <translation>信道</translation>
+    </message>
+    <message>
+        <source>Rx Frequency</source>
+        <translation>接收频率</translation>
+    </message>
+    <message>
+        <source>QT/DQT</source>
+        <translation>亚音频</translation>
+    </message>
+    <message>
+        <source>Tx Frequency</source>
+        <translation>发射频率</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>功率</translation>
+    </message>
+    <message>
+        <source>BCLD</source>
+        <translation>禁发</translation>
+    </message>
+    <message>
+        <source>W\N</source>
+        <translation>宽\窄带</translation>
+    </message>
+    <message>
+        <source>Scan Add</source>
+        <translation>扫描添加</translation>
+    </message>
+</context>
+<context>
     <name>k39::MainWindow</name>
     <message>
         <source>Channel Edit</source>

@@ -1,0 +1,120 @@
+#include "channel_table_model.h"
+
+#include "model/app_state.h"
+#include "model/bands.h"
+#include "model/channels.h"
+#include "model/words.h"
+
+#include <QColor>
+
+namespace k39 {
+
+namespace {
+
+// Every second channel row is tinted in the channel columns.
+const QColor kEvenChannelBackground{243, 222, 192};
+
+} // namespace
+
+ChannelTableModel::ChannelTableModel(AppState& state, QObject* parent)
+    : QAbstractTableModel(parent), state_(state)
+{
+}
+
+int ChannelTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ChannelTable::kRows;
+}
+
+int ChannelTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kColumns;
+}
+
+QVariant ChannelTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || !checkIndex(index))
+        return {};
+    const int channel = channelOf(index);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        if (index.column() == 0)
+            return QString::number(channel);
+        return state_.channels.cell(channel, index.column());
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    case Qt::BackgroundRole:
+        if (index.column() > 0 && channel % 2 == 0)
+            return kEvenChannelBackground;
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return QString::number(section + 1);
+    switch (section) {
+    case 0: return tr("CH");
+    case 1: return tr("Rx Frequency");
+    case 2: return tr("QT/DQT");
+    case 3: return tr("Tx Frequency");
+    case 4: return tr("QT/DQT");
+    case 5: return tr("Power");
+    case 6: return tr("BCLD");
+    case 7: return tr("W\\N");
+    case 8: return tr("Scan Add");
+    case 9: return words::resource(words::ResourceId::ScramblerNo);
+    default: return {};
+    }
+}
+
+Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const
+{
+    // The channel-number column is fixed: the cursor never enters it.
+    if (!index.isValid() || !checkIndex(index) || index.column() == 0)
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || !checkIndex(index) || index.column() == 0)
+        return false;
+    const int channel = channelOf(index);
+    const QString text = value.toString();
+    switch (index.column()) {
+    case ChannelTable::RxFrequency:
+        state_.channels.setChannelRx(channel, text, bandLimitsOf(state_));
+        Q_EMIT dataChanged(index, index.siblingAtColumn(ChannelTable::Scrambler));
+        break;
+    case ChannelTable::TxFrequency:
+        state_.channels.setChannelTx(channel, text, bandLimitsOf(state_));
+        Q_EMIT dataChanged(index, index.siblingAtColumn(ChannelTable::TxTone));
+        break;
+    default:
+        state_.channels.setCell(channel, index.column(), text);
+        Q_EMIT dataChanged(index, index);
+        break;
+    }
+    return true;
+}
+
+void ChannelTableModel::channelsChanged()
+{
+    Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
+}
+
+void ChannelTableModel::headerChanged()
+{
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, kColumns - 1);
+}
+
+} // namespace k39

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+namespace k39 {
+
+struct AppState;
+
+// The channel grid's model: a thin view over state.channels. Model row r is channel r + 1;
+// column 0 shows the channel number, columns 1..9 the channel's cells; the header row is
+// the horizontal header. The texts are the core's, in the current language.
+class ChannelTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kColumns = 10;
+
+    explicit ChannelTableModel(AppState& state, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // An edited cell. A typed rx frequency goes through the core's setChannelRx (which
+    // normalises it and fills a new channel's defaults), a tx frequency through
+    // setChannelTx; other cells take the text as it is.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // The channel table changed as a whole (decoded from the image).
+    void channelsChanged();
+    // The header texts changed (language).
+    void headerChanged();
+
+    static int channelOf(const QModelIndex& index) { return index.row() + 1; }
+
+private:
+    AppState& state_;
+};
+
+} // namespace k39
