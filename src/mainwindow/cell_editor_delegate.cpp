@@ -83,7 +83,13 @@ bool CellEditorDelegate::eventFilter(QObject* object, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:
-        return filterKey(editor, static_cast<QKeyEvent*>(event));
+        if (filterKey(editor, static_cast<QKeyEvent*>(event)))
+            return true;
+        // The editor gets the key, and a key it has no use for (Up in a text box) ends
+        // there: the grid's cursor moves only once the editor is closed.
+        object->event(event);
+        event->accept();
+        return true;
     case QEvent::FocusOut:
         if (focusLeftEditor(editor, event))
             commit(editor);

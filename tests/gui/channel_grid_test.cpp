@@ -262,6 +262,25 @@ private Q_SLOTS:
         QCOMPARE(w.row(1), QStringList(9, QString()));
     }
 
+    void keysAnEditorHasNoUseForStayWithIt()
+    {
+        GridWindow w(prefsPath(), programDir(), kEnglish);
+        QVERIFY(w.showActive());
+        w.fillChannels(QStringLiteral("446"));
+        w.moveTo(3, 1);
+        w.type(QStringLiteral("4"));
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_F2})
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(w.cursor(), Cursor(3, 1));
+        QCOMPARE(w.frequencyEditor()->text(), QStringLiteral("4"));
+
+        w.click(3, 6);
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home})
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(w.cursor(), Cursor(3, 6));
+        QVERIFY(w.comboEditor());
+    }
+
     void toneEditorKeys_data()
     {
         // Keys typed into a tone editor opened on "Off" (whole text selected); "\x1b" is
@@ -388,6 +407,36 @@ private Q_SLOTS:
         QCOMPARE(w.cursor(), after);
         QCOMPARE(w.state.currentRow, quint8(after.first));
         QCOMPARE(w.state.currentCol, quint8(after.second));
+    }
+
+    void navigationKeysMoveTheCursor_data()
+    {
+        QTest::addColumn<Cursor>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Cursor>("to");
+        QTest::newRow("right") << Cursor(5, 1) << int(Qt::Key_Right) << Cursor(5, 2);
+        QTest::newRow("down") << Cursor(5, 1) << int(Qt::Key_Down) << Cursor(6, 1);
+        QTest::newRow("left stops at column 1") << Cursor(5, 1) << int(Qt::Key_Left) << Cursor(5, 1);
+        QTest::newRow("home") << Cursor(5, 7) << int(Qt::Key_Home) << Cursor(5, 1);
+        QTest::newRow("end") << Cursor(5, 2) << int(Qt::Key_End) << Cursor(5, 9);
+        QTest::newRow("tab wraps") << Cursor(5, 9) << int(Qt::Key_Tab) << Cursor(6, 1);
+        QTest::newRow("backtab wraps") << Cursor(6, 1) << int(Qt::Key_Backtab) << Cursor(5, 9);
+        QTest::newRow("up at the top") << Cursor(1, 3) << int(Qt::Key_Up) << Cursor(1, 3);
+    }
+
+    void navigationKeysMoveTheCursor()
+    {
+        QFETCH(Cursor, from);
+        QFETCH(int, key);
+        QFETCH(Cursor, to);
+        GridWindow w(prefsPath(), programDir(), kEnglish);
+        QVERIFY(w.showActive());
+        w.moveTo(from.first, from.second);
+        QTest::keyClick(w.grid(), Qt::Key(key));
+        QCOMPARE(w.cursor(), to);
+        QCOMPARE(w.state.currentRow, quint8(to.first));
+        QCOMPARE(w.state.currentCol, quint8(to.second));
+        QVERIFY(!w.grid()->openEditor());
     }
 
     void clickOpensTheEditorOfTheCorrectedColumn_data()
