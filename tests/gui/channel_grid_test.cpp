@@ -11,6 +11,7 @@
 #include "platform/soft_names.h"
 
 #include <QAbstractItemModelTester>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -271,6 +272,8 @@ private Q_SLOTS:
         w.type(QStringLiteral("4"));
         for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_F2})
             QTest::keyClick(QApplication::focusWidget(), key);
+        QGuiApplication::clipboard()->setText(QStringLiteral("x9"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(w.cursor(), Cursor(3, 1));
         QCOMPARE(w.frequencyEditor()->text(), QStringLiteral("4"));
 
@@ -472,10 +475,30 @@ private Q_SLOTS:
         QCOMPARE(w.cursor(), Cursor(7, editorColumn));
         QCOMPARE(w.state.currentCol, quint8(editorColumn));
         QCOMPARE(QApplication::focusWidget(), editor);
-        QCOMPARE(editor->geometry().topLeft().x() <= w.grid()->columnViewportPosition(editorColumn),
-                 true);
         if (!inUse)
             QCOMPARE(w.frequencyEditor()->text(), QString());
+    }
+
+    void editorsLieOverTheirCell()
+    {
+        GridWindow w(prefsPath(), programDir(), kEnglish);
+        QVERIFY(w.showActive());
+        w.fillChannels(QStringLiteral("446"));
+        const int overhang = look::twipsToPixels(w.grid(), 20);
+        const struct {
+            int column;
+            QMargins outset; // how far the editor stands out of the cell on each side
+        } editors[] = {
+            {1, QMargins(0, 0, -overhang, 0)},
+            {4, QMargins(0, overhang, overhang, 0)},
+            {8, QMargins(overhang, overhang, 0, 0)},
+        };
+        for (const auto& editor : editors) {
+            w.click(6, editor.column);
+            QVERIFY(w.grid()->openEditor());
+            const QRect cell = w.grid()->visualRect(w.index(6, editor.column));
+            QCOMPARE(w.grid()->openEditor()->geometry(), cell.marginsAdded(editor.outset));
+        }
     }
 
     void clickOnTheChannelNumberOpensNothing()
