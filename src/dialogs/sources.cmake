@@ -1,3 +1,10 @@
 # Modal windows over the image.
 target_sources(k39ui PRIVATE
+    dialogs/band_limit_grid.cpp dialogs/band_limit_grid.h
+    dialogs/cell_editor.cpp dialogs/cell_editor.h
+    dialogs/grid_look.cpp dialogs/grid_look.h
+    dialogs/in_place_grid.cpp dialogs/in_place_grid.h
+    dialogs/message_dialog.cpp dialogs/message_dialog.h
+    dialogs/tuning_dialog.cpp dialogs/tuning_dialog.h
+    dialogs/tuning_grid.cpp dialogs/tuning_grid.h
 )

@@ -24,6 +24,19 @@ QFont songti(double pointSize)
     return font;
 }
 
+QFont sansSerif(double pointSize)
+{
+    QFont font;
+#ifdef Q_OS_WIN
+    font.setFamilies({QStringLiteral("Microsoft Sans Serif")});
+#else
+    font.setFamilies({font.defaultFamily(), QStringLiteral("WenQuanYi Micro Hei"),
+                      QStringLiteral("Noto Sans CJK SC")});
+#endif
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
 void paintBackground(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();

@@ -23,6 +23,8 @@ int twipsToPixels(const QWidget* widget, int twips);
 
 // "宋体" at the given size, with the CJK fonts of the system as fallbacks.
 QFont songti(double pointSize);
+// The plain sans-serif face of grids and their editors, with the CJK fonts as fallbacks.
+QFont sansSerif(double pointSize);
 
 void paintBackground(QWidget* widget, const QColor& colour);
 

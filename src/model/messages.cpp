@@ -39,7 +39,9 @@ QString singleByteChar(quint8 byte, const CodePage& codePage)
 // One character: a UTF-16 unit, or a surrogate pair taken together.
 int charLength(const QString& text, int i)
 {
-    return (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ? 2 : 1;
+    return (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+               ? 2
+               : 1;
 }
 
 } // namespace
@@ -79,18 +81,48 @@ QByteArray encodeTextBytes(const QString& text, int size, const CodePage& codePa
     return out;
 }
 
+int textByteLength(const QString& text, const CodePage& codePage)
+{
+    return int(codePage.fromUnicode(text).size());
+}
+
+QString fitTextToBytes(const QString& text, int size, const CodePage& codePage)
+{
+    int bytes = 0;
+    int i = 0;
+    while (i < text.size()) {
+        const int length = charLength(text, i);
+        bytes += int(codePage.encodeChar(text.mid(i, length)).size());
+        if (bytes > size)
+            break;
+        i += length;
+    }
+    return text.left(i);
+}
+
+bool messageKeyAccepted(const QString& current, const QString& typed, bool hasSelection,
+                        const CodePage& codePage)
+{
+    if (hasSelection)
+        return true;
+    return textByteLength(current, codePage) + textByteLength(typed, codePage) <=
+           layout::kMessageSlotSize;
+}
+
 QString decodeMessageSlot(const RadioImage& image, int slot, const CodePage& codePage)
 {
     if (!isSlot(slot))
         return {};
-    return decodeTextBytes(imageBytes(image, slotAddress(slot), layout::kMessageSlotSize), codePage);
+    return decodeTextBytes(imageBytes(image, slotAddress(slot), layout::kMessageSlotSize),
+                           codePage);
 }
 
 void encodeMessageSlot(RadioImage& image, int slot, const QString& text, const CodePage& codePage)
 {
     if (!isSlot(slot))
         return;
-    setImageBytes(image, slotAddress(slot), encodeTextBytes(text, layout::kMessageSlotSize, codePage));
+    setImageBytes(image, slotAddress(slot),
+                  encodeTextBytes(text, layout::kMessageSlotSize, codePage));
 }
 
 QString decodeCustomInfo(const RadioImage& image, const CodePage& codePage)
@@ -104,7 +136,8 @@ QString decodeCustomInfo(const RadioImage& image, const CodePage& codePage)
 
 void encodeCustomInfo(RadioImage& image, const QString& text, const CodePage& codePage)
 {
-    setImageBytes(image, layout::kCustomInfo, encodeTextBytes(text, layout::kCustomInfoSize, codePage));
+    setImageBytes(image, layout::kCustomInfo,
+                  encodeTextBytes(text, layout::kCustomInfoSize, codePage));
 }
 
 } // namespace k39

@@ -20,6 +20,16 @@ QString decodeTextBytes(const QByteArray& bytes, const CodePage& codePage);
 // becomes '?'; the text is cut after the last character that fits whole.
 QByteArray encodeTextBytes(const QString& text, int size, const CodePage& codePage);
 
+// The number of bytes `text` takes in the code page.
+int textByteLength(const QString& text, const CodePage& codePage);
+// The longest start of `text` whose whole characters fit in `size` bytes: what a slot
+// keeps of a longer (pasted) text.
+QString fitTextToBytes(const QString& text, int size, const CodePage& codePage);
+// Typing `typed` into a message box that holds `current`: accepted while the text stays
+// within a slot's 32 bytes, and always when it replaces a selection.
+bool messageKeyAccepted(const QString& current, const QString& typed, bool hasSelection,
+                        const CodePage& codePage);
+
 // Slots other than 0 and 1 decode as empty text and are never written.
 QString decodeMessageSlot(const RadioImage& image, int slot, const CodePage& codePage);
 void encodeMessageSlot(RadioImage& image, int slot, const QString& text, const CodePage& codePage);

@@ -1,6 +1,7 @@
 #include "tuning.h"
 
 #include "app_state.h"
+#include "decimal.h"
 #include "image_layout.h"
 
 #include <QtGlobal>
@@ -19,6 +20,18 @@ int rowAddress(TuningRow row)
 int segmentBase(double lowerLimit)
 {
     return qRound(lowerLimit) / 10 * 10;
+}
+
+// The leading decimal digits of `text` as a number, capped at `cap` (no digits give 0).
+int leadingNumber(const QString& text, int cap)
+{
+    qint64 value = 0;
+    for (int i = 0; i < digitRunEnd(text, 0); ++i) {
+        value = value * 10 + (text.at(i).unicode() - '0');
+        if (value > cap)
+            return cap;
+    }
+    return int(value);
 }
 
 } // namespace
@@ -48,6 +61,18 @@ QStringList tuningColumnHeaders(const AppState& state)
     return tuningColumnHeaders(state.bandLowerLimit, state.bandUpperLimit);
 }
 
+int tuningSegmentWidthTwips(int count)
+{
+    const int shared = kTuningGridWidthTwips - kTuningCaptionWidthTwips;
+    const int segments = std::clamp(count, 1, layout::kTuningSegments);
+    return (shared + segments / 2) / segments;
+}
+
+int tuningValueFromText(const QString& text)
+{
+    return leadingNumber(text, 255);
+}
+
 QList<int> readTuningRow(const RadioImage& image, TuningRow row, int count)
 {
     QList<int> values;
@@ -62,6 +87,25 @@ void writeTuningRow(RadioImage& image, TuningRow row, const QList<int>& values)
     const int shown = std::min<int>(values.size(), layout::kTuningSegments);
     for (int s = 0; s < shown; ++s)
         image.set(rowAddress(row) + s, static_cast<quint8>(std::clamp(values.at(s), 0, 255)));
+}
+
+QString bandLimitText(double limit)
+{
+    return QString::number(limit, 'g', 10);
+}
+
+QString committedBandLimitText(const QString& text, const QString& savedText)
+{
+    if (text.isEmpty())
+        return savedText;
+    const int mhz = leadingNumber(text, kHighestEditedLimit + 1);
+    return QString::number(std::clamp(mhz, kLowestEditedLimit, kHighestEditedLimit));
+}
+
+bool bandLimitRowInOrder(const QString& lowerText, const QString& upperText)
+{
+    // Binary order of the UTF-16 units, not the locale's collation.
+    return QString::compare(lowerText, upperText, Qt::CaseSensitive) < 0;
 }
 
 } // namespace k39

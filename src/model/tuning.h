@@ -3,6 +3,7 @@
 #include "radio_image.h"
 
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 namespace k39 {
@@ -21,10 +22,36 @@ int segmentCount(const AppState& state);
 QStringList tuningColumnHeaders(double lowerLimit, double upperLimit);
 QStringList tuningColumnHeaders(const AppState& state);
 
+// The tuning grid is 12000 twips wide: a caption column of 1000 twips, the rest shared by
+// the shown segments.
+constexpr int kTuningGridWidthTwips = 12000;
+constexpr int kTuningCaptionWidthTwips = 1000;
+constexpr int kTuningRowHeightTwips = 400;
+// The width of each of `count` segment columns, rounded to the nearest twip.
+int tuningSegmentWidthTwips(int count);
+
+// The value of a committed tuning editor: its leading digits (none gives 0), at most 255.
+int tuningValueFromText(const QString& text);
+
 // The bytes of the first `count` segments (at most 16).
 QList<int> readTuningRow(const RadioImage& image, TuningRow row, int count);
 // Writes one value per segment from segment 0 on, each clamped to 0..255; values
 // beyond segment 15 are ignored.
 void writeTuningRow(RadioImage& image, TuningRow row, const QList<int>& values);
+
+// The band-limit row of the tuning window. Its two values can be edited between 100 and
+// 550 MHz, but they are only checked against each other: the limit bytes always come from
+// the band choice (see applyBandLimits and writeBandLimitBytes).
+constexpr int kLowestEditedLimit = 100;
+constexpr int kHighestEditedLimit = 550;
+
+// A band limit as the row shows it: plain decimal text ("400", "136").
+QString bandLimitText(double limit);
+// The text a committed limit editor leaves in its cell: empty restores `savedText`,
+// anything else is its whole number clamped to 100..550.
+QString committedBandLimitText(const QString& text, const QString& savedText);
+// The apply check: the lower text must sort strictly before the upper one, character by
+// character (the same as numeric order for the row's three-digit values).
+bool bandLimitRowInOrder(const QString& lowerText, const QString& upperText);
 
 } // namespace k39

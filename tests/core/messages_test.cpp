@@ -88,16 +88,20 @@ TEST_P(SlotEncodeTest, EncodesIntoSlotOneOnly)
     EXPECT_EQ(image.at(layout::kMessageSlot1 + 32), 0x00);
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, SlotEncodeTest, ::testing::Values(
-    EncodeCase{"Empty", QString(), hexBytes("", 32)},
-    EncodeCase{"Letters", QStringLiteral("ABC"), hexBytes("41 42 43", 32)},
-    EncodeCase{"SixteenDoubleByteFillExactly", repeated(kZhong, 16), QByteArray::fromHex("D6D0").repeated(16)},
-    EncodeCase{"SeventeenthIsCut", repeated(kZhong, 17), QByteArray::fromHex("D6D0").repeated(16)},
-    EncodeCase{"DoubleByteAtByte31IsNotStored", QString(31, QLatin1Char('A')) + kZhong,
-               QByteArray(31, 'A') + QByteArray::fromHex("FF")},
-    EncodeCase{"LongAsciiIsCut", QString(40, QLatin1Char('x')), QByteArray(32, 'x')},
-    EncodeCase{"UnmappableBecomesQuestionMark", QStringLiteral("A\U0001F600B\u0E01"),
-               hexBytes("41 3F 42 3F", 32)}),
+INSTANTIATE_TEST_SUITE_P(
+    Messages, SlotEncodeTest,
+    ::testing::Values(
+        EncodeCase{"Empty", QString(), hexBytes("", 32)},
+        EncodeCase{"Letters", QStringLiteral("ABC"), hexBytes("41 42 43", 32)},
+        EncodeCase{"SixteenDoubleByteFillExactly", repeated(kZhong, 16),
+                   QByteArray::fromHex("D6D0").repeated(16)},
+        EncodeCase{"SeventeenthIsCut", repeated(kZhong, 17),
+                   QByteArray::fromHex("D6D0").repeated(16)},
+        EncodeCase{"DoubleByteAtByte31IsNotStored", QString(31, QLatin1Char('A')) + kZhong,
+                   QByteArray(31, 'A') + QByteArray::fromHex("FF")},
+        EncodeCase{"LongAsciiIsCut", QString(40, QLatin1Char('x')), QByteArray(32, 'x')},
+        EncodeCase{"UnmappableBecomesQuestionMark", QStringLiteral("A\U0001F600B\u0E01"),
+                   hexBytes("41 3F 42 3F", 32)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Messages, SlotsOtherThanZeroAndOneAreIgnored)
@@ -136,13 +140,16 @@ TEST_P(CustomInfoDecodeTest, StopsAtTheFirstFFAndAfterSixteenBytes)
     EXPECT_EQ(decodeCustomInfo(image, CodePage::ansi()), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, CustomInfoDecodeTest, ::testing::Values(
-    CustomInfoCase{"Empty", hexBytes("", 16), QString()},
-    CustomInfoCase{"StopsAtFF", hexBytes("41 FF 42", 16), QStringLiteral("A")},
-    CustomInfoCase{"AtMostSixteen", QByteArray(17, 'A'), QString(16, QLatin1Char('A'))},
-    CustomInfoCase{"DoubleByte", hexBytes("D6 D0 CE C4", 16), kZhong + kWen},
-    CustomInfoCase{"PairAcrossByteSixteenIsALoneLead", QByteArray(15, 'A') + QByteArray::fromHex("D6D0"),
-                   QString(15, QLatin1Char('A')) + kLoneLead}),
+INSTANTIATE_TEST_SUITE_P(
+    Messages, CustomInfoDecodeTest,
+    ::testing::Values(CustomInfoCase{"Empty", hexBytes("", 16), QString()},
+                      CustomInfoCase{"StopsAtFF", hexBytes("41 FF 42", 16), QStringLiteral("A")},
+                      CustomInfoCase{"AtMostSixteen", QByteArray(17, 'A'),
+                                     QString(16, QLatin1Char('A'))},
+                      CustomInfoCase{"DoubleByte", hexBytes("D6 D0 CE C4", 16), kZhong + kWen},
+                      CustomInfoCase{"PairAcrossByteSixteenIsALoneLead",
+                                     QByteArray(15, 'A') + QByteArray::fromHex("D6D0"),
+                                     QString(15, QLatin1Char('A')) + kLoneLead}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CustomInfoEncodeCase {
@@ -162,12 +169,40 @@ TEST_P(CustomInfoEncodeTest, FillsSixteenBytesAndLeavesTheRestOfTheSlot)
     EXPECT_EQ(image.at(layout::kCustomInfo + 16), 0x00);
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, CustomInfoEncodeTest, ::testing::Values(
-    CustomInfoEncodeCase{"Empty", QString(), hexBytes("", 16)},
-    CustomInfoEncodeCase{"Letters", QStringLiteral("ABC"), hexBytes("41 42 43", 16)},
-    CustomInfoEncodeCase{"EightDoubleByteFill", repeated(kZhong, 8), QByteArray::fromHex("D6D0").repeated(8)},
-    CustomInfoEncodeCase{"NinthIsCut", repeated(kZhong, 9), QByteArray::fromHex("D6D0").repeated(8)},
-    CustomInfoEncodeCase{"NoHalfCharacterAtTheEnd", QString(15, QLatin1Char('A')) + kZhong,
-                         QByteArray(15, 'A') + QByteArray::fromHex("FF")},
-    CustomInfoEncodeCase{"LongAsciiIsCut", QString(20, QLatin1Char('A')), QByteArray(16, 'A')}),
+INSTANTIATE_TEST_SUITE_P(
+    Messages, CustomInfoEncodeTest,
+    ::testing::Values(
+        CustomInfoEncodeCase{"Empty", QString(), hexBytes("", 16)},
+        CustomInfoEncodeCase{"Letters", QStringLiteral("ABC"), hexBytes("41 42 43", 16)},
+        CustomInfoEncodeCase{"EightDoubleByteFill", repeated(kZhong, 8),
+                             QByteArray::fromHex("D6D0").repeated(8)},
+        CustomInfoEncodeCase{"NinthIsCut", repeated(kZhong, 9),
+                             QByteArray::fromHex("D6D0").repeated(8)},
+        CustomInfoEncodeCase{"NoHalfCharacterAtTheEnd", QString(15, QLatin1Char('A')) + kZhong,
+                             QByteArray(15, 'A') + QByteArray::fromHex("FF")},
+        CustomInfoEncodeCase{"LongAsciiIsCut", QString(20, QLatin1Char('A')), QByteArray(16, 'A')}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Messages, TypingStopsAtThirtyTwoBytesUnlessTextIsSelected)
+{
+    const CodePage gbk = CodePage::ansi();
+    const QString fifteenWide = repeated(kZhong, 15);
+    EXPECT_EQ(textByteLength(fifteenWide, gbk), 30);
+    EXPECT_TRUE(messageKeyAccepted(fifteenWide, kWen, false, gbk));
+    EXPECT_FALSE(messageKeyAccepted(fifteenWide + kWen, kWen, false, gbk));
+    EXPECT_FALSE(messageKeyAccepted(fifteenWide + QStringLiteral("A"), kWen, false, gbk));
+    EXPECT_TRUE(
+        messageKeyAccepted(fifteenWide + QStringLiteral("A"), QStringLiteral("B"), false, gbk));
+    EXPECT_TRUE(messageKeyAccepted(repeated(kZhong, 16), kWen, true, gbk));
+}
+
+TEST(Messages, PastedTextIsCutAfterTheLastWholeCharacter)
+{
+    const CodePage gbk = CodePage::ansi();
+    EXPECT_EQ(fitTextToBytes(QString(40, QLatin1Char('x')), 32, gbk),
+              QString(32, QLatin1Char('x')));
+    EXPECT_EQ(fitTextToBytes(QString(31, QLatin1Char('A')) + kZhong + QStringLiteral("B"), 32, gbk),
+              QString(31, QLatin1Char('A')));
+    EXPECT_EQ(fitTextToBytes(repeated(kZhong, 17), 32, gbk), repeated(kZhong, 16));
+    EXPECT_EQ(fitTextToBytes(QStringLiteral("short"), 32, gbk), QStringLiteral("short"));
+}

@@ -9,6 +9,7 @@ using namespace k39;
 struct BandCase {
     int lower;
     int upper;
+    int widthTwips;
     QStringList headers;
 };
 
@@ -19,16 +20,18 @@ TEST_P(TuningColumnsTest, ShowsOneColumnPerTenMegahertzSegment)
     const BandCase& c = GetParam();
     EXPECT_EQ(tuningColumnHeaders(c.lower, c.upper), c.headers);
     EXPECT_EQ(segmentCount(c.lower, c.upper), c.headers.size());
+    EXPECT_EQ(tuningSegmentWidthTwips(segmentCount(c.lower, c.upper)), c.widthTwips);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tuning, TuningColumnsTest, ::testing::Values(
-    BandCase{400, 500, {"405M", "415M", "425M", "435M", "445M", "455M", "465M", "475M", "485M", "495M", "505M"}},
-    BandCase{450, 490, {"455M", "465M", "475M", "485M", "495M"}},
-    BandCase{400, 430, {"405M", "415M", "425M", "435M"}},
-    BandCase{370, 390, {"375M", "385M", "395M"}},
-    BandCase{350, 370, {"355M", "365M", "375M"}},
-    BandCase{600, 620, {"605M", "615M", "625M"}},
-    BandCase{136, 174, {"135M", "145M", "155M", "165M", "175M"}}));
+    BandCase{400, 500, 1000, {"405M", "415M", "425M", "435M", "445M", "455M", "465M", "475M",
+                              "485M", "495M", "505M"}},
+    BandCase{450, 490, 2200, {"455M", "465M", "475M", "485M", "495M"}},
+    BandCase{400, 430, 2750, {"405M", "415M", "425M", "435M"}},
+    BandCase{370, 390, 3667, {"375M", "385M", "395M"}},
+    BandCase{350, 370, 3667, {"355M", "365M", "375M"}},
+    BandCase{600, 620, 3667, {"605M", "615M", "625M"}},
+    BandCase{136, 174, 2200, {"135M", "145M", "155M", "165M", "175M"}}));
 
 TEST(Tuning, SegmentCountStaysWithinTheTable)
 {
@@ -56,4 +59,41 @@ TEST(Tuning, WritesOnlyTheGivenSegmentsClamped)
     writeTuningRow(image, TuningRow::Sq, QList<int>(20, 9));
     EXPECT_EQ(image.at(layout::kTuningSq + 15), 9);
     EXPECT_EQ(image.at(layout::kTuningNoise), 0); // the row after SQ is untouched
+}
+
+TEST(Tuning, EditorTextBecomesAByteValue)
+{
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {{"", 0}, {"0", 0}, {"007", 7}, {"255", 255}, {"256", 255}, {"300", 255},
+                 {"12a", 12}, {"x5", 0}, {"99999999999999999999999", 255}};
+    for (const auto& c : cases)
+        EXPECT_EQ(tuningValueFromText(QString::fromLatin1(c.text)), c.value) << c.text;
+}
+
+TEST(BandLimitRow, CommittedTextIsClampedOrRestored)
+{
+    const struct {
+        const char* typed;
+        const char* saved;
+        const char* committed;
+    } cases[] = {{"", "400", "400"},    {"99", "400", "100"}, {"999", "400", "550"},
+                 {"610", "620", "550"}, {"450", "400", "450"}, {"0", "400", "100"},
+                 {"99999999999", "400", "550"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(
+            committedBandLimitText(QString::fromLatin1(c.typed), QString::fromLatin1(c.saved)),
+            QString::fromLatin1(c.committed))
+            << c.typed;
+    }
+}
+
+TEST(BandLimitRow, ApplyCheckNeedsTheLowerTextFirst)
+{
+    EXPECT_TRUE(bandLimitRowInOrder(QStringLiteral("136"), QStringLiteral("174")));
+    EXPECT_FALSE(bandLimitRowInOrder(QStringLiteral("500"), QStringLiteral("500")));
+    EXPECT_FALSE(bandLimitRowInOrder(QStringLiteral("550"), QStringLiteral("400")));
+    EXPECT_EQ(bandLimitText(400.0), QStringLiteral("400"));
+    EXPECT_EQ(bandLimitText(136.0), QStringLiteral("136"));
 }

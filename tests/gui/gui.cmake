@@ -4,3 +4,14 @@ target_include_directories(main-window-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/
 k39_add_gui_test(channel-grid-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/channel_grid_test.cpp
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
 target_include_directories(channel-grid-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+k39_add_gui_test(tuning-dialog-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/tuning_dialog_test.cpp
+                 ${CMAKE_CURRENT_SOURCE_DIR}/gui/dialog_test_support.h
+                 ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
+target_include_directories(tuning-dialog-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+k39_add_gui_test(message-dialog-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/message_dialog_test.cpp
+                 ${CMAKE_CURRENT_SOURCE_DIR}/gui/dialog_test_support.h)
+target_include_directories(message-dialog-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+# Pictures of the dialogs for a look under X; built on request only.
+add_executable(dialog-screenshots EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/gui/dialog_screenshots.cpp)
+target_include_directories(dialog-screenshots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+target_link_libraries(dialog-screenshots PRIVATE k39ui Qt6::Test k39_compile_options)

@@ -382,4 +382,53 @@
         <translation>电调</translation>
     </message>
 </context>
+<context>
+    <name>k39::TuningDialog</name>
+    <message>
+        <source>Tune</source>
+        <translation>电调</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>K39</source>
+        <translation>K39</translation>
+    </message>
+    <message>
+        <source>Frequency is wrong，Please reset.</source>
+        <translation>频段错误,请重新设置</translation>
+    </message>
+</context>
+<context>
+    <name>k39::TuningGrid</name>
+    <message>
+        <source>SQ</source>
+        <translation>SQ</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Noise</translation>
+    </message>
+</context>
+<context>
+    <name>k39::BandLimitGrid</name>
+    <message>
+        <source>Min</source>
+        <translation>下限</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>上限</translation>
+    </message>
+    <message>
+        <source>Freq Band</source>
+        <translation>频率范围</translation>
+    </message>
+    <message>
+        <source>The limits kept in the radio follow the band chosen in the main window. Values typed here are only checked by Apply: Min must be below Max.</source>
+        <translation>电台保存的频率范围由主窗口选择的频段决定。此处输入的数值只在应用时检查：下限必须小于上限。</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,162 @@
+#include "tuning_dialog.h"
+
+#include "band_limit_grid.h"
+#include "tuning_grid.h"
+
+#include "mainwindow/user_dialogs.h"
+#include "mainwindow/window_look.h"
+#include "model/app_state.h"
+#include "model/bands.h"
+#include "model/tuning.h"
+#include "model/words.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+
+namespace k39 {
+
+namespace {
+
+// Layout in twips. The window opens with only the tuning grid and OK in view; the apply
+// button and the band-limit row lie below and appear when the user enlarges the window.
+constexpr QSize kClientTwips{12210, 2160};
+constexpr QPoint kTuningGridTwips{120, 120};
+constexpr QRect kOkButtonTwips{5520, 1680, 1100, 350};
+constexpr QPoint kBandLimitGridTwips{120, 2400};
+constexpr QRect kApplyButtonTwips{5520, 2625, 1100, 350};
+
+} // namespace
+
+TuningDialog::TuningDialog(AppState& state, UserDialogs& dialogs, QWidget* parent)
+    : QDialog(parent), state_(state), dialogs_(dialogs)
+{
+    setObjectName(QStringLiteral("tuningDialog"));
+    // A sizeable border without a close box, minimise or maximise buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setSizeGripEnabled(true);
+    setFont(look::songti(9));
+
+    tuningGrid_ = new TuningGrid(this);
+    bandLimitGrid_ = new BandLimitGrid(this);
+    okButton_ = new QPushButton(words::resource(words::ResourceId::Ok), this);
+    okButton_->setObjectName(QStringLiteral("okButton"));
+    applyButton_ = new QPushButton(tr("Apply"), this);
+    applyButton_->setObjectName(QStringLiteral("applyButton"));
+    connect(okButton_, &QPushButton::clicked, this, &TuningDialog::storeAndClose);
+    connect(applyButton_, &QPushButton::clicked, this, &TuningDialog::apply);
+    setTabOrder(tuningGrid_, okButton_);
+    setTabOrder(okButton_, bandLimitGrid_);
+    setTabOrder(bandLimitGrid_, applyButton_);
+    placeControls();
+
+    setWindowTitle(tr("Tune"));
+    refreshTuningLayout();
+    refreshFace();
+    refreshTuningValues();
+    refreshBandLimits();
+    tuningGrid_->setFocus();
+}
+
+void TuningDialog::placeControls()
+{
+    auto px = [this](int twips) { return look::twipsToPixels(this, twips); };
+    auto pxRect = [&px](const QRect& r) {
+        return QRect(px(r.x()), px(r.y()), px(r.width()), px(r.height()));
+    };
+    tuningGrid_->move(px(kTuningGridTwips.x()), px(kTuningGridTwips.y()));
+    okButton_->setGeometry(pxRect(kOkButtonTwips));
+    bandLimitGrid_->move(px(kBandLimitGridTwips.x()), px(kBandLimitGridTwips.y()));
+    applyButton_->setGeometry(pxRect(kApplyButtonTwips));
+
+    const QSize client(px(kClientTwips.width()), px(kClientTwips.height()));
+    setMinimumSize(client);
+    resize(client);
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TuningDialog::refreshTuningLayout()
+{
+    tuningGrid_->refreshLayout(state_.bandLowerLimit, state_.bandUpperLimit);
+}
+
+void TuningDialog::refreshTuningValues()
+{
+    tuningGrid_->refreshValues(state_.image);
+}
+
+void TuningDialog::refreshFace()
+{
+    tuningGrid_->refreshCaptions();
+    bandLimitGrid_->refreshCaptions();
+}
+
+void TuningDialog::refreshBandLimits()
+{
+    bandLimitGrid_->showLimits(state_.bandLowerLimit, state_.bandUpperLimit);
+}
+
+void TuningDialog::closeEditors()
+{
+    bandLimitGrid_->commitEditor();
+    tuningGrid_->commitEditor();
+}
+
+void TuningDialog::storeBandLimits()
+{
+    // The limits of the band choice, whatever the row shows (see BandLimitGrid).
+    writeBandLimitBytes(state_.image, state_.bandLowerLimit, state_.bandUpperLimit);
+}
+
+void TuningDialog::storeTuningValues()
+{
+    tuningGrid_->storeValues(state_.image);
+}
+
+void TuningDialog::storeAndClose()
+{
+    closeEditors();
+    storeBandLimits();
+    storeTuningValues();
+    accept();
+}
+
+void TuningDialog::apply()
+{
+    closeEditors();
+    storeTuningValues();
+    if (!checkBandLimitRow())
+        return;
+    storeBandLimits();
+    refreshTuningLayout();
+    refreshTuningValues();
+}
+
+bool TuningDialog::checkBandLimitRow()
+{
+    if (bandLimitRowInOrder(bandLimitGrid_->lowerText(), bandLimitGrid_->upperText()))
+        return true;
+    dialogs_.tell(this, QMessageBox::Information, tr("K39"),
+                  tr("Frequency is wrong，Please reset."));
+    refreshBandLimits();
+    return false;
+}
+
+void TuningDialog::keyPressEvent(QKeyEvent* event)
+{
+    // The window has no cancel: Escape only acts inside an open editor.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TuningDialog::mousePressEvent(QMouseEvent* event)
+{
+    closeEditors();
+    QDialog::mousePressEvent(event);
+}
+
+} // namespace k39

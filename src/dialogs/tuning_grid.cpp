@@ -1,0 +1,142 @@
+#include "tuning_grid.h"
+
+#include "cell_editor.h"
+#include "grid_look.h"
+
+#include "mainwindow/window_look.h"
+#include "model/tuning.h"
+
+#include <QHeaderView>
+
+namespace k39 {
+
+namespace {
+
+constexpr double kGridPoints = 9;
+constexpr double kEditorPoints = 9.75;
+// The editor sits 30 twips below the cell's top and is 80 twips smaller than the cell.
+constexpr int kEditorTopTwips = 30;
+constexpr int kEditorShrinkTwips = 80;
+const QColor kZeroMark{255, 0, 0};
+
+TuningRow tuningRowOf(int gridRow)
+{
+    return gridRow == TuningGrid::kSqRow ? TuningRow::Sq : TuningRow::Noise;
+}
+
+QTableWidgetItem* centredItem(Qt::ItemFlags flags)
+{
+    auto* item = new QTableWidgetItem;
+    item->setTextAlignment(Qt::AlignCenter);
+    item->setFlags(flags);
+    return item;
+}
+
+} // namespace
+
+TuningGrid::TuningGrid(QWidget* parent) : InPlaceGrid(2, kColumns, parent)
+{
+    setObjectName(QStringLiteral("tuningGrid"));
+    setFont(look::sansSerif(kGridPoints));
+    verticalHeader()->hide();
+    for (int column = 0; column < kColumns; ++column) {
+        auto* header = centredItem(Qt::ItemIsEnabled);
+        header->setForeground(gridlook::kCaptionText);
+        setHorizontalHeaderItem(column, header);
+        for (int row : {kSqRow, kNoiseRow}) {
+            const bool caption = column == 0;
+            auto* cell = centredItem(caption ? Qt::ItemIsEnabled
+                                             : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (caption)
+                cell->setForeground(gridlook::kCaptionText);
+            setItem(row, column, cell);
+        }
+    }
+
+    const QList<int> rows = gridlook::sectionPixels(
+        this, {kTuningRowHeightTwips, kTuningRowHeightTwips, kTuningRowHeightTwips});
+    horizontalHeader()->setFixedHeight(rows.at(0));
+    setRowHeight(kSqRow, rows.at(1));
+    setRowHeight(kNoiseRow, rows.at(2));
+    const int frame = 2 * frameWidth();
+    setFixedSize(look::twipsToPixels(this, kTuningGridWidthTwips) + frame,
+                 look::twipsToPixels(this, 3 * kTuningRowHeightTwips) + frame);
+
+    editor().setObjectName(QStringLiteral("tuningEditor"));
+    editor().setFont(look::sansSerif(kEditorPoints));
+}
+
+void TuningGrid::refreshLayout(double lowerLimit, double upperLimit)
+{
+    shownSegments_ = segmentCount(lowerLimit, upperLimit);
+    const QStringList headers = tuningColumnHeaders(lowerLimit, upperLimit);
+    QList<int> widthTwips{kTuningCaptionWidthTwips};
+    for (int s = 0; s < shownSegments_; ++s)
+        widthTwips << tuningSegmentWidthTwips(shownSegments_);
+    const QList<int> widths = gridlook::sectionPixels(this, widthTwips);
+
+    for (int column = 0; column < kColumns; ++column) {
+        const bool shown = column <= shownSegments_;
+        horizontalHeaderItem(column)->setText(column >= 1 && shown ? headers.value(column - 1)
+                                                                   : QString());
+        setColumnHidden(column, !shown);
+        if (shown)
+            setColumnWidth(column, widths.at(column));
+    }
+    setCurrentCell(kSqRow, 1);
+}
+
+void TuningGrid::refreshCaptions()
+{
+    item(kSqRow, 0)->setText(tr("SQ"));
+    item(kNoiseRow, 0)->setText(tr("Noise"));
+}
+
+void TuningGrid::refreshValues(const RadioImage& image)
+{
+    for (int row : {kSqRow, kNoiseRow}) {
+        const QList<int> values = readTuningRow(image, tuningRowOf(row), shownSegments_);
+        for (int s = 0; s < values.size(); ++s)
+            item(row, s + 1)->setText(QString::number(values.at(s)));
+    }
+}
+
+void TuningGrid::storeValues(RadioImage& image) const
+{
+    for (int row : {kSqRow, kNoiseRow}) {
+        QList<int> values;
+        for (int column = 1; column <= shownSegments_; ++column)
+            values << tuningValueFromText(item(row, column)->text());
+        writeTuningRow(image, tuningRowOf(row), values);
+    }
+}
+
+bool TuningGrid::isEditable(const QModelIndex& cell) const
+{
+    return cell.column() >= 1 && cell.column() <= shownSegments_;
+}
+
+QRect TuningGrid::editorGeometry(const QRect& cellRect) const
+{
+    const int shrink = look::twipsToPixels(this, kEditorShrinkTwips);
+    return {cellRect.left(), cellRect.top() + look::twipsToPixels(this, kEditorTopTwips),
+            cellRect.width() - shrink, cellRect.height() - shrink};
+}
+
+void TuningGrid::commitText(QTableWidgetItem& cell, const QString& typed, const QString&)
+{
+    const int value = tuningValueFromText(typed);
+    // The radio takes a 0 as it is, but it is rarely meant: mark it.
+    cell.setBackground(value == 0 ? QBrush(kZeroMark) : QBrush());
+    cell.setText(QString::number(value));
+}
+
+void TuningGrid::moveOnFrom(const QModelIndex& cell)
+{
+    if (cell.column() < shownSegments_)
+        setCurrentCell(cell.row(), cell.column() + 1);
+    else if (cell.row() == kSqRow)
+        setCurrentCell(kNoiseRow, 1);
+}
+
+} // namespace k39

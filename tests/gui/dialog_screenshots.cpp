@@ -1,0 +1,78 @@
+// Writes pictures of the tuning and the message window in both languages, for a look
+// under a real X server:  xvfb-run -a build/tests/dialog-screenshots OUTPUT_DIR
+#include "dialogs/message_dialog.h"
+#include "dialogs/tuning_dialog.h"
+#include "model/app_state.h"
+#include "model/bands.h"
+#include "model/messages.h"
+#include "platform/language.h"
+#include "scripted_dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace k39;
+
+namespace {
+
+bool save(QWidget& window, const QString& path)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    QApplication::processEvents();
+    const bool ok = window.grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    LanguageSwitch language;
+    ScriptedDialogs dialogs;
+    bool ok = true;
+    for (UiLanguage lang : {kEnglish, kChinese}) {
+        language.apply(lang);
+        const QString suffix = lang == kChinese ? QStringLiteral("zh") : QStringLiteral("en");
+        AppState state;
+        state.language = lang;
+        buildDefaultImage(state);
+        state.bandIndex = 6;
+        applyBandLimits(state);
+        encodeMessageSlot(state.image, 0, QString::fromUtf16(u"欢迎使用对讲机 Welcome"),
+                          CodePage::ansi());
+        encodeMessageSlot(state.image, 1, QStringLiteral("ABC"), CodePage::ansi());
+
+        TuningDialog tuning(state, dialogs);
+        ok &= save(tuning, out.filePath(QStringLiteral("tuning-%1.png").arg(suffix)));
+        const auto* apply = tuning.findChild<QPushButton*>(QStringLiteral("applyButton"));
+        tuning.resize(tuning.width(), apply->geometry().bottom() + 30);
+        ok &= save(tuning, out.filePath(QStringLiteral("tuning-enlarged-%1.png").arg(suffix)));
+
+        // The widest band, a committed 0 and an open editor.
+        state.bandIndex = 0;
+        applyBandLimits(state);
+        TuningDialog wide(state, dialogs);
+        wide.show();
+        QApplication::setActiveWindow(&wide);
+        ok &= QTest::qWaitForWindowActive(&wide);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+        ok &= save(wide, out.filePath(QStringLiteral("tuning-wide-%1.png").arg(suffix)));
+
+        MessageDialog messages(state);
+        ok &= save(messages, out.filePath(QStringLiteral("messages-%1.png").arg(suffix)));
+    }
+    return ok ? 0 : 1;
+}
