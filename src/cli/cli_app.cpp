@@ -1,6 +1,9 @@
 #include "cli_app.h"
 
 #include "command.h"
+#include "diff_command.h"
+#include "export_command.h"
+#include "import_command.h"
 #include "new_command.h"
 #include "show_command.h"
 
@@ -48,6 +51,15 @@ std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringLis
     return std::nullopt;
 }
 
+std::optional<quint8> parseLanguage(const QString& text)
+{
+    if (text == QLatin1String("en"))
+        return quint8(0);
+    if (text == QLatin1String("zh"))
+        return quint8(1);
+    return std::nullopt;
+}
+
 namespace {
 
 std::vector<std::unique_ptr<Command>> allCommands()
@@ -55,6 +67,9 @@ std::vector<std::unique_ptr<Command>> allCommands()
     std::vector<std::unique_ptr<Command>> commands;
     commands.push_back(std::make_unique<NewCommand>());
     commands.push_back(std::make_unique<ShowCommand>());
+    commands.push_back(std::make_unique<ExportCommand>());
+    commands.push_back(std::make_unique<ImportCommand>());
+    commands.push_back(std::make_unique<DiffCommand>());
     return commands;
 }
 

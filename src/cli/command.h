@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <optional>
 #include <stdexcept>
@@ -50,5 +51,8 @@ QString helpFor(const QCommandLineParser& parser, const QString& command = QStri
 // done (a parse error reported on `err`, or --help printed on `out`); nothing otherwise.
 std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringList& arguments,
                                     const QString& command, QTextStream& out, QTextStream& err);
+
+// The value of --lang: "en" gives 0 (English), "zh" 1 (Chinese), anything else nothing.
+std::optional<quint8> parseLanguage(const QString& text);
 
 } // namespace k39::cli

@@ -14,19 +14,6 @@
 
 namespace k39::cli {
 
-namespace {
-
-std::optional<UiLanguage> parseLanguage(const QString& text)
-{
-    if (text == QLatin1String("en"))
-        return kEnglish;
-    if (text == QLatin1String("zh"))
-        return kChinese;
-    return std::nullopt;
-}
-
-} // namespace
-
 QString ShowCommand::name() const
 {
     return QStringLiteral("show");

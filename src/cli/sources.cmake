@@ -1,6 +1,11 @@
 target_sources(k39-cli PRIVATE
     cli/cli_app.cpp cli/cli_app.h
     cli/command.h
+    cli/diff_command.cpp cli/diff_command.h
+    cli/diff_text.cpp cli/diff_text.h
+    cli/export_command.cpp cli/export_command.h
+    cli/file_io.cpp cli/file_io.h
+    cli/import_command.cpp cli/import_command.h
     cli/json_text.cpp cli/json_text.h
     cli/main.cpp
     cli/new_command.cpp cli/new_command.h

@@ -37,6 +37,8 @@ constexpr quint8 kScramblerMask = 0x07;
 // Scan-add bitmaps: 0x017E bit n-1 for channels 1..8, 0x017F bit n-9 for 9..16.
 constexpr int kScanAddLow = 0x017E;
 constexpr int kScanAddHigh = 0x017F;
+constexpr int scanAddAddress(int channel) { return channel <= 8 ? kScanAddLow : kScanAddHigh; }
+constexpr quint8 scanAddMask(int channel) { return quint8(1u << ((channel - 1) % 8)); }
 
 // Radio identification bytes; 0x01B9 and the band code are rewritten on a band change.
 constexpr int kIdentFirst = 0x01B8;

@@ -5,3 +5,7 @@ target_compile_definitions(cli-tests PRIVATE
     K39_CLI_PATH="$<TARGET_FILE:k39-cli>"
     K39_CLI_EXPECTED_DIR="${CMAKE_CURRENT_SOURCE_DIR}/cli/expected"
     K39_EXPECTED_VERSION="${PROJECT_VERSION}")
+# Export, import and diff, end to end.
+k39_add_core_test(cli-exchange-tests ${CMAKE_CURRENT_SOURCE_DIR}/cli/exchange_cli_test.cpp)
+add_dependencies(cli-exchange-tests k39-cli)
+target_compile_definitions(cli-exchange-tests PRIVATE K39_CLI_PATH="$<TARGET_FILE:k39-cli>")

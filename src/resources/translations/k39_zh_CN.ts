@@ -381,6 +381,257 @@
         <source>Tune</source>
         <translation>电调</translation>
     </message>
+    <message>
+        <source>%1: the file is too large.</source>
+        <translation>%1：文件太大。</translation>
+    </message>
+    <message>
+        <source>--renumber applies to channel lists only.</source>
+        <translation>--renumber 只适用于信道列表。</translation>
+    </message>
+    <message>
+        <source>Apply a CSV channel list or a JSON configuration to a data file.</source>
+        <translation>将 CSV 信道列表或 JSON 配置应用到数据文件。</translation>
+    </message>
+    <message>
+        <source>Band limits (MHz)</source>
+        <translation>频段限制（MHz）</translation>
+    </message>
+    <message>
+        <source>Give exactly one channel list or configuration.</source>
+        <translation>请指定一个信道列表或配置文件。</translation>
+    </message>
+    <message>
+        <source>Give two data files.</source>
+        <translation>请指定两个数据文件。</translation>
+    </message>
+    <message>
+        <source>List the differences between two data files.</source>
+        <translation>列出两个数据文件之间的差异。</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Put the list's channels into channels 1 to 16 in file order.</source>
+        <translation>按文件中的顺序将列表的信道放入信道 1 到 16。</translation>
+    </message>
+    <message>
+        <source>Rx QT/DQT</source>
+        <translation>接收亚音频</translation>
+    </message>
+    <message>
+        <source>The CSV file to write (standard output without it).</source>
+        <translation>要写入的 CSV 文件（不指定时写到标准输出）。</translation>
+    </message>
+    <message>
+        <source>The channel list (.csv) or configuration (.json).</source>
+        <translation>信道列表（.csv）或配置文件（.json）。</translation>
+    </message>
+    <message>
+        <source>The data file to start from (a new start-up's without it).</source>
+        <translation>作为起点的数据文件（不指定时使用新启动时的数据）。</translation>
+    </message>
+    <message>
+        <source>The first data file.</source>
+        <translation>第一个数据文件。</translation>
+    </message>
+    <message>
+        <source>The second data file.</source>
+        <translation>第二个数据文件。</translation>
+    </message>
+    <message>
+        <source>Tx QT/DQT</source>
+        <translation>发射亚音频</translation>
+    </message>
+    <message>
+        <source>Write the channels of a data file as a CSV channel list.</source>
+        <translation>将数据文件的信道写成 CSV 信道列表。</translation>
+    </message>
+</context>
+<context>
+    <name>k39::exchange</name>
+    <message>
+        <source>%1 MHz is off the channel raster; it becomes %2 MHz.</source>
+        <translation>%1 MHz 不在信道步进上，改为 %2 MHz。</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside the band, %2 to %3 MHz.</source>
+        <translation>%1 MHz 超出频段 %2 到 %3 MHz。</translation>
+    </message>
+    <message>
+        <source>%1 is not a value from %2 to %3.</source>
+        <translation>%1 不是 %2 到 %3 之间的值。</translation>
+    </message>
+    <message>
+        <source>%1 is taken as %2 power.</source>
+        <translation>%1 按 %2 功率处理。</translation>
+    </message>
+    <message>
+        <source>A quoted field that begins here never ends.</source>
+        <translation>从这里开始的引号字段没有结束。</translation>
+    </message>
+    <message>
+        <source>Channel %1 appears twice.</source>
+        <translation>信道 %1 出现了两次。</translation>
+    </message>
+    <message>
+        <source>Channel %1 has no transmit frequency for this tone.</source>
+        <translation>信道 %1 没有发射频率，不能设置此亚音频。</translation>
+    </message>
+    <message>
+        <source>Channel %1 is already set on line %2.</source>
+        <translation>信道 %1 已在第 %2 行设置。</translation>
+    </message>
+    <message>
+        <source>Each channel needs its channel number.</source>
+        <translation>每个信道都需要信道号。</translation>
+    </message>
+    <message>
+        <source>Location %1 is not a channel of the radio (1 to 16); the row is skipped.</source>
+        <translation>位置 %1 不是电台的信道（1 到 16）；跳过该行。</translation>
+    </message>
+    <message>
+        <source>Must be a text.</source>
+        <translation>必须是文本。</translation>
+    </message>
+    <message>
+        <source>Must be a whole number.</source>
+        <translation>必须是整数。</translation>
+    </message>
+    <message>
+        <source>Must be an array.</source>
+        <translation>必须是数组。</translation>
+    </message>
+    <message>
+        <source>Must be an object.</source>
+        <translation>必须是对象。</translation>
+    </message>
+    <message>
+        <source>Must be true or false.</source>
+        <translation>必须是 true 或 false。</translation>
+    </message>
+    <message>
+        <source>Must hold %1 values, one for each column of the band.</source>
+        <translation>必须有 %1 个值，频段的每一列一个。</translation>
+    </message>
+    <message>
+        <source>Must hold the two messages.</source>
+        <translation>必须包含两条信息。</translation>
+    </message>
+    <message>
+        <source>The band's columns are %1.</source>
+        <translation>该频段的列为 %1。</translation>
+    </message>
+    <message>
+        <source>The compander and the scrambler activation exclude each other.</source>
+        <translation>压扩和扰频器激活不能同时打开。</translation>
+    </message>
+    <message>
+        <source>The document is not valid JSON: %1.</source>
+        <translation>文档不是有效的 JSON：%1。</translation>
+    </message>
+    <message>
+        <source>The document must be a JSON object.</source>
+        <translation>文档必须是 JSON 对象。</translation>
+    </message>
+    <message>
+        <source>The list has no Location column; number the rows in file order instead.</source>
+        <translation>列表没有 Location 列；请改为按文件顺序编号。</translation>
+    </message>
+    <message>
+        <source>The name is that of band %1, the index names band %2.</source>
+        <translation>名称对应频段 %1，而序号对应频段 %2。</translation>
+    </message>
+    <message>
+        <source>The radio cannot hold the DCS code %1 (three octal digits).</source>
+        <translation>电台不能保存 DCS 码 %1（三位八进制数字）。</translation>
+    </message>
+    <message>
+        <source>The radio cannot hold the cross mode "%1".</source>
+        <translation>电台不能保存交叉模式“%1”。</translation>
+    </message>
+    <message>
+        <source>The radio cannot hold the mode "%1" (FM or NFM).</source>
+        <translation>电台不能保存模式“%1”（FM 或 NFM）。</translation>
+    </message>
+    <message>
+        <source>The radio cannot hold the tone "%1" (60.0 to 254.1 Hz, one decimal).</source>
+        <translation>电台不能保存亚音频“%1”（60.0 到 254.1 Hz，一位小数）。</translation>
+    </message>
+    <message>
+        <source>The radio cannot hold the tone "%1"; give Off, a CTCSS tone from 60.0 to 254.1 such as 88.5, or a DCS code such as D023N.</source>
+        <translation>电台不能保存亚音频“%1”；请给出 Off、60.0 到 254.1 之间的 CTCSS（如 88.5）或 DCS 码（如 D023N）。</translation>
+    </message>
+    <message>
+        <source>The radio cannot hold the tone mode "%1".</source>
+        <translation>电台不能保存亚音频模式“%1”。</translation>
+    </message>
+    <message>
+        <source>The radio has 16 channels; the row is skipped.</source>
+        <translation>电台只有 16 个信道；跳过该行。</translation>
+    </message>
+    <message>
+        <source>The text does not fit the %1 bytes the radio holds in its code page.</source>
+        <translation>文本超出电台按其代码页保存的 %1 个字节。</translation>
+    </message>
+    <message>
+        <source>Unknown key; the known keys are %1.</source>
+        <translation>未知的键；已知的键为 %1。</translation>
+    </message>
+    <message>
+        <source>"%1" is none of %2.</source>
+        <translation>“%1”不是 %2 之一。</translation>
+    </message>
+    <message>
+        <source>"%1" is none of the bands %2.</source>
+        <translation>“%1”不是频段 %2 之一。</translation>
+    </message>
+    <message>
+        <source>"%1" is not a DCS code.</source>
+        <translation>“%1”不是 DCS 码。</translation>
+    </message>
+    <message>
+        <source>"%1" is not a DCS polarity (two letters, N or R).</source>
+        <translation>“%1”不是 DCS 极性（两个字母，N 或 R）。</translation>
+    </message>
+    <message>
+        <source>"%1" is not a channel number.</source>
+        <translation>“%1”不是信道号。</translation>
+    </message>
+    <message>
+        <source>"%1" is not a duplex the radio knows ("", "+", "-", "split" or "off").</source>
+        <translation>“%1”不是电台认识的双工方式（""、"+"、"-"、"split" 或 "off"）。</translation>
+    </message>
+    <message>
+        <source>"%1" is not a frequency in MHz.</source>
+        <translation>“%1”不是以 MHz 为单位的频率。</translation>
+    </message>
+    <message>
+        <source>"%1" is not a power level of the radio (High or Low).</source>
+        <translation>“%1”不是电台的功率等级（High 或 Low）。</translation>
+    </message>
+    <message>
+        <source>"%1" is not a scan skip ("", "S" or "P").</source>
+        <translation>“%1”不是扫描跳过标记（""、"S" 或 "P"）。</translation>
+    </message>
+    <message>
+        <source>"%1" is not a setting the comment can carry (bcl=on, bcl=off, scrambler=0 to 7).</source>
+        <translation>“%1”不是注释可以携带的设置（bcl=on、bcl=off、scrambler=0 到 7）。</translation>
+    </message>
+    <message>
+        <source>customInfo and messages[0] share their first 16 bytes and disagree.</source>
+        <translation>customInfo 与 messages[0] 共用前 16 个字节，但两者不一致。</translation>
+    </message>
+    <message>
+        <source>Channel %1 is empty; give its rxFrequency first.</source>
+        <translation>信道 %1 为空；请先给出它的 rxFrequency。</translation>
+    </message>
+    <message>
+        <source>Must be %2, a limit of the band %1.</source>
+        <translation>必须是 %2，即频段 %1 的限制。</translation>
+    </message>
 </context>
 <context>
     <name>k39::TuningDialog</name>

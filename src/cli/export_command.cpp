@@ -1,0 +1,59 @@
+#include "export_command.h"
+
+#include "file_io.h"
+#include "session.h"
+
+#include "datafiles/data_file.h"
+#include "exchange/channel_csv.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+namespace k39::cli {
+
+QString ExportCommand::name() const
+{
+    return QStringLiteral("export");
+}
+
+QString ExportCommand::summary() const
+{
+    return tr(
+        QT_TRANSLATE_NOOP("k39::cli", "Write the channels of a data file as a CSV channel list."));
+}
+
+int ExportCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(summary());
+    const QCommandLineOption output(
+        {QStringLiteral("o"), QStringLiteral("output")},
+        tr(QT_TRANSLATE_NOOP("k39::cli", "The CSV file to write (standard output without it).")),
+        QStringLiteral("LIST.csv"));
+    parser.addOption(output);
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 tr(QT_TRANSLATE_NOOP("k39::cli", "The data file.")));
+
+    if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
+        return *done;
+    if (parser.positionalArguments().size() != 1 ||
+        parser.positionalArguments().first().isEmpty()) {
+        err << tr(QT_TRANSLATE_NOOP("k39::cli", "Give exactly one data file.")) << Qt::endl;
+        return kFailure;
+    }
+    if (parser.isSet(output) && parser.value(output).isEmpty()) {
+        err << tr(QT_TRANSLATE_NOOP("k39::cli", "No output file given (-o FILE).")) << Qt::endl;
+        return kFailure;
+    }
+
+    Session session(kEnglish);
+    loadDataFileFromPath(session.state(), parser.positionalArguments().first());
+    const QString list = channelCsv(session.state().channels);
+    if (parser.isSet(output))
+        writeWholeFile(parser.value(output), list.toUtf8());
+    else
+        out << list;
+    return kSuccess;
+}
+
+} // namespace k39::cli

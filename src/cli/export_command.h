@@ -1,0 +1,16 @@
+#pragma once
+
+#include "command.h"
+
+namespace k39::cli {
+
+// `export FILE [-o LIST.csv]`: the programmed channels as a CSV channel list.
+class ExportCommand : public Command
+{
+public:
+    QString name() const override;
+    QString summary() const override;
+    int run(const QStringList& arguments, QTextStream& out, QTextStream& err) override;
+};
+
+} // namespace k39::cli

@@ -1,0 +1,37 @@
+#include "file_io.h"
+
+#include "command.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace k39::cli {
+
+namespace {
+// Far above any channel list or configuration document.
+constexpr qint64 kMaxInputSize = 16 * 1024 * 1024;
+} // namespace
+
+QByteArray readWholeFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CliError(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.read(kMaxInputSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw CliError(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    if (bytes.size() > kMaxInputSize)
+        throw CliError(tr(QT_TRANSLATE_NOOP("k39::cli", "%1: the file is too large.")).arg(path));
+    return bytes;
+}
+
+void writeWholeFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    // Unbuffered, so that a short write (disk full) shows before the commit.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        file.write(bytes) != bytes.size() || !file.commit())
+        throw CliError(QStringLiteral("%1: %2").arg(path, file.errorString()));
+}
+
+} // namespace k39::cli

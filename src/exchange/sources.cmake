@@ -1,0 +1,11 @@
+# Channel lists as CSV, configuration documents, and the comparison of two images.
+target_sources(k39core PRIVATE
+    exchange/channel_csv.cpp exchange/channel_csv.h
+    exchange/channel_values.cpp exchange/channel_values.h
+    exchange/config_channels.cpp exchange/config_channels.h
+    exchange/config_json.cpp exchange/config_json.h
+    exchange/csv_text.cpp exchange/csv_text.h
+    exchange/exchange_issue.cpp exchange/exchange_issue.h
+    exchange/image_diff.cpp exchange/image_diff.h
+    exchange/json_checks.cpp exchange/json_checks.h
+)

@@ -1,0 +1,186 @@
+#include "cli_process.h"
+#include "exchange_test_support.h"
+
+#include "datafiles/data_file.h"
+#include "model/messages.h"
+#include "platform/code_page.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace k39;
+using namespace exchange_test;
+
+namespace {
+
+class ExchangeCli : public ::testing::Test
+{
+protected:
+    QString path(const char* name) const { return dir_.filePath(QLatin1String(name)); }
+
+    // Every kind of tone on both sides, offsets up and down, receive-only channels,
+    // settings, texts and tuning values other than the factory's.
+    QString richFile()
+    {
+        RadioImage image = factoryImage();
+        image.set(layout::kBandUpperLimit, 0x50); // as k39 writes band 400-500MHz
+        const Channel channels[] = {
+            {44600625, 44600625},
+            {44601250, 45101250, kNoTone, ctcss(670), false, true, false, false, 3},
+            {44602500, 44502500, ctcss(1000), ctcss(1000)},
+            {44610000, 44610000, dcsInverted(023), dcsNormal(023)},
+            {44620000, std::nullopt, dcsInverted(0754)},
+            {44630000, std::nullopt, ctcss(2541), kNoTone, true, false, true, true, 7},
+            {44640000, 44640000, ctcss(1000), ctcss(670)},
+            {44650000, 44650000, dcsNormal(0155), ctcss(670)},
+            {44660000, 44660000, ctcss(1000), dcsInverted(0155)},
+            {44680000, 44680000, dcsNormal(023)},
+            {44690000, 44690000, kNoTone, dcsNormal(023)},
+            {44700500, 44700500, dcsInverted(0754), dcsNormal(023)},
+            {40000000, 50000000, ctcss(885), ctcss(885), true, true, true, false},
+        };
+        int channel = 1;
+        for (const Channel& c : channels)
+            putChannel(image, channel++, c);
+        image.set(0x0134, 7);    // squelch
+        image.set(0x012C, 1);    // scrambler activation
+        image.set(0x012D, 0);    // compander off
+        image.set(0x0165, 0x20); // rx scan delay entry 31
+        image.set(layout::kTuningSq + 2, 0x33);
+        encodeCustomInfo(image, QStringLiteral("K39 中文"), CodePage::ansi());
+        encodeMessageSlot(image, 1, QStringLiteral("second \"slot\""), CodePage::ansi());
+        const QString file = path("rich.tw");
+        EXPECT_TRUE(writeFile(file, encodeDataFile(image)));
+        return file;
+    }
+
+    QTemporaryDir dir_;
+};
+
+} // namespace
+
+TEST_F(ExchangeCli, CsvExportThenImportGivesBackTheSameFile)
+{
+    const QString rich = richFile();
+    const CliRun exported = runCli({"export", rich, "-o", path("list.csv")});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    const CliRun imported =
+        runCli({"import", path("list.csv"), "--base", rich, "-o", path("back.tw")});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_EQ(imported.err, QString());
+    EXPECT_EQ(readFile(path("back.tw")), readFile(rich));
+
+    // Without -o the list goes to standard output.
+    const CliRun printed = runCli({"export", rich});
+    EXPECT_EQ(printed.out.toUtf8(), readFile(path("list.csv")));
+    EXPECT_EQ(printed.out.count(QLatin1Char('\n')), 14);
+}
+
+TEST_F(ExchangeCli, ShowJsonThenImportGivesBackWhatShowReports)
+{
+    const QString rich = richFile();
+    ASSERT_EQ(runCli({"new", "-o", path("new.tw")}).exitCode, 0);
+    for (const char* lang : {"en", "zh"}) {
+        const CliRun shown = runCli({"show", rich, "--json", "--lang", lang});
+        ASSERT_EQ(shown.exitCode, 0) << shown.err.toStdString();
+        ASSERT_TRUE(writeFile(path("config.json"), shown.out.toUtf8()));
+
+        // Onto the same file: the same bytes. Onto a new file: the same that show reports.
+        const CliRun same =
+            runCli({"import", path("config.json"), "--base", rich, "-o", path("same.tw")});
+        ASSERT_EQ(same.exitCode, 0) << same.err.toStdString();
+        EXPECT_EQ(readFile(path("same.tw")), readFile(rich)) << lang;
+        const CliRun fresh = runCli({"import", path("config.json"), "-o", path("fresh.tw")});
+        ASSERT_EQ(fresh.exitCode, 0) << fresh.err.toStdString();
+        EXPECT_EQ(runCli({"show", path("fresh.tw"), "--json", "--lang", lang}).out, shown.out)
+            << lang;
+    }
+}
+
+TEST_F(ExchangeCli, RefusedImportsLeaveTheOutputUntouched)
+{
+    const QString rich = richFile();
+    ASSERT_TRUE(writeFile(path("out.tw"), "what was there before"));
+    ASSERT_TRUE(writeFile(path("bad.csv"), "Location,Frequency,Tone,rToneFreq\r\n"
+                                           "1,446.1,Tone,88.5\r\n"
+                                           "2,520.0,Tone,300\r\n"));
+    ASSERT_TRUE(writeFile(path("bad.json"), R"({"settings": {"squelch": 42}})"));
+    struct Case {
+        QString input;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {path("bad.csv"), {path("bad.csv") + ":3: Frequency:", path("bad.csv") + ":3: rToneFreq:"}},
+        {path("bad.json"), {path("bad.json") + ": settings.squelch:"}},
+        {path("missing.csv"), {path("missing.csv")}},
+    };
+    for (const Case& c : cases) {
+        for (const QString& output : {path("out.tw"), path("new-out.tw")}) {
+            const CliRun run = runCli({"import", c.input, "--base", rich, "-o", output});
+            EXPECT_EQ(run.exitCode, 1) << c.input.toStdString();
+            for (const QString& message : c.messages)
+                EXPECT_TRUE(run.err.contains(message)) << run.err.toStdString();
+        }
+        EXPECT_EQ(readFile(path("out.tw")), QByteArray("what was there before"));
+        EXPECT_FALSE(QFile::exists(path("new-out.tw")));
+    }
+    // A base that is no data file, and a JSON-only list option.
+    EXPECT_EQ(runCli({"import", path("bad.json"), "--base", path("bad.csv"), "-o", path("out.tw")})
+                  .exitCode,
+              1);
+    EXPECT_EQ(runCli({"import", path("bad.json"), "--renumber", "-o", path("out.tw")}).exitCode, 1);
+    EXPECT_EQ(readFile(path("out.tw")), QByteArray("what was there before"));
+}
+
+TEST_F(ExchangeCli, SnappedFrequenciesAndSkippedLocationsAreReported)
+{
+    ASSERT_TRUE(writeFile(path("list.csv"), "Location,Frequency\n1,446.0075\n17,446.1\n"));
+    const CliRun run = runCli({"import", path("list.csv"), "-o", path("out.tw")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(path("list.csv") + ":2: Frequency: 446.007500 MHz"))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(path("list.csv") + ":3: Location:")) << run.err.toStdString();
+    EXPECT_TRUE(runCli({"show", path("out.tw")}).out.contains(QStringLiteral("446.00625")));
+}
+
+TEST_F(ExchangeCli, DiffExitsLikeDiff)
+{
+    const QString rich = richFile();
+    ASSERT_EQ(runCli({"new", "-o", path("new.tw")}).exitCode, 0);
+
+    const CliRun same = runCli({"diff", rich, rich});
+    EXPECT_EQ(same.exitCode, 0);
+    EXPECT_EQ(same.out, QString());
+
+    const CliRun different = runCli({"diff", path("new.tw"), rich});
+    EXPECT_EQ(different.exitCode, 1);
+    for (const char* line :
+         {"CH 2 Tx QT/DQT: \"\" -> 67.0\n", "Squelch Level: 3 -> 7\n", "Compand: [x] -> [ ]\n",
+          "SQ 425M: 40 -> 51\n", "Embedded Message 2: \"\" -> \"second \\\"slot\\\"\"\n"})
+        EXPECT_TRUE(different.out.contains(QString::fromUtf8(line)))
+            << line << different.out.toStdString();
+
+    const CliRun json = runCli({"diff", path("new.tw"), rich, "--json"});
+    EXPECT_EQ(json.exitCode, 1);
+    const QJsonObject root = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    EXPECT_FALSE(root.value("equal").toBool(true));
+    EXPECT_FALSE(root.value("differences").toArray().isEmpty());
+    EXPECT_TRUE(QJsonDocument::fromJson(runCli({"diff", rich, rich, "--json"}).out.toUtf8())
+                    .object()
+                    .value("equal")
+                    .toBool());
+
+    ASSERT_TRUE(writeFile(path("text.tw"), "not a data file"));
+    for (const QStringList& args :
+         {QStringList{"diff", rich, path("missing.tw")}, QStringList{"diff", rich, path("text.tw")},
+          QStringList{"diff", rich}, QStringList{"diff", rich, rich, "--frob"},
+          QStringList{"diff", rich, rich, "--lang", "fr"}}) {
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_FALSE(run.err.trimmed().isEmpty()) << args.join(' ').toStdString();
+    }
+}
