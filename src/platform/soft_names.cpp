@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 
+#ifndef K39_DATA_DIR_FROM_PROGRAM
+#define K39_DATA_DIR_FROM_PROGRAM ""
+#endif
 #ifndef K39_DATA_DIR
 #define K39_DATA_DIR ""
 #endif
@@ -37,8 +40,13 @@ SoftNames readSoftNames(const QStringList& directories, const CodePage& codePage
 QStringList softNamesDirectories(const QString& appDir)
 {
     QStringList dirs{appDir};
+    // The data directory as installed beside the program (any prefix, a package's too),
+    // then where this build was meant to be installed.
+    const QString besideProgram = QStringLiteral(K39_DATA_DIR_FROM_PROGRAM);
+    if (!besideProgram.isEmpty())
+        dirs << QDir::cleanPath(QDir(appDir).filePath(besideProgram));
     const QString dataDir = QStringLiteral(K39_DATA_DIR);
-    if (!dataDir.isEmpty())
+    if (!dataDir.isEmpty() && !dirs.contains(dataDir))
         dirs << dataDir;
     return dirs;
 }

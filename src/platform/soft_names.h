@@ -19,7 +19,8 @@ using SoftNames = std::array<QString, 5>;
 SoftNames parseSoftNames(const QByteArray& contents, const CodePage& codePage);
 SoftNames readSoftNames(const QStringList& directories, const CodePage& codePage);
 
-// Where the program looks: its own directory, then the installed data directory.
+// Where the program looks: its own directory, then the data directory installed beside it
+// (share/k39 next to bin), then the data directory of the configured installation prefix.
 QStringList softNamesDirectories(const QString& appDir);
 
 } // namespace k39
