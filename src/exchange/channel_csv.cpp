@@ -212,7 +212,8 @@ public:
 
     ChannelCsvImport read(const QString& text)
     {
-        const csv::Table table = csv::parse(text, csv::guessDelimiter(text));
+        delimiter_ = csv::guessDelimiter(text);
+        const csv::Table table = csv::parse(text, delimiter_);
         if (table.unclosedQuoteLine != 0)
             result_.report.error(
                 table.unclosedQuoteLine, QString(),
@@ -268,6 +269,16 @@ private:
         return index_[column] < 0 ? QString() : record.fields.value(index_[column]).trimmed();
     }
 
+    // A number field: where the comma does not separate fields it may be the decimal
+    // point, as spreadsheets of many locales write it.
+    QString number(const csv::Record& record, Column column) const
+    {
+        QString text = field(record, column);
+        if (delimiter_ != QLatin1Char(','))
+            text.replace(QLatin1Char(','), QLatin1Char('.'));
+        return text;
+    }
+
     void error(const csv::Record& record, Column column, const QString& message)
     {
         result_.report.error(record.line, columnName(column), message);
@@ -306,7 +317,7 @@ private:
 
     std::optional<qint64> megahertz(const csv::Record& record, Column column)
     {
-        const QString text = field(record, column);
+        const QString text = number(record, column);
         const std::optional<qint64> hz = parseMegahertz(text);
         if (!hz)
             error(record, column,
@@ -421,7 +432,7 @@ private:
 
     std::optional<Tone> ctcss(const csv::Record& record, Column column)
     {
-        const QString text = field(record, column);
+        const QString text = number(record, column);
         const std::optional<int> tenths = parseTenthsHz(text);
         if (!tenths || !isHoldable(Tone::ctcss(*tenths))) {
             error(record, column,
@@ -598,6 +609,7 @@ private:
 
     BandLimits band_;
     CsvPlacement placement_;
+    QChar delimiter_ = QLatin1Char(',');
     std::array<int, ColumnCount> index_;
     std::array<int, ChannelTable::kRows> setOnLine_{};
     int nextChannel_ = 1;

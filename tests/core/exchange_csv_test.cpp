@@ -179,11 +179,15 @@ TEST_F(ChannelCsv, ReadsAListAsOtherProgramsWriteIt)
 
 TEST_F(ChannelCsv, SemicolonsTabsAndNoHeader)
 {
-    const QString semicolons = QStringLiteral("Location;Frequency;Duplex;Offset\n3;446.5;-;5\n");
+    // A spreadsheet of a locale with a decimal comma.
+    const QString semicolons =
+        QStringLiteral("Location;Frequency;Duplex;Offset;Tone;rToneFreq\n3;446,5;-;5;Tone;67,0\n");
     const ChannelCsvImport a = readChannelCsv(semicolons, kBand400to500);
     ASSERT_EQ(a.channels.size(), 1);
     EXPECT_EQ(a.channels[0].channel, 3);
+    EXPECT_EQ(a.channels[0].values->rxUnits, 44650000);
     EXPECT_EQ(a.channels[0].values->txUnits, 44150000);
+    EXPECT_EQ(a.channels[0].values->txTone, Tone::ctcss(670));
 
     // Cells pasted from a spreadsheet: tab-separated, the usual columns, no header.
     const QString pasted = QStringLiteral("7\t\t446.200000\t\t0.000000\tTSQL\t88.5\t100.0\n");
