@@ -1,6 +1,8 @@
 # Channel lists as CSV, configuration documents, and the comparison of two images.
 target_sources(k39core PRIVATE
     exchange/channel_csv.cpp exchange/channel_csv.h
+    exchange/channel_csv_columns.h
+    exchange/channel_csv_reader.cpp
     exchange/channel_values.cpp exchange/channel_values.h
     exchange/config_channels.cpp exchange/config_channels.h
     exchange/config_json.cpp exchange/config_json.h
