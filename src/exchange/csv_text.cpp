@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace k39::csv {
 
 namespace {
@@ -32,12 +34,10 @@ private:
     void readRecord()
     {
         Record record{line_, {}};
-        bool quotedAny = false;
         QString field;
         while (pos_ < text_.size()) {
             const QChar c = text_.at(pos_);
             if (c == kQuote && field.isEmpty()) {
-                quotedAny = true;
                 if (!readQuoted(field))
                     break;
                 continue;
@@ -54,7 +54,9 @@ private:
             }
         }
         record.fields << field;
-        const bool blank = record.fields.size() == 1 && field.trimmed().isEmpty() && !quotedAny;
+        // Blank lines, and rows of empty cells that spreadsheets write below their data.
+        const bool blank = std::all_of(record.fields.cbegin(), record.fields.cend(),
+                                       [](const QString& f) { return f.trimmed().isEmpty(); });
         if (!blank)
             table_.records << record;
     }

@@ -135,7 +135,9 @@ TEST_F(ChannelCsv, ReadsAListAsOtherProgramsWriteIt)
         "\"433.000000\",\"16\",\"Repeater\",\"+\",\"1.6\",\"Tone\",\"123.0\",\"88.5\",\"023\","
         "\"NN\",\"023\",\"Tone->Tone\",\"FM\",\"P\",\"low\",\"line one\r\nbcl=on\",\"B\"\r\n"
         "\"446.1\",\"5\",\"\",\"split\",\"446.2\",\"DTCS\",\"88.5\",\"88.5\",\"25\",\"RR\","
-        "\"023\",\"\",\"fm\",\"S\",\"5.0W\",\"\",\"\"\r\n");
+        "\"023\",\"\",\"fm\",\"S\",\"5.0W\",\"\",\"\"\r\n"
+        ",,,,,,,,,,,,,,,,\r\n"
+        "\r\n");
     const ChannelCsvImport list = readChannelCsv(text, kBand400to500);
     EXPECT_TRUE(list.report.errors.isEmpty())
         << describeIssue({}, list.report.errors.value(0)).toStdString();
