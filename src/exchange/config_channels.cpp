@@ -112,7 +112,7 @@ private:
         path_ = path;
         object_ = object;
         if (!readRx())
-            return; // the document empties the channel; its other cells do not matter
+            return; // emptied, or a receive frequency in error: the other cells do not matter
         readTx();
         readTone(ChannelTable::RxTone);
         readTone(ChannelTable::TxTone);
@@ -181,7 +181,7 @@ private:
         return units;
     }
 
-    // False when the document empties the channel.
+    // False when the document empties the channel or its receive frequency is wrong.
     bool readRx()
     {
         const std::optional<QString> text = value(ChannelTable::RxFrequency, true);
@@ -193,7 +193,7 @@ private:
         }
         const std::optional<qint64> units = bandFrequency(ChannelTable::RxFrequency, *text);
         if (!units)
-            return true;
+            return false;
         if (isEmptyRow()) {
             ChannelValues fresh; // a new channel, as typing into an empty row makes it
             fresh.rxUnits = *units;
