@@ -1,4 +1,5 @@
 target_sources(k39ui PRIVATE
+    mainwindow/advanced_commands.cpp mainwindow/advanced_commands.h
     mainwindow/cell_editor_delegate.cpp mainwindow/cell_editor_delegate.h
     mainwindow/channel_grid_rules.cpp mainwindow/channel_grid_rules.h
     mainwindow/channel_grid_view.cpp mainwindow/channel_grid_view.h

@@ -15,3 +15,6 @@ target_include_directories(message-dialog-test PRIVATE ${CMAKE_CURRENT_SOURCE_DI
 add_executable(dialog-screenshots EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/gui/dialog_screenshots.cpp)
 target_include_directories(dialog-screenshots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 target_link_libraries(dialog-screenshots PRIVATE k39ui Qt6::Test k39_compile_options)
+k39_add_gui_test(advanced-commands-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/advanced_commands_test.cpp
+                 ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
+target_include_directories(advanced-commands-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
