@@ -218,9 +218,11 @@ std::optional<qint64> parseMegahertz(const QString& text)
 
 QString megahertzText(qint64 hz, int decimals)
 {
+    const qint64 magnitude = qAbs(hz);
     const QString fraction =
-        QStringLiteral("%1").arg(hz % kHzPerMHz, kHzDecimals, 10, QLatin1Char('0'));
-    return QString::number(hz / kHzPerMHz) + QLatin1Char('.') + fraction.left(decimals);
+        QStringLiteral("%1").arg(magnitude % kHzPerMHz, kHzDecimals, 10, QLatin1Char('0'));
+    return (hz < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / kHzPerMHz) +
+           QLatin1Char('.') + fraction.left(decimals);
 }
 
 bool isInBand(qint64 hz, const BandLimits& band)
