@@ -65,8 +65,8 @@ int DiffCommand::compare(const QStringList& arguments, QTextStream& out, QTextSt
     }
 
     Session session(*lang); // for the words of the chosen language
-    const RadioImage before = decodeDataFile(readWholeFile(files.at(0)));
-    const RadioImage after = decodeDataFile(readWholeFile(files.at(1)));
+    const RadioImage before = readNamedDataFile(files.at(0));
+    const RadioImage after = readNamedDataFile(files.at(1));
     const QList<ImageDifference> differences = diffImages(before, after);
     out << (parser.isSet(asJson) ? diffJson(differences) : diffText(differences));
     return differences.isEmpty() ? kSame : kDifferent;

@@ -47,7 +47,7 @@ int ExportCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
     }
 
     Session session(kEnglish);
-    loadDataFileFromPath(session.state(), parser.positionalArguments().first());
+    loadNamedDataFile(session.state(), parser.positionalArguments().first());
     const QString list = channelCsv(session.state().channels);
     if (parser.isSet(output))
         writeWholeFile(parser.value(output), list.toUtf8());

@@ -2,6 +2,8 @@
 
 #include "command.h"
 
+#include "datafiles/data_file.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -23,6 +25,25 @@ QByteArray readWholeFile(const QString& path)
     if (bytes.size() > kMaxInputSize)
         throw CliError(tr(QT_TRANSLATE_NOOP("k39::cli", "%1: the file is too large.")).arg(path));
     return bytes;
+}
+
+void loadNamedDataFile(AppState& state, const QString& path)
+{
+    try {
+        loadDataFileFromPath(state, path);
+    } catch (const DataFileError& e) {
+        throw CliError(QStringLiteral("%1: %2").arg(path, e.message()));
+    }
+}
+
+RadioImage readNamedDataFile(const QString& path)
+{
+    const QByteArray bytes = readWholeFile(path);
+    try {
+        return decodeDataFile(bytes);
+    } catch (const DataFileError& e) {
+        throw CliError(QStringLiteral("%1: %2").arg(path, e.message()));
+    }
 }
 
 void writeWholeFile(const QString& path, const QByteArray& bytes)

@@ -126,7 +126,7 @@ int ImportCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
     Session session(*lang);
     AppState& state = session.state();
     if (parser.isSet(base))
-        loadDataFileFromPath(state, parser.value(base));
+        loadNamedDataFile(state, parser.value(base));
     const bool imported = json
                               ? reportIssues(input, importConfigJson(state, bytes), err)
                               : importChannelList(state, input, bytes,
