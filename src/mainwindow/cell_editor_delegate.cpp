@@ -50,6 +50,14 @@ QChar CellEditorDelegate::typedCharacter(const QKeyEvent* event)
     return text.at(0);
 }
 
+bool CellEditorDelegate::isUndoOrRedo(const QKeyEvent* event)
+{
+    const QKeyCombination keys = event->keyCombination();
+    return keys == QKeyCombination(Qt::ControlModifier, Qt::Key_Z) ||
+           keys == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
+           keys == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+}
+
 bool CellEditorDelegate::isEnter(const QKeyEvent* event)
 {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -90,6 +98,10 @@ bool CellEditorDelegate::eventFilter(QObject* object, QEvent* event)
         object->event(event);
         event->accept();
         return true;
+    case QEvent::ShortcutOverride:
+        // Undo and redo are the window's: they commit the editor and undo the edit,
+        // rather than being taken (and dropped) by the editor's own text box.
+        return isUndoOrRedo(static_cast<QKeyEvent*>(event));
     case QEvent::FocusOut:
         if (focusLeftEditor(editor, event))
             commit(editor);

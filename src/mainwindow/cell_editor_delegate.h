@@ -37,6 +37,7 @@ protected:
     // Home, End, Delete, F4) and for Enter, Escape and Tab, which the editors handle first.
     static QChar typedCharacter(const QKeyEvent* event);
     static bool isEnter(const QKeyEvent* event);
+    static bool isUndoOrRedo(const QKeyEvent* event);
 
     static QFont editorFont();
     static int twips(const QWidget* widget, int twips);

@@ -26,7 +26,8 @@ constexpr int kRowHeightTwips = 350;
 constexpr std::array<int, ChannelTableModel::kColumns> kColumnWidthsTwips{
     600, 1600, 1000, 1600, 1000, 900, 1000, 1000, 1200, 1400};
 
-// The channel-number column is fixed: drawn like the header, never a cursor cell.
+// The channel-number column is fixed: drawn like the header, never a cursor cell; the
+// number of a selected channel looks pressed.
 class RowNumberDelegate : public QStyledItemDelegate
 {
 public:
@@ -38,6 +39,9 @@ public:
         QStyleOptionHeader header;
         header.initFrom(option.widget);
         header.state = QStyle::State_Enabled | QStyle::State_Raised;
+        const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+        if (view && view->selectionModel()->isRowSelected(index.row()))
+            header.state = QStyle::State_Enabled | QStyle::State_Sunken | QStyle::State_On;
         header.rect = option.rect;
         header.text = index.data().toString();
         header.textAlignment = Qt::AlignCenter;
@@ -194,6 +198,10 @@ void ChannelGridView::moveAfterEnter()
 
 void ChannelGridView::keyPressEvent(QKeyEvent* event)
 {
+    if (extendRowsWithKeys(event)) {
+        event->accept();
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString text = event->text();
     const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
@@ -220,8 +228,115 @@ void ChannelGridView::keyPressEvent(QKeyEvent* event)
     }
 }
 
+QList<int> ChannelGridView::selectedChannels() const
+{
+    QList<int> channels;
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        if (selectionModel()->isRowSelected(row))
+            channels << row + 1;
+    }
+    return channels;
+}
+
+QList<int> ChannelGridView::chosenChannels() const
+{
+    const QList<int> selected = selectedChannels();
+    if (!selected.isEmpty() || !currentIndex().isValid())
+        return selected;
+    return {ChannelTableModel::channelOf(currentIndex())};
+}
+
+void ChannelGridView::selectChannels(int first, int last)
+{
+    const int top = qBound(1, qMin(first, last), model_->rowCount());
+    const int bottom = qBound(1, qMax(first, last), model_->rowCount());
+    const QItemSelection rows(model_->index(top - 1, gridRules::kRxFrequencyColumn),
+                              model_->index(bottom - 1, gridRules::kLastColumn));
+    selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+    viewport()->update();
+}
+
+void ChannelGridView::selectAll()
+{
+    anchorChannel_ = 1;
+    extentChannel_ = model_->rowCount();
+    selectChannels(anchorChannel_, extentChannel_);
+}
+
+void ChannelGridView::pressRowNumber(int channel, Qt::KeyboardModifiers modifiers)
+{
+    const bool rowsSelected = !selectedChannels().isEmpty();
+    if (modifiers & Qt::ShiftModifier && rowsSelected) {
+        extendRows(channel);
+        return;
+    }
+    anchorChannel_ = extentChannel_ = channel;
+    if (modifiers & Qt::ControlModifier && rowsSelected) {
+        const int row = channel - 1;
+        const QItemSelection cells(model_->index(row, gridRules::kRxFrequencyColumn),
+                                   model_->index(row, gridRules::kLastColumn));
+        selectionModel()->select(cells, selectionModel()->isRowSelected(row)
+                                            ? QItemSelectionModel::Deselect
+                                            : QItemSelectionModel::Select);
+        viewport()->update();
+        return;
+    }
+    selectChannels(channel, channel);
+}
+
+void ChannelGridView::extendRows(int channel)
+{
+    extentChannel_ = qBound(1, channel, model_->rowCount());
+    selectChannels(anchorChannel_, extentChannel_);
+}
+
+bool ChannelGridView::extendRowsWithKeys(const QKeyEvent* event)
+{
+    const int step = event->key() == Qt::Key_Up ? -1 : event->key() == Qt::Key_Down ? 1 : 0;
+    if (event->modifiers() != Qt::ShiftModifier || step == 0 || !currentIndex().isValid())
+        return false;
+    if (selectedChannels().isEmpty())
+        anchorChannel_ = extentChannel_ = ChannelTableModel::channelOf(currentIndex());
+    extendRows(extentChannel_ + step);
+    return true;
+}
+
+void ChannelGridView::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex pressed = indexAt(event->position().toPoint());
+    draggingRows_ = false;
+    if (!pressed.isValid() || pressed.column() != 0) {
+        QTableView::mousePressEvent(event);
+        return;
+    }
+    // The row numbers select channels; they never move the cursor or open an editor.
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    transferFocus();
+    pressRowNumber(ChannelTableModel::channelOf(pressed), event->modifiers());
+    draggingRows_ = true;
+}
+
+void ChannelGridView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!draggingRows_) {
+        QTableView::mouseMoveEvent(event);
+        return;
+    }
+    event->accept();
+    const int row = rowAt(event->position().toPoint().y());
+    if (row >= 0 && ChannelTableModel::channelOf(model_->index(row, 0)) != extentChannel_)
+        extendRows(row + 1);
+}
+
 void ChannelGridView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (draggingRows_) {
+        draggingRows_ = false;
+        event->accept();
+        return;
+    }
     QTableView::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton)
         return;

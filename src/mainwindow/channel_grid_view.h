@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QTableView>
 
 namespace k39 {
@@ -11,6 +12,9 @@ class ChannelTableModel;
 // in-place editors for frequencies, tones and the fixed choices. A click or Enter opens
 // the editor of the cursor's cell, a digit or "." opens a frequency editor with that
 // character; at most one editor is open, and the focus leaving it commits it.
+// Whole channels are selected by their row numbers (a click, Shift or Ctrl to extend, a
+// drag) or with Shift+Up/Down from the cursor; the cursor's cell stays where it is until
+// it moves by itself.
 class ChannelGridView : public QTableView
 {
     Q_OBJECT
@@ -28,12 +32,23 @@ public:
     // Header texts in the current language.
     void refreshHeader();
 
+    // Channels whose whole rows are selected, ascending.
+    QList<int> selectedChannels() const;
+    // The selected channels, or the cursor's channel when no whole row is selected.
+    QList<int> chosenChannels() const;
+    // Selects the rows of channels first..last (either order), the cursor staying.
+    void selectChannels(int first, int last);
+    // Ctrl+A: every channel.
+    void selectAll() override;
+
     ChannelTableModel* channelModel() const { return model_; }
     // The open editor, if any.
     QWidget* openEditor() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
@@ -48,9 +63,17 @@ private:
     void moveAfterEnter();
     bool closeOpenEditor();
     bool cellEmpty(int row, int column) const;
+    // Row selection by the row numbers: a click selects one channel, Ctrl adds or removes
+    // one, Shift (and a drag) extends from the last clicked channel.
+    void pressRowNumber(int channel, Qt::KeyboardModifiers modifiers);
+    void extendRows(int channel);
+    bool extendRowsWithKeys(const QKeyEvent* event);
 
     AppState& state_;
     ChannelTableModel* model_;
+    int anchorChannel_ = 1; // where an extension of the row selection starts
+    int extentChannel_ = 1; // and where it ends
+    bool draggingRows_ = false; // the left button went down on a row number
 };
 
 } // namespace k39

@@ -1,6 +1,9 @@
 #include "main_window.h"
 
 #include "channel_grid_view.h"
+#include "channel_table_model.h"
+#include "edit_commands.h"
+#include "edit_history.h"
 #include "main_menus.h"
 #include "settings_page.h"
 #include "window_look.h"
@@ -48,7 +51,23 @@ void MainWindow::load()
     settingsPage_->refreshRange();
     channelGrid_->refreshChannels();
     settingsPage_->refreshSettings();
+    buildEditHistory();
     channelGrid_->setFocus();
+}
+
+void MainWindow::buildEditHistory()
+{
+    // Every change of the channel table is a step: the grid's commits, and the redraws
+    // after New, a band change, a paste or an import.
+    history_ = new EditHistory(state_, this);
+    connect(channelGrid_->channelModel(), &QAbstractItemModel::dataChanged, history_,
+            &EditHistory::recordChange);
+    connect(history_, &EditHistory::restored, this, [this](bool bandChanged) {
+        if (bandChanged)
+            settingsPage_->refreshRange();
+        channelGrid_->refreshChannels();
+    });
+    editCommands_ = new EditCommands(*this, *history_);
 }
 
 void MainWindow::buildChrome()
@@ -136,6 +155,7 @@ void MainWindow::showLoadedImage(const std::function<void()>& beforeRefresh)
     settingsPage_->refreshRange();
     refreshChannels();
     refreshSettings();
+    history_->reset(); // no undo leads back past a whole new image
 }
 
 void MainWindow::refreshChannels()
@@ -172,6 +192,8 @@ void MainWindow::refreshAll()
     refreshCaptions();
     channelGrid_->refreshHeader();
     menus_->refreshCaptions();
+    if (editCommands_)
+        editCommands_->refreshCaptions();
     setWindowTitle(appTitle(state_));
 }
 

@@ -14,6 +14,8 @@ class QToolBar;
 namespace k39 {
 
 class ChannelGridView;
+class EditCommands;
+class EditHistory;
 class LanguageSwitch;
 class MainMenus;
 class PreferenceStore;
@@ -37,6 +39,7 @@ public:
     ChannelGridView* channelGrid() const { return channelGrid_; }
     SettingsPage* settingsPage() const { return settingsPage_; }
     QToolBar* toolbar() const { return toolbar_; }
+    EditHistory* editHistory() const { return history_; }
 
     // Every command runs this first: an open grid editor is committed into its cell.
     void transferFocus();
@@ -62,6 +65,7 @@ private:
     void load();
     void buildChrome();
     void buildPages();
+    void buildEditHistory();
     void refreshCaptions();
 
     AppState& state_;
@@ -76,6 +80,8 @@ private:
     ChannelGridView* channelGrid_ = nullptr;
     SettingsPage* settingsPage_ = nullptr;
     MainMenus* menus_ = nullptr;
+    EditHistory* history_ = nullptr;
+    EditCommands* editCommands_ = nullptr;
 };
 
 } // namespace k39

@@ -5,6 +5,8 @@ target_sources(k39ui PRIVATE
     mainwindow/channel_grid_view.cpp mainwindow/channel_grid_view.h
     mainwindow/channel_table_model.cpp mainwindow/channel_table_model.h
     mainwindow/choice_editor.cpp mainwindow/choice_editor.h
+    mainwindow/edit_commands.cpp mainwindow/edit_commands.h
+    mainwindow/edit_history.cpp mainwindow/edit_history.h
     mainwindow/frequency_editor.cpp mainwindow/frequency_editor.h
     mainwindow/main_menus.cpp mainwindow/main_menus.h
     mainwindow/main_window.cpp mainwindow/main_window.h

@@ -6,6 +6,7 @@ target_sources(k39core PRIVATE
     model/function_settings.cpp model/function_settings.h
     model/function_settings_texts.cpp model/function_settings_texts.h
     model/decimal.h
+    model/edit_snapshot.cpp model/edit_snapshot.h
     model/image_layout.h
     model/messages.cpp model/messages.h
     model/radio_image.cpp model/radio_image.h

@@ -18,3 +18,6 @@ target_link_libraries(dialog-screenshots PRIVATE k39ui Qt6::Test k39_compile_opt
 k39_add_gui_test(advanced-commands-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/advanced_commands_test.cpp
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
 target_include_directories(advanced-commands-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+k39_add_gui_test(editing-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/editing_test.cpp
+                 ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
+target_include_directories(editing-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)

@@ -126,6 +126,25 @@
     </message>
 </context>
 <context>
+    <name>k39::EditCommands</name>
+    <message>
+        <source>Edit(&amp;E)</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Undo(&amp;U)</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Redo(&amp;R)</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Select All(&amp;A)</source>
+        <translation>全选(&amp;A)</translation>
+    </message>
+</context>
+<context>
     <name>k39::settings</name>
     <message>
         <source>On</source>

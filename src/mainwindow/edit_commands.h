@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+
+namespace k39 {
+
+class ChannelGridView;
+class EditHistory;
+class MainWindow;
+
+// The Edit menu: undo and redo of the channel and band edits, and the channel rows
+// through the clipboard. Every command commits an open grid editor first.
+class EditCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    EditCommands(MainWindow& window, EditHistory& history);
+
+    // Captions in the current language.
+    void refreshCaptions();
+
+private:
+    QAction* addAction(const char* objectName, void (EditCommands::*run)());
+    void placeMenu();
+
+    void undo();
+    void redo();
+    void selectAll();
+
+    MainWindow& window_;
+    EditHistory& history_;
+    ChannelGridView& grid_;
+    QMenu* menu_;
+    QAction* undo_;
+    QAction* redo_;
+    QAction* selectAll_;
+};
+
+} // namespace k39

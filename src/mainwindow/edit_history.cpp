@@ -1,0 +1,77 @@
+#include "edit_history.h"
+
+#include "model/app_state.h"
+
+#include <QUndoCommand>
+#include <QUndoStack>
+
+namespace k39 {
+
+namespace {
+// Each step holds a few hundred bytes; this many is more than a session needs.
+constexpr int kUndoLimit = 500;
+} // namespace
+
+class EditHistory::Step : public QUndoCommand
+{
+public:
+    Step(EditHistory& history, EditSnapshot before, EditSnapshot after)
+        : history_(history), before_(before), after_(after)
+    {
+    }
+
+    void undo() override { history_.restore(after_, before_); }
+    void redo() override
+    {
+        // The first redo comes from the push: the change has been made already.
+        if (pushed_)
+            history_.restore(before_, after_);
+        pushed_ = true;
+    }
+
+private:
+    EditHistory& history_;
+    EditSnapshot before_;
+    EditSnapshot after_;
+    bool pushed_ = false;
+};
+
+EditHistory::EditHistory(AppState& state, QObject* parent)
+    : QObject(parent),
+      state_(state),
+      stack_(new QUndoStack(this)),
+      current_(EditSnapshot::capture(state))
+{
+    stack_->setUndoLimit(kUndoLimit);
+}
+
+EditHistory::~EditHistory() = default;
+
+void EditHistory::recordChange()
+{
+    if (restoring_)
+        return;
+    const EditSnapshot now = EditSnapshot::capture(state_);
+    if (now == current_)
+        return;
+    const EditSnapshot before = current_;
+    current_ = now;
+    stack_->push(new Step(*this, before, now));
+}
+
+void EditHistory::reset()
+{
+    stack_->clear();
+    current_ = EditSnapshot::capture(state_);
+}
+
+void EditHistory::restore(const EditSnapshot& from, const EditSnapshot& to)
+{
+    restoring_ = true;
+    EditSnapshot::apply(state_, from, to);
+    current_ = to;
+    Q_EMIT restored(!from.sameBand(to));
+    restoring_ = false;
+}
+
+} // namespace k39

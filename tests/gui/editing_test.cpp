@@ -1,0 +1,234 @@
+#include "scripted_dialogs.h"
+
+#include "mainwindow/channel_grid_view.h"
+#include "mainwindow/edit_history.h"
+#include "mainwindow/main_window.h"
+#include "model/app_state.h"
+#include "model/bands.h"
+#include "platform/language.h"
+#include "platform/preferences.h"
+#include "platform/soft_names.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+using namespace k39;
+
+namespace {
+
+// The main window in English, shown with the keyboard focus on the grid.
+struct EditingWindow {
+    EditingWindow(const QString& prefsPath, const QString& programDir)
+        : prefs(english(prefsPath)), window(state, prefs, language, dialogs, programDir)
+    {
+    }
+    ~EditingWindow() { language.apply(kEnglish); }
+
+    static PreferenceStore english(const QString& path)
+    {
+        PreferenceStore prefs = PreferenceStore::inFile(path);
+        prefs.setValue(QStringLiteral("Language"), QString::number(kEnglish));
+        return prefs;
+    }
+
+    bool showActive()
+    {
+        window.show();
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    }
+
+    ChannelGridView* grid() const { return window.channelGrid(); }
+    QModelIndex index(int channel, int column) const
+    {
+        return grid()->model()->index(channel - 1, column);
+    }
+    QString cell(int channel, int column) const { return state.channels.cell(channel, column); }
+    QStringList row(int channel) const
+    {
+        QStringList cells;
+        for (int column = 1; column <= 9; ++column)
+            cells << cell(channel, column);
+        return cells;
+    }
+    QPair<int, int> cursor() const
+    {
+        const QModelIndex at = grid()->currentIndex();
+        return {at.row() + 1, at.column()};
+    }
+    void moveTo(int channel, int column) { grid()->setCurrentIndex(index(channel, column)); }
+    void click(int channel, int column, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, modifiers,
+                          grid()->visualRect(index(channel, column)).center());
+    }
+    // Keys go where a user's keys go: to the widget with the focus.
+    void type(const QString& keys)
+    {
+        for (QChar key : keys) {
+            QWidget* target = QApplication::focusWidget();
+            if (key == QLatin1Char('\r'))
+                QTest::keyClick(target, Qt::Key_Return);
+            else
+                QTest::keyClick(target, key.toLatin1());
+        }
+    }
+    void key(const QKeySequence& keys)
+    {
+        QTest::keySequence(QApplication::focusWidget(), keys);
+    }
+    QAction* action(const char* name) const
+    {
+        return window.findChild<QAction*>(QLatin1String(name));
+    }
+
+    PreferenceStore prefs;
+    AppState state;
+    LanguageSwitch language;
+    ScriptedDialogs dialogs;
+    MainWindow window;
+};
+
+using Cursor = QPair<int, int>;
+using Channels = QList<int>;
+
+} // namespace
+
+class EditingTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        programDir_.reset(new QTemporaryDir);
+        prefsDir_.reset(new QTemporaryDir);
+        QFile names(programDir_->filePath(kSoftNamesFileName));
+        QVERIFY(names.open(QIODevice::WriteOnly));
+        names.write("\xC6\xB7\xC5\xC6\nBrand\n\xB1\xEA\xCC\xE2\nTitle\n9.9\n"); // 品牌, 标题 in GBK
+    }
+
+    void undoAndRedoOfCellEdits()
+    {
+        EditingWindow w(prefsPath(), programDir());
+        QVERIFY(w.showActive());
+        QVERIFY(!w.action("undoAction")->isEnabled());
+        w.type(QStringLiteral("446.25\r"));
+        const QStringList created = w.row(1);
+        w.moveTo(1, 5);
+        w.type(QStringLiteral("\r"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // Low
+        w.type(QStringLiteral("\r"));
+        QCOMPARE(w.cell(1, 5), QStringLiteral("Low"));
+        w.moveTo(2, 1);
+        w.type(QStringLiteral("450")); // left open: undo commits it first, then undoes it
+
+        w.key(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QVERIFY(!w.grid()->openEditor());
+        QCOMPARE(w.cell(2, 1), QString());
+        QCOMPARE(w.cell(1, 5), QStringLiteral("Low"));
+        w.key(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(w.row(1), created);
+        w.key(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(w.row(1), QStringList(9, QString()));
+        QVERIFY(!w.action("undoAction")->isEnabled());
+        QCOMPARE(w.cursor(), Cursor(2, 1)); // undo leaves the cursor where it was
+
+        w.key(QKeySequence(Qt::CTRL | Qt::Key_Y));
+        QCOMPARE(w.row(1), created);
+        w.key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+        QCOMPARE(w.cell(1, 5), QStringLiteral("Low"));
+        w.key(QKeySequence(Qt::CTRL | Qt::Key_Y));
+        QCOMPARE(w.cell(2, 1), QStringLiteral("450.00000"));
+        QVERIFY(!w.action("redoAction")->isEnabled());
+
+        // An editor committed without a change is no step.
+        w.moveTo(2, 1);
+        w.type(QStringLiteral("\r\r"));
+        QCOMPARE(w.window.editHistory()->stack()->count(), 3);
+    }
+
+    void undoAfterALanguageSwitchUsesTheNewWords()
+    {
+        EditingWindow w(prefsPath(), programDir());
+        QVERIFY(w.showActive());
+        w.type(QStringLiteral("446.25\r"));
+        w.moveTo(1, 7);
+        w.type(QStringLiteral("\r"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // Narrow
+        w.type(QStringLiteral("\r"));
+        w.window.switchLanguage(kChinese);
+        QCOMPARE(w.action("undoAction")->text(), QStringLiteral("撤销(&U)"));
+        QCOMPARE(w.cell(1, 7), QStringLiteral("窄带"));
+        w.action("undoAction")->trigger();
+        QCOMPARE(w.cell(1, 7), QStringLiteral("宽带"));
+        QCOMPARE(w.cell(1, 5), QStringLiteral("高"));
+        w.action("redoAction")->trigger();
+        QCOMPARE(w.cell(1, 7), QStringLiteral("窄带"));
+    }
+
+    void rowNumbersSelectChannels()
+    {
+        EditingWindow w(prefsPath(), programDir());
+        QVERIFY(w.showActive());
+        QCOMPARE(w.grid()->chosenChannels(), Channels{1}); // the cursor's channel
+        w.click(4, 0);
+        QCOMPARE(w.grid()->selectedChannels(), Channels{4});
+        w.click(6, 0, Qt::ShiftModifier);
+        QCOMPARE(w.grid()->selectedChannels(), (Channels{4, 5, 6}));
+        w.click(5, 0, Qt::ControlModifier);
+        QCOMPARE(w.grid()->selectedChannels(), (Channels{4, 6}));
+        w.click(9, 0, Qt::ControlModifier);
+        QCOMPARE(w.grid()->chosenChannels(), (Channels{4, 6, 9}));
+        QCOMPARE(w.cursor(), Cursor(1, 1)); // the cursor stays, no editor opens
+        QVERIFY(!w.grid()->openEditor());
+
+        // A drag over the numbers extends the selection.
+        const QPoint from = w.grid()->visualRect(w.index(10, 0)).center();
+        const QPoint to = w.grid()->visualRect(w.index(12, 0)).center();
+        QTest::mousePress(w.grid()->viewport(), Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, to, w.grid()->viewport()->mapToGlobal(to),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.grid()->viewport(), &move);
+        QTest::mouseRelease(w.grid()->viewport(), Qt::LeftButton, {}, to);
+        QCOMPARE(w.grid()->selectedChannels(), (Channels{10, 11, 12}));
+        QVERIFY(!w.grid()->openEditor());
+
+        // A click on a cell opens its editor and ends the row selection.
+        w.click(3, 1);
+        QVERIFY(w.grid()->openEditor());
+        QCOMPARE(w.grid()->selectedChannels(), Channels{});
+        QCOMPARE(w.grid()->chosenChannels(), Channels{3});
+    }
+
+    void keysSelectChannels()
+    {
+        EditingWindow w(prefsPath(), programDir());
+        QVERIFY(w.showActive());
+        w.moveTo(5, 3);
+        w.key(QKeySequence(Qt::SHIFT | Qt::Key_Down));
+        w.key(QKeySequence(Qt::SHIFT | Qt::Key_Down));
+        QCOMPARE(w.grid()->selectedChannels(), (Channels{5, 6, 7}));
+        w.key(QKeySequence(Qt::SHIFT | Qt::Key_Up));
+        QCOMPARE(w.grid()->selectedChannels(), (Channels{5, 6}));
+        QCOMPARE(w.cursor(), Cursor(5, 3));
+        QTest::keyClick(w.grid(), Qt::Key_Down); // moving the cursor ends it
+        QCOMPARE(w.grid()->selectedChannels(), Channels{});
+        QCOMPARE(w.cursor(), Cursor(6, 3));
+        w.key(QKeySequence(Qt::CTRL | Qt::Key_A));
+        QCOMPARE(w.grid()->selectedChannels().size(), 16);
+    }
+
+private:
+    QString programDir() const { return programDir_->path(); }
+    QString prefsPath() const { return prefsDir_->filePath(QStringLiteral("prefs.ini")); }
+    std::unique_ptr<QTemporaryDir> programDir_;
+    std::unique_ptr<QTemporaryDir> prefsDir_;
+};
+
+QTEST_MAIN(EditingTest)
+#include "editing_test.moc"
