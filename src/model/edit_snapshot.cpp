@@ -1,6 +1,7 @@
 #include "edit_snapshot.h"
 
 #include "app_state.h"
+#include "bands.h"
 #include "image_layout.h"
 
 #include <cstddef>
@@ -15,12 +16,11 @@ struct Region {
 };
 
 // The image bytes a channel edit or a band change writes.
-constexpr std::array<Region, 5> kRegions{{
+constexpr std::array<Region, 4> kRegions{{
     {layout::kChannelRecordsFirst, layout::kChannelRecordsLast},
     {layout::kScanAddLow, layout::kScanAddHigh},
     {layout::kIdentBandMarker, layout::kIdentBandMarker},
     {layout::kBandCode, layout::kBandCode},
-    {layout::kBandLowerLimit, layout::kBandUpperLimit + 1},
 }};
 
 constexpr int regionBytes()
@@ -45,13 +45,6 @@ void forEachByte(Visit visit)
 
 } // namespace
 
-bool EditSnapshot::Band::operator==(const Band& other) const
-{
-    return index == other.index && confirmed == other.confirmed &&
-           lowerLimit == other.lowerLimit && upperLimit == other.upperLimit &&
-           lowerMHz == other.lowerMHz && upperMHz == other.upperMHz;
-}
-
 EditSnapshot EditSnapshot::capture(const AppState& state)
 {
     RadioImage committed = state.image;
@@ -60,8 +53,7 @@ EditSnapshot EditSnapshot::capture(const AppState& state)
     forEachByte([&](std::size_t index, int address) {
         snapshot.bytes_[index] = committed.at(address);
     });
-    snapshot.band_ = {state.bandIndex,     state.confirmedBand,  state.bandLowerLimit,
-                      state.bandUpperLimit, state.bandLowerMHz, state.bandUpperMHz};
+    snapshot.band_ = {state.bandIndex, state.confirmedBand};
     return snapshot;
 }
 
@@ -75,10 +67,7 @@ void EditSnapshot::apply(AppState& state, const EditSnapshot& from, const EditSn
     if (!(from.band_ == to.band_)) {
         state.bandIndex = to.band_.index;
         state.confirmedBand = to.band_.confirmed;
-        state.bandLowerLimit = to.band_.lowerLimit;
-        state.bandUpperLimit = to.band_.upperLimit;
-        state.bandLowerMHz = to.band_.lowerMHz;
-        state.bandUpperMHz = to.band_.upperMHz;
+        applyBandLimits(state);
     }
     state.channels.refreshChannels(state.image);
 }

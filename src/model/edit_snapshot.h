@@ -10,7 +10,9 @@ struct AppState;
 
 // What an undoable edit of the channels or the band can change, free of the display
 // language: the channel records and scan-add bits as a commit of the channel table would
-// store them, and the band (its index, its limits and the image bytes that record them).
+// store them, and the band (its index and the image bytes that record it). The band
+// limits are not kept: the advanced window may change them on their own, and a band that
+// an undo brings back takes its limits from the band table, as a band change does.
 // The channel table is working in the current language's words, so a snapshot keeps the
 // encoded form; an undo after a language switch shows the channels in the new words.
 class EditSnapshot
@@ -31,18 +33,17 @@ public:
     }
     bool operator!=(const EditSnapshot& other) const { return !(*this == other); }
 
-    // Channel records, scan-add bits, band marker and code, band limits.
-    static constexpr int kBytes = 256 + 2 + 1 + 1 + 4;
+    // Channel records, scan-add bits, band marker and band code.
+    static constexpr int kBytes = 256 + 2 + 1 + 1;
 
 private:
     struct Band {
         quint8 index = 0;
         quint8 confirmed = 0;
-        double lowerLimit = 0.0;
-        double upperLimit = 0.0;
-        qint16 lowerMHz = 0;
-        qint16 upperMHz = 0;
-        bool operator==(const Band& other) const;
+        bool operator==(const Band& other) const
+        {
+            return index == other.index && confirmed == other.confirmed;
+        }
     };
 
     std::array<quint8, kBytes> bytes_{};

@@ -87,6 +87,10 @@ TEST_F(EditSnapshots, UndoOfABandChangeRestoresBandChannelsAndLimitsOnly)
     const EditSnapshot after = EditSnapshot::capture(state);
     EXPECT_FALSE(after.sameBand(before));
     state.image.set(0x0134, 0x07); // a setting changed after the band: it stays
+    state.bandLowerLimit = 420.0;   // and so do limits set in the advanced window
+    writeBandLimitBytes(state.image, state.bandLowerLimit, state.bandUpperLimit);
+    const EditSnapshot edited = EditSnapshot::capture(state);
+    EXPECT_EQ(edited, after);
 
     EditSnapshot::apply(state, after, before);
     EXPECT_EQ(state.bandIndex, 0);
@@ -102,6 +106,7 @@ TEST_F(EditSnapshots, UndoOfABandChangeRestoresBandChannelsAndLimitsOnly)
 
     EditSnapshot::apply(state, before, after);
     EXPECT_EQ(state.bandIndex, 3);
+    EXPECT_EQ(state.bandLowerMHz, kBandTable[3].lowerMHz);
     EXPECT_EQ(state.image.at(layout::kBandCode), kBandTable[3].bandCode);
     EXPECT_EQ(state.channels.cell(1, ChannelTable::RxFrequency), QString());
 }
