@@ -156,6 +156,23 @@ QString channelCsv(const ChannelTable& table, const QList<int>& rows)
     return text;
 }
 
+QString channelCsvRows(const ChannelTable& table, const QList<int>& rows)
+{
+    QString text = csv::line(channelCsvColumns());
+    for (int row : rows) {
+        if (const std::optional<ChannelValues> values = channelValues(table, row)) {
+            text += csv::line(channelCsvFields(row, *values));
+        } else {
+            QStringList fields;
+            for (int column = 0; column < ColumnCount; ++column)
+                fields << QString();
+            fields[Location] = QString::number(row);
+            text += csv::line(fields);
+        }
+    }
+    return text;
+}
+
 void replaceChannelList(ChannelTable& table, const QList<CsvChannel>& channels)
 {
     for (int row = 1; row <= ChannelTable::kRows; ++row)

@@ -24,6 +24,9 @@ QStringList channelCsvColumns();
 // The header and one line per listed grid row that holds a channel (all 16 rows when
 // `rows` is empty); empty rows are left out. Frequencies in MHz with "." and six decimals.
 QString channelCsv(const ChannelTable& table, const QList<int>& rows = {});
+// The header and one line per listed row in the listed order, an empty row as a line
+// holding only its Location: rows copied together keep their places when pasted.
+QString channelCsvRows(const ChannelTable& table, const QList<int>& rows);
 
 // The fields of one channel in the order of channelCsvColumns().
 QStringList channelCsvFields(int location, const ChannelValues& values);
@@ -39,6 +42,7 @@ struct CsvChannel {
 enum class CsvPlacement {
     ByLocation,  // Location 1 to 16 is the channel; other locations are noted and skipped
     InFileOrder, // rows holding a frequency fill channels 1, 2, ... in the order of the file
+    EveryRow,    // every row fills the next channel, a row without a frequency an empty one
 };
 
 struct ChannelCsvImport {

@@ -183,7 +183,7 @@ private:
                 return;
             channel = *number;
         } else {
-            if (!programmed)
+            if (!programmed && placement_ == CsvPlacement::InFileOrder)
                 return;
             if (nextChannel_ > ChannelTable::kRows) {
                 note(record, Location,

@@ -3,6 +3,7 @@ target_sources(k39core PRIVATE
     exchange/channel_csv.cpp exchange/channel_csv.h
     exchange/channel_csv_columns.h
     exchange/channel_csv_reader.cpp
+    exchange/channel_paste.cpp exchange/channel_paste.h
     exchange/channel_values.cpp exchange/channel_values.h
     exchange/config_channels.cpp exchange/config_channels.h
     exchange/config_json.cpp exchange/config_json.h

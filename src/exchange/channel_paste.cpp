@@ -1,0 +1,121 @@
+#include "channel_paste.h"
+
+#include "channel_csv_columns.h"
+#include "csv_text.h"
+
+#include "model/channels.h"
+#include "model/image_layout.h"
+#include "model/radio_image.h"
+
+namespace k39 {
+
+namespace {
+
+using namespace csvcolumns;
+
+// Bits of a channel record that no grid cell shows, per byte of the record.
+struct UnshownBits {
+    int offset;
+    quint8 mask;
+};
+constexpr std::array<UnshownBits, 4> kUnshownBits{{
+    {layout::kFlags12, quint8(~layout::kBusyLockBit)},
+    {layout::kFlags13, quint8(~(layout::kHighPowerBit | layout::kWideBit))},
+    {layout::kByte14, 0xFF},
+    {layout::kScrambler, quint8(~layout::kScramblerMask)},
+}};
+
+void copyUnshownBits(RadioImage& image, int channel, const QByteArray& records, int index)
+{
+    const int from = index * layout::kChannelRecordSize;
+    if (index < 0 || from + layout::kChannelRecordSize > records.size())
+        return;
+    const int record = layout::channelRecord(channel);
+    for (const UnshownBits& bits : kUnshownBits) {
+        const auto copied = quint8(records.at(from + bits.offset));
+        const quint8 kept = image.at(record + bits.offset) & quint8(~bits.mask);
+        image.set(record + bits.offset, quint8(kept | (copied & bits.mask)));
+    }
+}
+
+struct Header {
+    bool present = false; // a first row naming the Frequency column
+    bool location = false;
+};
+
+Header headerOf(const QString& text)
+{
+    const csv::Table table = csv::parse(text, csv::guessDelimiter(text));
+    Header header;
+    if (table.records.isEmpty())
+        return header;
+    for (const QString& field : table.records.first().fields) {
+        const QString name = field.trimmed();
+        header.present |= name.compare(columnName(Frequency), Qt::CaseInsensitive) == 0;
+        header.location |= name.compare(columnName(Location), Qt::CaseInsensitive) == 0;
+    }
+    return header;
+}
+
+// Text is taken as a channel list when it says so in a header or holds a channel; a word
+// on the clipboard must not empty channels.
+bool isChannelList(const QString& text, const QList<CsvChannel>& channels)
+{
+    for (const CsvChannel& channel : channels) {
+        if (channel.values)
+            return true;
+    }
+    return headerOf(text).present;
+}
+
+} // namespace
+
+CopiedChannels copyChannels(const ChannelTable& table, const RadioImage& image,
+                            const QList<int>& rows)
+{
+    RadioImage committed = image;
+    table.commitChannels(committed);
+    CopiedChannels copied{channelCsvRows(table, rows), {}};
+    for (int row : rows) {
+        const int record = layout::channelRecord(row);
+        copied.records.append(reinterpret_cast<const char*>(committed.data() + record),
+                              layout::kChannelRecordSize);
+    }
+    return copied;
+}
+
+ChannelPaste pasteChannels(const CopiedChannels& copied, int firstRow, ChannelTable& table,
+                           RadioImage& image, const BandLimits& band)
+{
+    const ChannelCsvImport list = readChannelCsv(copied.text, band, CsvPlacement::EveryRow);
+    ChannelPaste paste;
+    paste.report = list.report;
+    if (!isChannelList(copied.text, list.channels))
+        return paste;
+    for (const CsvChannel& channel : list.channels) {
+        const int row = firstRow + channel.channel - 1;
+        if (!layout::isChannel(row)) {
+            paste.report.error(
+                channel.line, QString(),
+                tr(QT_TRANSLATE_NOOP("k39::exchange",
+                                     "There is no channel %1; the row is not pasted."))
+                    .arg(row));
+            continue;
+        }
+        setChannelValues(table, row, channel.values);
+        if (channel.values)
+            copyUnshownBits(image, row, copied.records, channel.channel - 1);
+        paste.pastedRows << row;
+    }
+    std::sort(paste.pastedRows.begin(), paste.pastedRows.end());
+    return paste;
+}
+
+CsvPlacement importPlacement(const QString& text)
+{
+    const Header header = headerOf(text);
+    return header.present && !header.location ? CsvPlacement::InFileOrder
+                                               : CsvPlacement::ByLocation;
+}
+
+} // namespace k39

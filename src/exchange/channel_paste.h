@@ -1,0 +1,46 @@
+#pragma once
+
+#include "channel_csv.h"
+#include "exchange_issue.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace k39 {
+
+class ChannelTable;
+class RadioImage;
+struct BandLimits;
+
+// Channel rows on the clipboard: a channel list a spreadsheet takes as it is, and, when
+// k39 copied them, the rows' records, which carry the bits that no column shows.
+struct CopiedChannels {
+    QString text;
+    QByteArray records; // 16 bytes per listed row, in the list's order; may be empty
+};
+
+// The rows of the table as the clipboard carries them, in the given order (empty rows
+// included, so that rows copied together keep their places). `image` supplies the bits
+// of the records that the table does not show.
+CopiedChannels copyChannels(const ChannelTable& table, const RadioImage& image,
+                            const QList<int>& rows);
+
+struct ChannelPaste {
+    QList<int> pastedRows; // table rows that took a row of the list, ascending
+    ExchangeReport report; // rows that could not be taken, and changes made to others
+};
+
+// Puts the list's rows into the table's rows from `firstRow` down, one row each, through
+// the import's checks. A row with an error leaves its table row as it was; rows that find
+// no channel below 16 are left out; a row without a frequency empties its channel. With
+// records, a pasted channel's record takes the bits the table does not show from its
+// copy (written into `image`, which otherwise holds the committed channels).
+ChannelPaste pasteChannels(const CopiedChannels& copied, int firstRow, ChannelTable& table,
+                           RadioImage& image, const BandLimits& band);
+
+// How an imported list goes into the channels: by its Location column, or in the order of
+// the file when it has a header naming no such column.
+CsvPlacement importPlacement(const QString& text);
+
+} // namespace k39

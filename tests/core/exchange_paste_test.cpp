@@ -1,0 +1,146 @@
+#include "exchange_test_support.h"
+#include "model_test_support.h"
+
+#include "exchange/channel_paste.h"
+#include "model/bands.h"
+#include "model/channels.h"
+
+#include <gtest/gtest.h>
+
+using namespace k39;
+using namespace exchange_test;
+
+namespace {
+
+const BandLimits kBand400to500{400.0, 500.0, 400, 500};
+
+Record recordIn(const RadioImage& image, int channel)
+{
+    Record record{};
+    for (int i = 0; i < 16; ++i)
+        record[std::size_t(i)] = image.at(layout::channelRecord(channel) + i);
+    return record;
+}
+
+// Channels 1 (a receive-only DCS channel with bits no cell shows), 2 (CTCSS, narrow, low,
+// busy lockout, scrambler 5) and 4 in the image; the others stored empty.
+class ChannelPasting : public ::testing::Test
+{
+protected:
+    ChannelPasting()
+    {
+        image = emptyChannels();
+        putChannel(image, 1, {44600625, std::nullopt, dcsInverted(0754)});
+        image.set(layout::channelRecord(1) + layout::kByte14, 0x5A);
+        image.set(layout::channelRecord(1) + layout::kFlags12, 0x13);
+        putChannel(image, 2, {44612500, 44112500, ctcss(1000), ctcss(670), false, true, false,
+                              false, 5});
+        putChannel(image, 4, {43000000, 43000000});
+        table.refreshChannels(image);
+    }
+
+    QStringList row(int channel) const
+    {
+        QStringList cells;
+        for (int cell = 1; cell <= ChannelTable::kCells; ++cell)
+            cells << table.cell(channel, cell);
+        return cells;
+    }
+
+    ChannelPaste paste(const QString& text, int firstRow)
+    {
+        return pasteChannels({text, {}}, firstRow, table, image, kBand400to500);
+    }
+
+    LocaleGuard locale_{QLocale::c()};
+    RadioImage image;
+    ChannelTable table;
+};
+
+TEST_F(ChannelPasting, CopiedRowsPastedElsewhereGiveIdenticalRecords)
+{
+    const CopiedChannels copied = copyChannels(table, image, {1, 2});
+    const ChannelPaste pasted = pasteChannels(copied, 7, table, image, kBand400to500);
+    EXPECT_EQ(pasted.pastedRows, (QList<int>{7, 8}));
+    EXPECT_TRUE(pasted.report.errors.isEmpty());
+    EXPECT_TRUE(pasted.report.notes.isEmpty());
+    EXPECT_EQ(row(7), row(1));
+    EXPECT_EQ(row(8), row(2));
+    table.commitChannels(image);
+    EXPECT_EQ(recordIn(image, 7), recordIn(image, 1));
+    EXPECT_EQ(recordIn(image, 8), recordIn(image, 2));
+
+    // Pasted as text only (from a spreadsheet), the values come over and the target keeps
+    // the bits no column carries.
+    paste(copied.text, 10);
+    table.commitChannels(image);
+    EXPECT_EQ(row(10), row(1));
+    EXPECT_EQ(image.at(layout::channelRecord(10) + layout::kByte14), 0xFC);
+}
+
+TEST_F(ChannelPasting, RowsKeepTheirPlacesAndAnEmptyRowEmptiesItsChannel)
+{
+    const CopiedChannels copied = copyChannels(table, image, {2, 3, 4});
+    ASSERT_EQ(copied.records.size(), 3 * 16);
+    const QStringList channel2 = row(2);
+    const QStringList channel4 = row(4);
+    const ChannelPaste pasted = pasteChannels(copied, 3, table, image, kBand400to500);
+    EXPECT_EQ(pasted.pastedRows, (QList<int>{3, 4, 5}));
+    EXPECT_EQ(row(3), channel2);
+    EXPECT_EQ(row(4), QStringList(9, QString()));
+    EXPECT_EQ(row(5), channel4);
+}
+
+TEST_F(ChannelPasting, SpreadsheetCellsWithABadRowTakeTheGoodRowsOnly)
+{
+    const QStringList channel6 = row(6);
+    const ChannelPaste pasted = paste(QStringLiteral("Frequency\tPower\tMode\n"
+                                                     "446.1\tLow\tNFM\n"
+                                                     "abc\tHigh\tFM\n"
+                                                     "446.20312\tHigh\tFM\n"),
+                                      5);
+    EXPECT_EQ(pasted.pastedRows, (QList<int>{5, 7}));
+    EXPECT_EQ(row(5), (QStringList{"446.10000", "Off", "446.10000", "Off", "Low", "Off",
+                                   "Narrow", "Yes", "0"}));
+    EXPECT_EQ(row(6), channel6);
+    EXPECT_EQ(row(7).first(), QStringLiteral("446.20000"));
+    ASSERT_EQ(pasted.report.errors.size(), 1);
+    EXPECT_EQ(pasted.report.errors.first().line, 3);
+    EXPECT_EQ(pasted.report.errors.first().field, QStringLiteral("Frequency"));
+    ASSERT_EQ(pasted.report.notes.size(), 1); // the snapped frequency
+    EXPECT_EQ(pasted.report.notes.first().line, 4);
+}
+
+TEST_F(ChannelPasting, RowsBelowChannel16AreLeftOut)
+{
+    const CopiedChannels copied = copyChannels(table, image, {1, 2, 4});
+    const ChannelPaste pasted = pasteChannels(copied, 15, table, image, kBand400to500);
+    EXPECT_EQ(pasted.pastedRows, (QList<int>{15, 16}));
+    ASSERT_EQ(pasted.report.errors.size(), 1);
+    EXPECT_EQ(pasted.report.errors.first().line, 4);
+    EXPECT_TRUE(pasted.report.errors.first().message.contains(QStringLiteral("17")));
+}
+
+TEST_F(ChannelPasting, TextWithoutChannelsPastesNothing)
+{
+    // A word on the clipboard, read as a Location without a frequency, empties nothing.
+    for (const char* text : {"", "hello", "hello\nworld\n", "\n\n", "Location,Frequency\n"}) {
+        const ChannelPaste pasted = paste(QString::fromLatin1(text), 1);
+        EXPECT_TRUE(pasted.pastedRows.isEmpty()) << text;
+        EXPECT_EQ(row(1).first(), QStringLiteral("446.00625")) << text;
+    }
+}
+
+TEST(ImportPlacement, ByLocationUnlessAHeaderNamesNone)
+{
+    const std::array<std::pair<const char*, CsvPlacement>, 4> cases{{
+        {"Location,Frequency\n1,446\n", CsvPlacement::ByLocation},
+        {"Frequency;Power\n446;High\n", CsvPlacement::InFileOrder},
+        {"1,,446.000000\n", CsvPlacement::ByLocation},
+        {"", CsvPlacement::ByLocation},
+    }};
+    for (const auto& [text, placement] : cases)
+        EXPECT_EQ(importPlacement(QString::fromLatin1(text)), placement) << text;
+}
+
+} // namespace
