@@ -58,6 +58,13 @@ bool CellEditorDelegate::isUndoOrRedo(const QKeyEvent* event)
            keys == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
 }
 
+bool CellEditorDelegate::isClipboardKey(const QKeyEvent* event)
+{
+    return event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) ||
+           event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Delete) ||
+           event->matches(QKeySequence::SelectAll);
+}
+
 bool CellEditorDelegate::isEnter(const QKeyEvent* event)
 {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -100,8 +107,14 @@ bool CellEditorDelegate::eventFilter(QObject* object, QEvent* event)
         return true;
     case QEvent::ShortcutOverride:
         // Undo and redo are the window's: they commit the editor and undo the edit,
-        // rather than being taken (and dropped) by the editor's own text box.
-        return isUndoOrRedo(static_cast<QKeyEvent*>(event));
+        // rather than being taken (and dropped) by the editor's own text box. The keys of
+        // the channel clipboard stay with an open editor, which takes or drops them.
+        if (isUndoOrRedo(static_cast<QKeyEvent*>(event)))
+            return true;
+        if (!isClipboardKey(static_cast<QKeyEvent*>(event)))
+            return false;
+        event->accept();
+        return true;
     case QEvent::FocusOut:
         if (focusLeftEditor(editor, event))
             commit(editor);

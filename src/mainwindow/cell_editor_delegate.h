@@ -38,6 +38,7 @@ protected:
     static QChar typedCharacter(const QKeyEvent* event);
     static bool isEnter(const QKeyEvent* event);
     static bool isUndoOrRedo(const QKeyEvent* event);
+    static bool isClipboardKey(const QKeyEvent* event);
 
     static QFont editorFont();
     static int twips(const QWidget* widget, int twips);

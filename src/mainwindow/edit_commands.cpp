@@ -3,13 +3,41 @@
 #include "channel_grid_view.h"
 #include "edit_history.h"
 #include "main_window.h"
+#include "user_dialogs.h"
 #include "window_look.h"
 
+#include "exchange/channel_paste.h"
+#include "model/app_state.h"
+#include "model/bands.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QUndoStack>
 
+#include <algorithm>
+
 namespace k39 {
+
+namespace {
+
+// Copied channels carry their records in a format of k39's own beside the text.
+const QString kRecordsFormat = QStringLiteral("application/x-k39-channel-records");
+const QString kCsvFormat = QStringLiteral("text/csv");
+
+QList<const ExchangeIssue*> byLine(const QList<ExchangeIssue>& issues)
+{
+    QList<const ExchangeIssue*> sorted;
+    for (const ExchangeIssue& issue : issues)
+        sorted << &issue;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const ExchangeIssue* a, const ExchangeIssue* b) { return a->line < b->line; });
+    return sorted;
+}
+
+} // namespace
 
 EditCommands::EditCommands(MainWindow& window, EditHistory& history)
     : QObject(&window),
@@ -32,11 +60,20 @@ EditCommands::EditCommands(MainWindow& window, EditHistory& history)
     connect(history_.stack(), &QUndoStack::canRedoChanged, redo_, &QAction::setEnabled);
     menu_->addSeparator();
 
-    // The channel commands act on the grid's selection; their keys belong to the grid,
-    // so they never reach channels from another page's controls.
+    // The channel commands act on the grid's selected channels, or the cursor's channel;
+    // their keys belong to the grid, so they never reach channels from another page.
+    cut_ = addAction("cutAction", &EditCommands::cut);
+    cut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    copy_ = addAction("copyAction", &EditCommands::copy);
+    copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    paste_ = addAction("pasteAction", &EditCommands::paste);
+    paste_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    delete_ = addAction("deleteAction", &EditCommands::deleteChannels);
+    delete_->setShortcut(QKeySequence(Qt::Key_Delete));
+    menu_->addSeparator();
     selectAll_ = addAction("selectAllAction", &EditCommands::selectAll);
     selectAll_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    for (QAction* action : {selectAll_}) {
+    for (QAction* action : {cut_, copy_, paste_, delete_, selectAll_}) {
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         grid_.addAction(action);
     }
@@ -70,6 +107,10 @@ void EditCommands::refreshCaptions()
     menu_->setTitle(tr("Edit(&E)"));
     undo_->setText(tr("Undo(&U)"));
     redo_->setText(tr("Redo(&R)"));
+    cut_->setText(tr("Cut(&T)"));
+    copy_->setText(tr("Copy(&C)"));
+    paste_->setText(tr("Paste(&P)"));
+    delete_->setText(tr("Delete(&D)"));
     selectAll_->setText(tr("Select All(&A)"));
 }
 
@@ -83,6 +124,100 @@ void EditCommands::redo()
 {
     window_.transferFocus();
     history_.stack()->redo();
+}
+
+void EditCommands::cut()
+{
+    window_.transferFocus();
+    const QList<int> rows = grid_.chosenChannels();
+    putOnClipboard(rows);
+    emptyChannels(rows);
+}
+
+void EditCommands::copy()
+{
+    window_.transferFocus();
+    putOnClipboard(grid_.chosenChannels());
+}
+
+void EditCommands::deleteChannels()
+{
+    window_.transferFocus();
+    emptyChannels(grid_.chosenChannels());
+}
+
+void EditCommands::putOnClipboard(const QList<int>& rows)
+{
+    if (rows.isEmpty())
+        return;
+    const AppState& state = window_.state();
+    const CopiedChannels copied = copyChannels(state.channels, state.image, rows);
+    auto* data = new QMimeData;
+    data->setText(copied.text);
+    data->setData(kCsvFormat, copied.text.toUtf8());
+    data->setData(kRecordsFormat, copied.records);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void EditCommands::emptyChannels(const QList<int>& rows)
+{
+    for (int row : rows)
+        setChannelValues(window_.state().channels, row, std::nullopt);
+    grid_.refreshChannels(); // one undo step
+}
+
+void EditCommands::paste()
+{
+    window_.transferFocus();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return;
+    CopiedChannels copied{data->text(), data->data(kRecordsFormat)};
+    if (copied.text.isEmpty() && data->hasFormat(kCsvFormat))
+        copied.text = QString::fromUtf8(data->data(kCsvFormat));
+    const QList<int> chosen = grid_.chosenChannels();
+    AppState& state = window_.state();
+    const ChannelPaste pasted = pasteChannels(copied, chosen.value(0, 1), state.channels,
+                                              state.image, bandLimitsOf(state));
+    grid_.refreshChannels(); // one undo step
+    if (!pasted.pastedRows.isEmpty())
+        grid_.selectChannels(pasted.pastedRows.first(), pasted.pastedRows.last());
+    reportPaste(pasted);
+}
+
+void EditCommands::reportPaste(const ChannelPaste& pasted)
+{
+    const ExchangeReport& report = pasted.report;
+    if (report.errors.isEmpty() && report.notes.isEmpty() && !pasted.pastedRows.isEmpty())
+        return;
+    auto describe = [](const ExchangeIssue* issue) {
+        return issue->field.isEmpty()
+                   ? tr("Line %1: %2").arg(issue->line).arg(issue->message)
+                   : tr("Line %1, %2: %3").arg(issue->line).arg(issue->field, issue->message);
+    };
+    QStringList text;
+    if (pasted.pastedRows.isEmpty()) {
+        text << (report.errors.isEmpty() ? tr("The clipboard holds no channels to paste.")
+                                         : tr("Nothing was pasted."));
+    } else {
+        QStringList rows;
+        for (int row : pasted.pastedRows)
+            rows << QString::number(row);
+        text << tr("Pasted into channels %1.").arg(rows.join(QStringLiteral(", ")));
+    }
+    if (!report.errors.isEmpty()) {
+        text << QString() << tr("Not pasted:");
+        for (const ExchangeIssue* issue : byLine(report.errors))
+            text << describe(issue);
+    }
+    if (!report.notes.isEmpty()) {
+        text << QString() << tr("Changed on the way:");
+        for (const ExchangeIssue* issue : byLine(report.notes))
+            text << describe(issue);
+    }
+    const QMessageBox::Icon icon =
+        report.errors.isEmpty() ? QMessageBox::Information : QMessageBox::Warning;
+    window_.dialogs().tell(&window_, icon, QStringLiteral("K39"), text.join(QLatin1Char('\n')));
 }
 
 void EditCommands::selectAll()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 class QAction;
@@ -7,6 +8,7 @@ class QMenu;
 
 namespace k39 {
 
+struct ChannelPaste;
 class ChannelGridView;
 class EditHistory;
 class MainWindow;
@@ -29,7 +31,16 @@ private:
 
     void undo();
     void redo();
+    void cut();
+    void copy();
+    void paste();
+    void deleteChannels();
     void selectAll();
+
+    void putOnClipboard(const QList<int>& rows);
+    void emptyChannels(const QList<int>& rows);
+    // One message for rows that were not pasted or were changed on the way.
+    void reportPaste(const ChannelPaste& pasted);
 
     MainWindow& window_;
     EditHistory& history_;
@@ -37,6 +48,10 @@ private:
     QMenu* menu_;
     QAction* undo_;
     QAction* redo_;
+    QAction* cut_;
+    QAction* copy_;
+    QAction* paste_;
+    QAction* delete_;
     QAction* selectAll_;
 };
 

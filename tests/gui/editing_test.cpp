@@ -3,6 +3,7 @@
 #include "mainwindow/channel_grid_view.h"
 #include "mainwindow/edit_history.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/settings_page.h"
 #include "model/app_state.h"
 #include "model/bands.h"
 #include "platform/language.h"
@@ -10,9 +11,13 @@
 #include "platform/soft_names.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -80,6 +85,22 @@ struct EditingWindow {
     void key(const QKeySequence& keys)
     {
         QTest::keySequence(QApplication::focusWidget(), keys);
+    }
+    // Channels with rx = tx, as typed.
+    void fill(int channel, const QString& rx)
+    {
+        state.channels.setChannelRx(channel, rx, bandLimitsOf(state));
+        grid()->refreshChannels();
+    }
+    // The 16-byte record of a channel after the table is committed.
+    QByteArray record(int channel)
+    {
+        window.commitEdits();
+        return QByteArray(reinterpret_cast<const char*>(state.image.data()) + channel * 16, 16);
+    }
+    QString lastMessage() const
+    {
+        return dialogs.shown.isEmpty() ? QString() : dialogs.shown.last().text;
     }
     QAction* action(const char* name) const
     {
@@ -221,6 +242,104 @@ private Q_SLOTS:
         QCOMPARE(w.cursor(), Cursor(6, 3));
         w.key(QKeySequence(Qt::CTRL | Qt::Key_A));
         QCOMPARE(w.grid()->selectedChannels().size(), 16);
+    }
+
+    void copiedRowsPasteAsIdenticalRecords()
+    {
+        EditingWindow w(prefsPath(), programDir());
+        QVERIFY(w.showActive());
+        w.fill(1, QStringLiteral("446.1"));
+        w.fill(2, QStringLiteral("446.2"));
+        w.state.channels.setCell(2, 4, QStringLiteral("D023N"));
+        w.state.channels.setCell(2, 6, QStringLiteral("Carrier"));
+        w.grid()->refreshChannels();
+        w.window.commitEdits(); // empty rows stored empty: other bits than new channels
+        w.click(1, 0);
+        w.click(2, 0, Qt::ShiftModifier);
+        w.key(QKeySequence::Copy);
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Location,")));
+        w.click(5, 0);
+        w.key(QKeySequence::Paste);
+        QCOMPARE(w.grid()->selectedChannels(), (Channels{5, 6}));
+        QCOMPARE(w.row(5), w.row(1));
+        QCOMPARE(w.row(6), w.row(2));
+        QCOMPARE(w.record(5), w.record(1));
+        QCOMPARE(w.record(6), w.record(2));
+        QVERIFY(w.dialogs.shown.isEmpty());
+
+        w.key(QKeySequence::Undo); // a paste is one step
+        QCOMPARE(w.row(5), QStringList(9, QString()));
+        QCOMPARE(w.row(6), QStringList(9, QString()));
+        w.key(QKeySequence(Qt::CTRL | Qt::Key_Y));
+        QCOMPARE(w.record(6), w.record(2));
+    }
+
+    void pastedSpreadsheetRowsWithABadRow()
+    {
+        EditingWindow w(prefsPath(), programDir());
+        QVERIFY(w.showActive());
+        w.fill(4, QStringLiteral("430"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("Location\tFrequency\tPower\n"
+                                                             "1\t446.1\tLow\n"
+                                                             "2\t999\tHigh\n"
+                                                             "3\t446.3\tHigh\n"));
+        w.moveTo(3, 2);
+        w.key(QKeySequence::Paste);
+        QCOMPARE(w.lastMessage(), QStringLiteral("Pasted into channels 3, 5.\n\nNot pasted:\n"
+                                                 "Line 3, Frequency: 999.000000 MHz is outside "
+                                                 "the band, 400 to 500 MHz."));
+        QCOMPARE(w.cell(3, 1), QStringLiteral("446.10000"));
+        QCOMPARE(w.cell(3, 5), QStringLiteral("Low"));
+        QCOMPARE(w.cell(4, 1), QStringLiteral("430.00000"));
+        QCOMPARE(w.cell(5, 1), QStringLiteral("446.30000"));
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("hello"));
+        w.key(QKeySequence::Paste);
+        QCOMPARE(w.lastMessage(), QStringLiteral("The clipboard holds no channels to paste."));
+        QCOMPARE(w.cell(3, 1), QStringLiteral("446.10000"));
+    }
+
+    void cutAndDeleteEmptyChannels()
+    {
+        EditingWindow w(prefsPath(), programDir());
+        QVERIFY(w.showActive());
+        for (int channel = 1; channel <= 4; ++channel)
+            w.fill(channel, QStringLiteral("44%1").arg(channel));
+        const QStringList channel3 = w.row(3);
+        w.moveTo(2, 5);
+        w.key(QKeySequence::Delete); // no rows selected: the cursor's channel
+        QCOMPARE(w.row(2), QStringList(9, QString()));
+        w.click(3, 0);
+        w.click(4, 0, Qt::ShiftModifier);
+        w.key(QKeySequence::Cut);
+        QCOMPARE(w.row(3), QStringList(9, QString()));
+        QCOMPARE(w.row(4), QStringList(9, QString()));
+        w.click(10, 0);
+        w.key(QKeySequence::Paste);
+        QCOMPARE(w.row(10), channel3);
+        w.key(QKeySequence::Undo);
+        w.key(QKeySequence::Undo);
+        QCOMPARE(w.row(3), channel3);
+        QCOMPARE(w.row(10), QStringList(9, QString()));
+
+        // The keys belong to the grid: on the other page they empty nothing.
+        auto* pages = w.window.findChild<QTabWidget*>(QStringLiteral("pages"));
+        pages->setCurrentIndex(1);
+        QWidget* control = w.window.settingsPage()->findChild<QComboBox*>();
+        if (!control)
+            control = pages->tabBar();
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Delete);
+        QTest::keySequence(control, QKeySequence::Cut);
+        QCOMPARE(w.row(3), channel3);
+
+        // Nor do they reach past an open editor.
+        pages->setCurrentIndex(0);
+        w.click(3, 5);
+        QVERIFY(w.grid()->openEditor());
+        w.key(QKeySequence::Delete);
+        w.key(QKeySequence::Paste);
+        QCOMPARE(w.row(3), channel3);
     }
 
 private:

@@ -143,6 +143,50 @@
         <source>Select All(&amp;A)</source>
         <translation>全选(&amp;A)</translation>
     </message>
+    <message>
+        <source>Cut(&amp;T)</source>
+        <translation>剪切(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Copy(&amp;C)</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Paste(&amp;P)</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Delete(&amp;D)</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>Line %1, %2: %3</source>
+        <translation>第 %1 行，%2：%3</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no channels to paste.</source>
+        <translation>剪贴板中没有可粘贴的信道。</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted.</source>
+        <translation>未粘贴任何内容。</translation>
+    </message>
+    <message>
+        <source>Pasted into channels %1.</source>
+        <translation>已粘贴到信道 %1。</translation>
+    </message>
+    <message>
+        <source>Not pasted:</source>
+        <translation>未粘贴：</translation>
+    </message>
+    <message>
+        <source>Changed on the way:</source>
+        <translation>粘贴时已更改：</translation>
+    </message>
 </context>
 <context>
     <name>k39::settings</name>
@@ -650,6 +694,10 @@
     <message>
         <source>Must be %2, a limit of the band %1.</source>
         <translation>必须是 %2，即频段 %1 的限制。</translation>
+    </message>
+    <message>
+        <source>There is no channel %1; the row is not pasted.</source>
+        <translation>没有信道 %1；该行未粘贴。</translation>
     </message>
 </context>
 <context>
