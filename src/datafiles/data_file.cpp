@@ -1,12 +1,12 @@
 #include "data_file.h"
 
 #include "eliminator.h"
+#include "file_access.h"
 #include "model/app_state.h"
 #include "model/bands.h"
 #include "model/words.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -100,16 +100,18 @@ bool writeWhole(QSaveFile& file, const QByteArray& bytes)
 
 void writeDataFile(const AppState& state, const QString& path)
 {
+    const SaveTarget target = checkSaveTarget(path);
     const QByteArray bytes = encodeDataFile(state.image);
     // QSaveFile writes beside the target and renames over it only after a complete write.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeWhole(file, bytes)) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        throw DataFileError(reason, productTitle());
+        throw DataFileError(cannotSaveMessage(path, reason), productTitle());
     }
+    keepAttributes(file.handle(), target);
     if (!file.commit())
-        throw DataFileError(file.errorString(), productTitle());
+        throw DataFileError(cannotSaveMessage(path, file.errorString()), productTitle());
 }
 
 void loadDataFile(AppState& state, const QByteArray& bytes)
@@ -120,16 +122,15 @@ void loadDataFile(AppState& state, const QByteArray& bytes)
     loadSettings(state.settings, state.image);
 }
 
+QByteArray readDataFile(const QString& path)
+{
+    // Anything longer than the decoder accepts is refused by it; no need to read it all.
+    return readRegularFile(path, kEliminatorMaxDecodedSize + 2);
+}
+
 void loadDataFileFromPath(AppState& state, const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw DataFileError(file.errorString(), productTitle());
-    // Anything longer than the decoder accepts is refused by it; no need to read it all.
-    const QByteArray bytes = file.read(kEliminatorMaxDecodedSize + 2);
-    if (file.error() != QFileDevice::NoError)
-        throw DataFileError(file.errorString(), productTitle());
-    loadDataFile(state, bytes);
+    loadDataFile(state, readDataFile(path));
 }
 
 } // namespace k39

@@ -35,8 +35,9 @@ QByteArray encodeDataFile(const RadioImage& image);
 // bytes do not decode.
 RadioImage decodeDataFile(const QByteArray& bytes);
 
-// Saves state.image at `path`. An existing file is replaced only by a complete new
-// one. Throws DataFileError with the system's description of a failure.
+// Saves state.image at `path`. An existing file is replaced only by a complete new one,
+// which keeps its permissions; a read-only file, a directory, a pipe or a device is left
+// alone. Throws DataFileError naming the file, with the system's description of a failure.
 void writeDataFile(const AppState& state, const QString& path);
 
 // Replaces the image with the one in a data file's bytes and brings the state up to
@@ -44,8 +45,12 @@ void writeDataFile(const AppState& state, const QString& path);
 // and leaves the state untouched when the bytes are not a data file.
 void loadDataFile(AppState& state, const QByteArray& bytes);
 
-// Reads the file at `path` and loads it. A file that cannot be read throws
-// DataFileError with the system's description and the title "K39".
+// The contents of the data file at `path`. Only a regular file is read; anything else,
+// and a file that cannot be read, throws DataFileError naming the file, with the system's
+// description and the title "K39".
+QByteArray readDataFile(const QString& path);
+
+// Reads the file at `path` and loads it.
 void loadDataFileFromPath(AppState& state, const QString& path);
 
 } // namespace k39

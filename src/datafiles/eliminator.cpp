@@ -1,7 +1,6 @@
 #include "eliminator.h"
 
 #include <array>
-#include <cstring>
 
 namespace k39 {
 
@@ -89,7 +88,10 @@ PassParts splitPass(const QByteArray& buffer, EliminatedByte eliminated)
     throw EliminatorError(what);
 }
 
-// Reads one pass output, checking every read against its end.
+// Undoes one pass following its counts and code bytes as they stand: every stream that can
+// be followed to its end is accepted, also one the encoder would never write (set bits
+// after the last b, unused or 0x00 code bytes, b among the other bytes, n = 0). Only
+// a read past the end of the input, or an output over the size bound, stops it.
 class PassReader
 {
 public:
@@ -97,18 +99,17 @@ public:
     {
         if (size_ < kHeaderSize)
             fail("pass header cut short");
-        const int sectionLength = readNumber(e_);
-        if (sectionLength < kSectionFixedSize || sectionLength > size_ - 3)
-            fail("code section length out of range");
-        codeEnd_ = 3 + sectionLength;
-        other_ = codeEnd_;
+        // The other bytes start after the code section; the code bytes are read from
+        // offset 7 on for as long as they are needed, wherever that section ends.
+        other_ = 3 + readNumber(e_);
+        if (other_ > size_)
+            fail("other bytes start past the end");
         value_ = e_[3];
         count_ = readNumber(e_ + 4);
-        if (count_ == 0)
-            fail("pass eliminates nothing");
-        if (static_cast<qint64>(size_ - codeEnd_) + count_ > kEliminatorMaxDecodedSize)
+        const qint64 outputSize = static_cast<qint64>(size_ - other_) + count_;
+        if (outputSize > kEliminatorMaxDecodedSize)
             fail("pass decodes too large");
-        out_.reserve(size_ - codeEnd_ + count_);
+        out_.reserve(static_cast<qsizetype>(outputSize));
     }
 
     QByteArray restore()
@@ -127,8 +128,6 @@ public:
                 made = restoreGroup(c, made);
             }
         }
-        if (code_ != codeEnd_)
-            fail("code bytes left over");
         copyOthers(size_ - other_);
         return out_;
     }
@@ -136,25 +135,21 @@ public:
 private:
     quint8 nextCode()
     {
-        if (code_ >= codeEnd_)
-            fail("code section ends early");
-        const quint8 c = e_[code_++];
-        if (c == 0)
-            fail("zero code byte");
-        return c;
+        if (code_ >= size_)
+            fail("code bytes run past the end");
+        return e_[code_++];
     }
 
+    // Bits after the one of the last b stand for no position.
     int restoreGroup(quint8 flags, int made)
     {
         for (int bit = kGroupSize - 1; bit >= 0 && made < count_; --bit) {
-            const quint8 mask = static_cast<quint8>(1 << bit);
-            if (!(flags & mask)) {
+            if (flags & (1 << bit)) {
+                out_.append(static_cast<char>(value_));
+                ++made;
+            } else {
                 copyOthers(1);
-                continue;
             }
-            out_.append(static_cast<char>(value_));
-            if (++made == count_ && (flags & (mask - 1)))
-                fail("flag bits after the last eliminated byte");
         }
         return made;
     }
@@ -163,16 +158,12 @@ private:
     {
         if (count > size_ - other_)
             fail("other bytes run out");
-        const quint8* first = e_ + other_;
-        if (std::memchr(first, value_, static_cast<std::size_t>(count)))
-            fail("eliminated value among the other bytes");
-        out_.append(reinterpret_cast<const char*>(first), count);
+        out_.append(reinterpret_cast<const char*>(e_ + other_), count);
         other_ += count;
     }
 
     const quint8* e_;
     int size_;
-    int codeEnd_ = 0;
     int code_ = kHeaderSize;
     int other_ = 0;
     quint8 value_ = 0;

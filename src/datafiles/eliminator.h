@@ -48,17 +48,17 @@ EliminatedByte eliminatedByte(const QByteArray& buffer);
 // leaves `buffer` as it was and returns false.
 bool eliminatePass(QByteArray& buffer);
 
-// Undoes one pass in place. Throws EliminatorError when `buffer` is not a pass output
-// or would decode to more than kEliminatorMaxDecodedSize bytes; `buffer` is then
-// unchanged.
+// Undoes one pass in place, following the counts and code bytes as they stand. Throws
+// EliminatorError when that would read past the end of `buffer` or give more than
+// kEliminatorMaxDecodedSize bytes; `buffer` is then unchanged.
 void restorePass(QByteArray& buffer);
 
 // Passes until one is discarded, then the pass count. Throws EliminatorError for an
 // input longer than kEliminatorMaxInputSize or one needing more than 255 passes.
 QByteArray eliminatorEncode(QByteArray buffer);
 
-// Removes the pass count and undoes that many passes. Throws EliminatorError on any
-// stream that does not decode cleanly.
+// Removes the pass count and undoes that many passes. Throws EliminatorError when a pass
+// cannot be undone (see restorePass) or the stream is empty or too large.
 QByteArray eliminatorDecode(const QByteArray& stream);
 
 } // namespace k39

@@ -3,4 +3,5 @@ target_sources(k39core PRIVATE
     datafiles/data_file.cpp datafiles/data_file.h
     datafiles/data_file_error.h
     datafiles/eliminator.cpp datafiles/eliminator.h
+    datafiles/file_access.cpp datafiles/file_access.h
 )

@@ -1,16 +1,207 @@
 #include "main_menus.h"
 
+#include "about_box.h"
 #include "main_window.h"
+#include "window_look.h"
 
+#include "model/app_state.h"
+
+#include <QActionGroup>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
 
 namespace k39 {
 
-MainMenus::MainMenus(MainWindow& window, QToolBar& toolbar)
-    : QObject(&window), window_(window), toolbar_(toolbar)
+namespace {
+
+constexpr QSize kToolbarIconSize{24, 24};
+
+// Menus are painted in the toolbar's colour, whatever role the style fills them with.
+void paintMenu(QWidget* menu)
 {
+    look::paintBackground(menu, look::kMenuAndToolbar);
+    QPalette palette = menu->palette();
+    palette.setColor(QPalette::Base, look::kMenuAndToolbar);
+    menu->setPalette(palette);
 }
 
-void MainMenus::refreshCaptions() {}
+} // namespace
+
+MainMenus::MainMenus(MainWindow& window, QToolBar& toolbar)
+    : QObject(&window), window_(window), toolbar_(toolbar), files_(window)
+{
+    buildMenus();
+    buildToolbar();
+}
+
+QAction* MainMenus::newAction(const char* objectName, const char* caption)
+{
+    auto* action = new QAction(&window_);
+    action->setObjectName(QLatin1String(objectName));
+    captions_.push_back({action, caption});
+    return action;
+}
+
+QMenu* MainMenus::newMenu(const char* objectName, const char* caption)
+{
+    QMenu* menu = window_.menuBar()->addMenu(QString());
+    menu->setObjectName(QLatin1String(objectName));
+    paintMenu(menu);
+    captions_.push_back({menu->menuAction(), caption});
+    return menu;
+}
+
+void MainMenus::connectCommand(QAction* action, std::function<void()> command)
+{
+    connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
+        window_.transferFocus();
+        if (command)
+            command();
+    });
+}
+
+void MainMenus::buildMenus()
+{
+    QMenu* file = newMenu("fileMenu", QT_TR_NOOP("File(&F)"));
+    newAction_ = newAction("newAction", QT_TR_NOOP("New(&N)"));
+    openAction_ = newAction("openAction", QT_TR_NOOP("Open(&O)"));
+    saveAction_ = newAction("saveAction", QT_TR_NOOP("Save(&S)"));
+    exitAction_ = newAction("exitAction", QT_TR_NOOP("Exit(&Q)"));
+    file->addActions({newAction_, openAction_, saveAction_});
+    file->addSeparator();
+    file->addAction(exitAction_);
+
+    QMenu* programming = newMenu("programmingMenu", QT_TR_NOOP("Programming(&P)"));
+    readAction_ = newAction("readAction", QT_TR_NOOP("Read From Radio(&R)"));
+    writeAction_ = newAction("writeAction", QT_TR_NOOP("Write To Radio(&W)"));
+    advancedAction_ = newAction("advancedAction", QT_TR_NOOP("Advanded"));
+    // The shortcuts reach the window from any of its widgets, grid editors included.
+    readAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    writeAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    readAction_->setShortcutContext(Qt::WindowShortcut);
+    writeAction_->setShortcutContext(Qt::WindowShortcut);
+    programming->addActions({readAction_, writeAction_});
+    programming->addSeparator();
+    programming->addAction(advancedAction_);
+
+    // The port choice is a command of the menu bar itself, without a menu.
+    portAction_ = newAction("portAction", QT_TR_NOOP("Communication Port(&V)"));
+    window_.menuBar()->addAction(portAction_);
+
+    QMenu* languages = newMenu("languageMenu", QT_TR_NOOP("Languages(&L)"));
+    chineseAction_ = newAction("chineseAction", QT_TR_NOOP("Chinese"));
+    englishAction_ = newAction("englishAction", QT_TR_NOOP("English)"));
+    auto* languageGroup = new QActionGroup(this);
+    for (QAction* action : {chineseAction_, englishAction_}) {
+        action->setCheckable(true);
+        languageGroup->addAction(action);
+    }
+    languages->addActions({chineseAction_, englishAction_});
+
+    QMenu* help = newMenu("helpMenu", QT_TR_NOOP("Help(&H)"));
+    aboutAction_ = newAction("aboutAction", QT_TR_NOOP("About"));
+    help->addAction(aboutAction_);
+
+    connectCommand(newAction_, [this] { files_.newChannels(); });
+    connectCommand(openAction_, [this] { files_.open(); });
+    connectCommand(saveAction_, [this] { files_.save(); });
+    connectCommand(exitAction_, [this] { exit(); });
+    connectCommand(aboutAction_, [this] { showAbout(); });
+    // Carried out elsewhere: only the common first steps here, disabled until connected.
+    connectCommand(readAction_, {});
+    connectCommand(writeAction_, [this] { window_.commitEdits(); });
+    connectCommand(advancedAction_, [this] { window_.commitEdits(); });
+    connectCommand(portAction_, {});
+    for (QAction* action : {readAction_, writeAction_, advancedAction_, portAction_})
+        action->setEnabled(false);
+    // The language switch commits the grid itself.
+    connect(chineseAction_, &QAction::triggered, this,
+            [this] { window_.switchLanguage(kChinese); });
+    connect(englishAction_, &QAction::triggered, this,
+            [this] { window_.switchLanguage(kEnglish); });
+}
+
+void MainMenus::buildToolbar()
+{
+    toolbar_.setIconSize(kToolbarIconSize);
+    // Ten positions: 1, 5 and 9 are gaps; 8 is keyed "Tunning" and has no command, so it
+    // is not shown.
+    toolbar_.addSeparator();
+    addToolbarButton("newButton", "New", QT_TR_NOOP("New"), QStringLiteral(":/icons/new.svg"),
+                     newAction_);
+    addToolbarButton("openButton", "Open", QT_TR_NOOP("Open"), QStringLiteral(":/icons/open.svg"),
+                     openAction_);
+    addToolbarButton("saveButton", "Save", QT_TR_NOOP("Save"), QStringLiteral(":/icons/save.svg"),
+                     saveAction_);
+    toolbar_.addSeparator();
+    addToolbarButton("readButton", "Read", QT_TR_NOOP("Read"), QStringLiteral(":/icons/read.svg"),
+                     readAction_);
+    addToolbarButton("writeButton", "Write", QT_TR_NOOP("Write"),
+                     QStringLiteral(":/icons/write.svg"), writeAction_);
+    addToolbarButton("tunningButton", "Tunning", nullptr, QString(), nullptr);
+    toolbar_.addSeparator();
+    addToolbarButton("aboutButton", "Help", QT_TR_NOOP("About"),
+                     QStringLiteral(":/icons/about.svg"), aboutAction_);
+}
+
+void MainMenus::addToolbarButton(const char* objectName, const char* key, const char* caption,
+                                 const QString& icon, QAction* follows)
+{
+    auto* button = new QAction(&toolbar_);
+    button->setObjectName(QLatin1String(objectName));
+    button->setData(QLatin1String(key));
+    if (!icon.isEmpty())
+        button->setIcon(QIcon(icon));
+    if (caption)
+        captions_.push_back({button, caption});
+    else
+        button->setVisible(false);
+    if (follows) {
+        button->setEnabled(follows->isEnabled());
+        connect(follows, &QAction::changed, button,
+                [button, follows] { button->setEnabled(follows->isEnabled()); });
+    }
+    connect(button, &QAction::triggered, this,
+            [this, button] { runToolbarKey(button->data().toString()); });
+    toolbar_.addAction(button);
+}
+
+void MainMenus::runToolbarKey(const QString& key)
+{
+    window_.transferFocus();
+    const std::pair<const char*, QAction*> commands[] = {
+        {"New", newAction_},   {"Open", openAction_},   {"Save", saveAction_},
+        {"Read", readAction_}, {"Write", writeAction_}, {"Help", aboutAction_},
+    };
+    for (const auto& [commandKey, action] : commands) {
+        if (key == QLatin1String(commandKey)) {
+            action->trigger();
+            return;
+        }
+    }
+}
+
+void MainMenus::refreshCaptions()
+{
+    for (const Caption& caption : captions_)
+        caption.action->setText(tr(caption.text));
+    const bool chinese = window_.state().language == kChinese;
+    chineseAction_->setChecked(chinese);
+    englishAction_->setChecked(!chinese);
+}
+
+void MainMenus::exit()
+{
+    // Closing stores the preferences; unsaved changes are dropped without a question.
+    window_.close();
+}
+
+void MainMenus::showAbout()
+{
+    AboutBox box(window_.state(), &window_);
+    box.exec();
+}
 
 } // namespace k39

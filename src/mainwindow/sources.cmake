@@ -1,4 +1,5 @@
 target_sources(k39ui PRIVATE
+    mainwindow/about_box.cpp mainwindow/about_box.h
     mainwindow/advanced_commands.cpp mainwindow/advanced_commands.h
     mainwindow/cell_editor_delegate.cpp mainwindow/cell_editor_delegate.h
     mainwindow/channel_grid_rules.cpp mainwindow/channel_grid_rules.h
@@ -7,6 +8,7 @@ target_sources(k39ui PRIVATE
     mainwindow/choice_editor.cpp mainwindow/choice_editor.h
     mainwindow/edit_commands.cpp mainwindow/edit_commands.h
     mainwindow/edit_history.cpp mainwindow/edit_history.h
+    mainwindow/file_commands.cpp mainwindow/file_commands.h
     mainwindow/frequency_editor.cpp mainwindow/frequency_editor.h
     mainwindow/main_menus.cpp mainwindow/main_menus.h
     mainwindow/main_window.cpp mainwindow/main_window.h

@@ -5,6 +5,7 @@
 #include "platform/code_page.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace k39;
 
@@ -177,6 +180,20 @@ TEST_F(CliTest, RefusedFileShowsTheWindowsMessage)
     const CliRun missing = runCli({"show", path("missing.tw")});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_FALSE(missing.err.trimmed().isEmpty());
+}
+
+// A pipe without a writer is refused at once, for reading and for writing, and stays a pipe.
+TEST_F(CliTest, OnlyRegularFilesAreDataFiles)
+{
+    const QString pipe = path("pipe.tw");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0666), 0);
+    for (const QStringList& args : {QStringList{"show", pipe}, QStringList{"new", "-o", pipe}}) {
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.exitCode, 1) << args.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(pipe)) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("not a regular file")) << run.err.toStdString();
+        EXPECT_TRUE(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+    }
 }
 
 TEST_F(CliTest, JsonWordsFollowTheLanguageAndNumbersKeepTheirPoint)

@@ -4,12 +4,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace k39;
@@ -143,6 +146,85 @@ TEST_F(DataFileIo, SaveIntoReadOnlyDirectoryKeepsTheOldFile)
     EXPECT_EQ(readAll(sub + "/radio.tw"), oldContent);
 }
 
+QFileDevice::Permissions permissionsOf(const QString& path)
+{
+    return QFileInfo(path).permissions() &
+           (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+            QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+}
+
+TEST_F(DataFileIo, SaveKeepsThePermissionsOfTheFileItReplaces)
+{
+    const QFileDevice::Permissions modes[] = {
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup, // 0640
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther, // 0604
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::WriteGroup |
+            QFileDevice::ReadGroup}; // 0660
+    for (const QFileDevice::Permissions mode : modes) {
+        writeAll(path("radio.tw"), oldContent);
+        ASSERT_TRUE(QFile::setPermissions(path("radio.tw"), mode));
+        writeDataFile(state, path("radio.tw"));
+        EXPECT_EQ(permissionsOf(path("radio.tw")), mode);
+        EXPECT_EQ(readAll(path("radio.tw")), encodeDataFile(state.image));
+    }
+}
+
+TEST_F(DataFileIo, SaveOverAReadOnlyFileFailsAndKeepsIt)
+{
+    writeAll(path("radio.tw"), oldContent);
+    const auto readOnly =
+        QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther; // 0444
+    ASSERT_TRUE(QFile::setPermissions(path("radio.tw"), readOnly));
+    try {
+        writeDataFile(state, path("radio.tw")); // also for the superuser
+        ADD_FAILURE() << "saved over a read-only file";
+    } catch (const DataFileError& e) {
+        EXPECT_TRUE(e.message().contains(path("radio.tw"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("read-only")) << e.message().toStdString();
+        EXPECT_EQ(e.title(), "K39");
+    }
+    EXPECT_EQ(readAll(path("radio.tw")), oldContent);
+    EXPECT_EQ(permissionsOf(path("radio.tw")), readOnly);
+    EXPECT_EQ(entries(), QStringList{"radio.tw"});
+}
+
+// Pipes and devices: a read must not wait for a writer, a save must not replace the node.
+TEST_F(DataFileIo, OnlyRegularFilesAreDataFiles)
+{
+    QStringList specials;
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("pipe.tw")).constData(), 0666), 0);
+    specials << path("pipe.tw");
+    // A device node of its own (the null device's numbers), where the system lets us make one.
+    if (mknod(QFile::encodeName(path("device.tw")).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        specials << path("device.tw");
+    specials << QStringLiteral("/dev/null");
+
+    for (const QString& special : specials) {
+        struct stat before {
+        };
+        ASSERT_EQ(stat(QFile::encodeName(special).constData(), &before), 0);
+        for (bool saving : {false, true}) {
+            try {
+                if (saving)
+                    writeDataFile(state, special);
+                else
+                    loadDataFileFromPath(state, special);
+                ADD_FAILURE() << special.toStdString() << (saving ? " saved" : " loaded");
+            } catch (const DataFileError& e) {
+                EXPECT_TRUE(e.message().contains(special)) << e.message().toStdString();
+                EXPECT_TRUE(e.message().contains("not a regular file"))
+                    << e.message().toStdString();
+            }
+            struct stat after {
+            };
+            ASSERT_EQ(stat(QFile::encodeName(special).constData(), &after), 0);
+            EXPECT_EQ(after.st_mode, before.st_mode) << special.toStdString();
+            EXPECT_EQ(after.st_ino, before.st_ino) << special.toStdString();
+        }
+    }
+}
+
 TEST_F(DataFileIo, OpeningAMissingFileLeavesTheStateAlone)
 {
     const RadioImage before = state.image;
@@ -152,7 +234,7 @@ TEST_F(DataFileIo, OpeningAMissingFileLeavesTheStateAlone)
             loadDataFileFromPath(state, target);
             ADD_FAILURE() << "loaded " << target.toStdString();
         } catch (const DataFileError& e) {
-            EXPECT_FALSE(e.message().isEmpty());
+            EXPECT_TRUE(e.message().contains(target)) << e.message().toStdString();
             EXPECT_EQ(e.title(), "K39");
         }
     }
@@ -170,6 +252,26 @@ TEST_F(DataFileIo, OversizedFileIsRefusedAsNotADataFile)
         EXPECT_EQ(e.message(), "Incorrect File Type.");
     }
     EXPECT_TRUE(state.image == before);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(DataFileIo, FileWithoutReadPermissionSaysSo)
+{
+    writeDataFile(state, path("radio.tw"));
+    QFile::setPermissions(path("radio.tw"), QFileDevice::WriteOwner);
+    if (access(QFile::encodeName(path("radio.tw")).constData(), R_OK) == 0)
+        GTEST_SKIP() << "file permissions do not bind this user";
+    try {
+        readDataFile(path("radio.tw"));
+        ADD_FAILURE() << "read a file without read permission";
+    } catch (const DataFileError& e) {
+        EXPECT_TRUE(e.message().contains(path("radio.tw")));
+        EXPECT_TRUE(e.message().contains(qt_error_string(EACCES))) << e.message().toStdString();
+    }
 }
 
 } // namespace

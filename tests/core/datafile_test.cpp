@@ -227,3 +227,103 @@ TEST_F(DataFileLoad, RefreshesTheWorkingCopies)
     EXPECT_EQ(state.settings.squelch, freshSettings.squelch);
     EXPECT_EQ(state.settings.customInfo, freshSettings.customInfo);
 }
+
+// --- hand-made streams: the loader takes whatever the decoder can follow to the record
+
+namespace
+{
+
+// One pass, then the pass count: section length, b, n, code bytes, other bytes.
+QByteArray onePass(quint8 b, int n, const QByteArray& code, const QByteArray& others,
+                   int passes = 1)
+{
+    QByteArray stream;
+    const int sectionLength = 4 + static_cast<int>(code.size());
+    for (int shift : {16, 8, 0})
+        stream.append(static_cast<char>((sectionLength >> shift) & 0xFF));
+    stream.append(static_cast<char>(b));
+    for (int shift : {16, 8, 0})
+        stream.append(static_cast<char>((n >> shift) & 0xFF));
+    return stream + code + others + QByteArray(1, static_cast<char>(passes));
+}
+
+// The image of these streams: 0xFF everywhere but the last byte. Its record is "SLQFEO",
+// 8,201 bytes 0xFF (record offsets 6 to 8,206), then 0x5A.
+RadioImage handMadeImage()
+{
+    RadioImage image;
+    image.set(RadioImage::kSize - 1, 0x5A);
+    return image;
+}
+
+// The codes eliminating 0xFF from that record: six other bytes and a b, 1,171 groups of
+// seven b, then the last three b (0x70) or other last flag bytes.
+QByteArray handMadeCode(const QByteArray& first, const QByteArray& last)
+{
+    return first + QByteArray(1171, '\x7F') + last;
+}
+
+const QByteArray kOthers = QByteArray("SLQFEO\x5A");
+
+struct HandMadeStream {
+    const char* what;
+    QByteArray stream;
+    const char* refusedWithTitle; // nullptr: accepted, decoding to handMadeImage()
+};
+
+class HandMadeStreams : public ::testing::TestWithParam<HandMadeStream>
+{
+};
+
+TEST_P(HandMadeStreams, LoadAsTheDecoderReadsThem)
+{
+    const HandMadeStream& c = GetParam();
+    if (!c.refusedWithTitle) {
+        EXPECT_TRUE(decodeDataFile(c.stream) == handMadeImage()) << c.what;
+        return;
+    }
+    try {
+        decodeDataFile(c.stream);
+        ADD_FAILURE() << c.what << " was accepted";
+    } catch (const DataFileError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Incorrect File Type.")) << c.what;
+        EXPECT_EQ(e.title(), QLatin1String(c.refusedWithTitle)) << c.what;
+    }
+}
+
+const QByteArray kHandMadeRecord = plainDataFile(handMadeImage());
+const QByteArray kUsualCode = handMadeCode("\x01", "\x70");
+
+INSTANTIATE_TEST_SUITE_P(
+    DataFile, HandMadeStreams,
+    ::testing::Values(
+        HandMadeStream{"as the encoder writes it", encodeDataFile(handMadeImage()), nullptr},
+        HandMadeStream{"one pass by hand", onePass(0xFF, 8201, kUsualCode, kOthers), nullptr},
+        HandMadeStream{"set bits after the last b",
+                       onePass(0xFF, 8201, handMadeCode("\x01", "\x7F"), kOthers), nullptr},
+        HandMadeStream{"unused code bytes",
+                       onePass(0xFF, 8201, kUsualCode + QByteArray("\x00\x55", 2), kOthers),
+                       nullptr},
+        HandMadeStream{"a 0x00 code byte taking b as an other byte",
+                       onePass(0xFF, 8200, handMadeCode(QByteArray(1, '\0'), "\x70"),
+                               QByteArray("SLQFEO\xFF\x5A")),
+                       nullptr},
+        HandMadeStream{
+            "b among the trailing other bytes",
+            onePass(0xFF, 8200, handMadeCode("\x01", "\x60"), QByteArray("SLQFEO\xFF\x5A")),
+            nullptr},
+        HandMadeStream{"a pass naming no b", onePass(0xAB, 0, QByteArray(), kHandMadeRecord),
+                       nullptr},
+        HandMadeStream{"no pass", kHandMadeRecord + QByteArray(1, '\0'), nullptr},
+        HandMadeStream{"other bytes run out", onePass(0xFF, 8201, kUsualCode, "SLQFE"), "Error"},
+        HandMadeStream{"more b promised than described", onePass(0xFF, 8300, kUsualCode, kOthers),
+                       "Error"},
+        HandMadeStream{"over the size bound", onePass(0xFF, 0xFFFFFF, kUsualCode, kOthers),
+                       "Error"},
+        HandMadeStream{"a record of 8,207 bytes", onePass(0xFF, 8201, kUsualCode, "SLQFEO"), "K39"},
+        HandMadeStream{"a record of 8,209 bytes", onePass(0xFF, 8201, kUsualCode, kOthers + "\x5A"),
+                       "K39"},
+        HandMadeStream{"lower-case signature", onePass(0xFF, 8201, kUsualCode, "slqfeo\x5A"),
+                       "K39"}));
+
+} // namespace

@@ -218,22 +218,55 @@ const QByteArray kWorkedPass = hex("000007 00 00000E 7F817E 1122334455667788");
 
 INSTANTIATE_TEST_SUITE_P(
     Eliminator, EliminatorRefuses,
+    ::testing::Values(BadStream{QByteArray(), "empty"},
+                      BadStream{hex("000007 00 0000 01"), "header cut short"},
+                      BadStream{hex("0000FF 00 00000E 7F817E 01"),
+                                "other bytes start past the end"},
+                      BadStream{hex("000005 00 FFFFFF 7F 01"), "decodes too large"},
+                      BadStream{withPassCount(kWorkedPass.left(14), 1), "other bytes run out"},
+                      // Fourteen b promised, seven described, and nothing left to read as code.
+                      BadStream{hex("000005 00 00000E 7F 01"), "code bytes run past the end"},
+                      BadStream{repeated(kEliminatorMaxDecodedSize + 2, 0x00), "stream too large"},
+                      BadStream{QByteArray("Hello, this is not a data file.\r\n"),
+                                "other bytes start past the end"}));
+
+// Streams the encoder never writes but whose counts and codes can be followed to the end:
+// they decode as written.
+struct OddStream {
+    const char* what;
+    QByteArray stream;
+    QByteArray decoded;
+};
+
+class EliminatorFollows : public ::testing::TestWithParam<OddStream>
+{
+};
+
+TEST_P(EliminatorFollows, Stream)
+{
+    EXPECT_EQ(eliminatorDecode(GetParam().stream).toHex(' '), GetParam().decoded.toHex(' '))
+        << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Eliminator, EliminatorFollows,
     ::testing::Values(
-        BadStream{QByteArray(), "empty"},
-        BadStream{hex("000007 00 0000 01"), "header cut short"},
-        BadStream{hex("0000FF 00 00000E 7F817E 01"), "code section length out of range"},
-        BadStream{hex("000003 00 00000E 7F 01"), "code section length out of range"},
-        BadStream{hex("000004 00 000000 1122 01"), "eliminates nothing"},
-        BadStream{hex("000005 00 000001 00 11 01"), "zero code byte"},
-        BadStream{withPassCount(kWorkedPass.left(14), 1), "other bytes run out"},
-        BadStream{hex("000005 00 00000E 7F 11 01"), "code section ends early"},
-        BadStream{hex("000006 00 000001 40 40 11 01"), "code bytes left over"},
-        BadStream{hex("000005 00 000001 41 11 01"), "flag bits after the last"},
-        BadStream{hex("000005 11 000001 40 11 01"), "eliminated value among the other"},
-        BadStream{hex("000005 00 FFFFFF 7F 01"), "decodes too large"},
-        BadStream{withPassCount(kWorkedPass, 2), "code section length out of range"},
-        BadStream{repeated(kEliminatorMaxDecodedSize + 2, 0x00), "stream too large"},
-        BadStream{QByteArray("Hello, this is not a data file.\r\n"), "code section length out of range"}));
+        OddStream{"set bits after the last b", hex("000005 00 000001 41 11 01"), hex("00 11")},
+        OddStream{"a 0x00 code byte: seven other bytes",
+                  hex("000006 EE 000001 00 40 11223344556677 01"), hex("11223344556677 EE")},
+        OddStream{"unused code bytes", hex("000007 00 000001 40 40 00 11 01"), hex("00 11")},
+        OddStream{"b among the other bytes", hex("000005 11 000001 40 11 01"), hex("11 11")},
+        OddStream{"n = 0 names no b", hex("000004 00 000000 1122 01"), hex("1122")},
+        OddStream{"n = 0 with code bytes", hex("000006 00 000000 7F7F 33 01"), hex("33")},
+        // The worked example's input read as one more pass: section length 0, n = 0.
+        OddStream{"one pass more than written", withPassCount(kWorkedPass, 2),
+                  repeated(4, 0x00) + hex("1122334455667788") + repeated(7, 0x00)},
+        // Section length 3: the other bytes begin at offset 6, inside the header.
+        OddStream{"other bytes overlapping the header", hex("000003 AA 000001 40 01"),
+                  hex("AA 01 40")},
+        // Section length 4 while the code runs on into the other bytes.
+        OddStream{"code read from the other bytes", hex("000004 00 000002 60 01"), hex("00 00 60")},
+        OddStream{"no pass at all", hex("1122 00"), hex("1122")}));
 
 TEST(eliminatorDecode, EachPassIsBounded)
 {

@@ -1,4 +1,5 @@
 k39_add_gui_test(main-window-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/main_window_test.cpp
+                 ${CMAKE_CURRENT_SOURCE_DIR}/gui/started_window.h
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
 target_include_directories(main-window-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 k39_add_gui_test(channel-grid-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/channel_grid_test.cpp
@@ -21,3 +22,11 @@ target_include_directories(advanced-commands-test PRIVATE ${CMAKE_CURRENT_SOURCE
 k39_add_gui_test(editing-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/editing_test.cpp
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
 target_include_directories(editing-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+
+k39_add_gui_test(main-menus-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/main_menus_test.cpp
+                 ${CMAKE_CURRENT_SOURCE_DIR}/gui/started_window.h ${CMAKE_CURRENT_SOURCE_DIR}/gui/modal_step.h)
+target_include_directories(main-menus-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+
+k39_add_gui_test(file-commands-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/file_commands_test.cpp
+                 ${CMAKE_CURRENT_SOURCE_DIR}/gui/started_window.h ${CMAKE_CURRENT_SOURCE_DIR}/gui/modal_step.h)
+target_include_directories(file-commands-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)

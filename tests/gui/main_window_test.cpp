@@ -1,36 +1,9 @@
-#include "scripted_dialogs.h"
+#include "started_window.h"
 
-#include "mainwindow/main_window.h"
-#include "model/app_state.h"
-#include "platform/language.h"
-#include "platform/preferences.h"
-#include "platform/soft_names.h"
-
-#include <QFile>
-#include <QLabel>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace k39;
-
-// One start of the main window over preferences kept in a file.
-struct StartedWindow {
-    StartedWindow(const QString& prefsPath, const QString& programDir)
-        : prefs(PreferenceStore::inFile(prefsPath)), window(state, prefs, language, dialogs, programDir)
-    {
-    }
-    ~StartedWindow() { language.apply(kEnglish); }
-
-    QString tabText(int page) const { return window.findChild<QTabWidget*>(QStringLiteral("pages"))->tabText(page); }
-    QString brand() const { return window.findChild<QLabel*>(QStringLiteral("brandLabel"))->text(); }
-
-    PreferenceStore prefs;
-    AppState state;
-    LanguageSwitch language;
-    ScriptedDialogs dialogs;
-    MainWindow window;
-};
 
 class MainWindowTest : public QObject
 {
@@ -41,9 +14,7 @@ private Q_SLOTS:
     {
         programDir_.reset(new QTemporaryDir);
         prefsDir_.reset(new QTemporaryDir);
-        QFile names(programDir_->filePath(kSoftNamesFileName));
-        QVERIFY(names.open(QIODevice::WriteOnly));
-        names.write("\xC6\xB7\xC5\xC6\nBrand\n\xB1\xEA\xCC\xE2\nTitle\n9.9\n"); // 品牌, 标题 in GBK
+        QVERIFY(writeTestSoftNames(programDir_->path()));
     }
 
     void startsInChineseWithoutStoredPreferences()

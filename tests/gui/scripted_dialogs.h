@@ -12,24 +12,47 @@ public:
     struct Shown {
         QString title;
         QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    };
+    struct FileDialog {
+        bool saving = false;
+        QString proposed;
+        QString filter;
     };
 
     QList<QMessageBox::StandardButton> answers;
     QList<QString> fileNames;
     QList<Shown> shown;
+    QList<FileDialog> fileDialogs;
+    // Show Qt's own file dialogs instead of answering from fileNames.
+    bool realFileDialogs = false;
 
-    QMessageBox::StandardButton ask(QWidget*, QMessageBox::Icon, const QString& title, const QString& text,
-                                    QMessageBox::StandardButtons, QMessageBox::StandardButton fallback) override
+    QMessageBox::StandardButton ask(QWidget*, QMessageBox::Icon icon, const QString& title,
+                                    const QString& text, QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton fallback) override
     {
-        shown.append({title, text});
+        shown.append({title, text, icon, buttons, fallback});
         return answers.isEmpty() ? fallback : answers.takeFirst();
     }
-    void tell(QWidget*, QMessageBox::Icon, const QString& title, const QString& text) override
+    void tell(QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text) override
     {
-        shown.append({title, text});
+        shown.append({title, text, icon, QMessageBox::Ok, QMessageBox::Ok});
     }
-    QString openFileName(QWidget*, const QString&, const QString&) override { return nextFile(); }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return nextFile(); }
+    QString openFileName(QWidget* parent, const QString& title, const QString& filter) override
+    {
+        fileDialogs.append({false, QString(), filter});
+        return realFileDialogs ? k39::QtUserDialogs().openFileName(parent, title, filter)
+                               : nextFile();
+    }
+    QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
+                         const QString& filter) override
+    {
+        fileDialogs.append({true, proposed, filter});
+        return realFileDialogs ? k39::QtUserDialogs().saveFileName(parent, title, proposed, filter)
+                               : nextFile();
+    }
 
 private:
     QString nextFile() { return fileNames.isEmpty() ? QString() : fileNames.takeFirst(); }

@@ -189,6 +189,96 @@
     </message>
 </context>
 <context>
+    <name>k39::MainMenus</name>
+    <message>
+        <source>File(&amp;F)</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>New(&amp;N)</source>
+        <translation>新建(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Open(&amp;O)</source>
+        <translation>打开(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Save(&amp;S)</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;Q)</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Programming(&amp;P)</source>
+        <translation>编程(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Read From Radio(&amp;R)</source>
+        <translation>读频(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Write To Radio(&amp;W)</source>
+        <translation>写频(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Advanded</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>Communication Port(&amp;V)</source>
+        <translation>通信端口(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Languages(&amp;L)</source>
+        <translation>语言选择(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>English)</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>Help(&amp;H)</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>读频</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>写频</translation>
+    </message>
+</context>
+<context>
+    <name>k39::AboutBox</name>
+    <message>
+        <source>Edition </source>
+        <translation>版本 </translation>
+    </message>
+</context>
+<context>
     <name>k39::settings</name>
     <message>
         <source>On</source>
@@ -320,6 +410,26 @@
     <message>
         <source>The data could not be compressed.</source>
         <translation>数据无法压缩。</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe or a device).</source>
+        <translation>它不是普通文件（而是管道或设备）。</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;.
+%2</source>
+        <translation>无法打开“%1”。
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;.
+%2</source>
+        <translation>无法保存“%1”。
+%2</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>文件是只读的。</translation>
     </message>
 </context>
 <context>

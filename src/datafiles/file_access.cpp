@@ -1,0 +1,170 @@
+#include "file_access.h"
+
+#include "data_file_error.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace k39 {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("k39::DataFile", text);
+}
+
+QString productTitle()
+{
+    return tr(QT_TRANSLATE_NOOP("k39::DataFile", "K39"));
+}
+
+QString notRegularReason()
+{
+    return tr(QT_TRANSLATE_NOOP("k39::DataFile", "It is not a regular file (a pipe or a device)."));
+}
+
+[[noreturn]] void failOpen(const QString& path, const QString& reason)
+{
+    throw DataFileError(cannotOpenMessage(path, reason), productTitle());
+}
+
+[[noreturn]] void failSave(const QString& path, const QString& reason)
+{
+    throw DataFileError(cannotSaveMessage(path, reason), productTitle());
+}
+
+#ifdef Q_OS_UNIX
+
+// Why a file of this type is no data file; empty for a regular file.
+QString notDataFileReason(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return QString();
+    if (S_ISDIR(mode))
+        return qt_error_string(EISDIR);
+    return notRegularReason();
+}
+
+#endif
+
+} // namespace
+
+QString cannotOpenMessage(const QString& path, const QString& reason)
+{
+    return tr(QT_TRANSLATE_NOOP("k39::DataFile", "Cannot open \"%1\".\n%2"))
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString cannotSaveMessage(const QString& path, const QString& reason)
+{
+    return tr(QT_TRANSLATE_NOOP("k39::DataFile", "Cannot save \"%1\".\n%2"))
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+#ifdef Q_OS_UNIX
+
+QByteArray readRegularFile(const QString& path, qint64 limit)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // The type is checked before opening: opening a serial device may already switch its
+    // lines, and opening a pipe waits for a writer.
+    struct stat status {
+    };
+    if (::stat(name.constData(), &status) != 0)
+        failOpen(path, qt_error_string(errno));
+    if (const QString reason = notDataFileReason(status.st_mode); !reason.isEmpty())
+        failOpen(path, reason);
+    // Non-blocking, and checked again on the descriptor, in case the name changed meanwhile.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        failOpen(path, qt_error_string(errno));
+    QFile file;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const QString reason = notDataFileReason(status.st_mode);
+        ::close(fd);
+        failOpen(path, reason.isEmpty() ? qt_error_string(errno) : reason);
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        failOpen(path, file.errorString());
+    }
+    const QByteArray bytes = file.read(limit);
+    if (file.error() != QFileDevice::NoError)
+        failOpen(path, file.errorString());
+    return bytes;
+}
+
+SaveTarget checkSaveTarget(const QString& path)
+{
+    struct stat status {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        if (errno == ENOENT)
+            return {};
+        failSave(path, qt_error_string(errno));
+    }
+    if (const QString reason = notDataFileReason(status.st_mode); !reason.isEmpty())
+        failSave(path, reason);
+    // A file nobody may write (0444) stays as it is, also for the superuser, whom the
+    // permission bits do not stop.
+    const bool noWriteBits = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    if (noWriteBits || ::access(QFile::encodeName(path).constData(), W_OK) != 0)
+        failSave(path, tr(QT_TRANSLATE_NOOP("k39::DataFile", "The file is read-only.")));
+    return {true, static_cast<unsigned>(status.st_mode & 07777 & ~(S_ISUID | S_ISGID)),
+            static_cast<unsigned>(status.st_uid), static_cast<unsigned>(status.st_gid)};
+}
+
+void keepAttributes(int handle, const SaveTarget& target)
+{
+    if (!target.exists || handle < 0)
+        return;
+    // Only the superuser may hand the file to another owner; for anyone else this keeps
+    // the group where allowed and is otherwise a harmless no-op.
+    if (::fchown(handle, target.owner, target.group) != 0)
+        (void)::fchown(handle, static_cast<uid_t>(-1), target.group);
+    (void)::fchmod(handle, target.mode);
+}
+
+#else
+
+QByteArray readRegularFile(const QString& path, qint64 limit)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        failOpen(path, notRegularReason());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        failOpen(path, file.errorString());
+    const QByteArray bytes = file.read(limit);
+    if (file.error() != QFileDevice::NoError)
+        failOpen(path, file.errorString());
+    return bytes;
+}
+
+SaveTarget checkSaveTarget(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    if (!info.isFile())
+        failSave(path, notRegularReason());
+    if (!info.isWritable())
+        failSave(path, tr(QT_TRANSLATE_NOOP("k39::DataFile", "The file is read-only.")));
+    return {true, 0, 0, 0};
+}
+
+void keepAttributes(int, const SaveTarget&) {}
+
+#endif
+
+} // namespace k39

@@ -1,0 +1,93 @@
+#include "file_commands.h"
+
+#include "main_window.h"
+#include "user_dialogs.h"
+
+#include "datafiles/data_file.h"
+#include "model/app_state.h"
+#include "model/words.h"
+
+namespace k39 {
+
+namespace {
+
+const QString kFilter = QStringLiteral("tw Files (*.tw)");
+const QString kProposedName = QStringLiteral("Untitled.tw");
+
+} // namespace
+
+FileCommands::FileCommands(MainWindow& window) : window_(window) {}
+
+void FileCommands::newChannels()
+{
+    const auto answer = window_.dialogs().ask(
+        &window_, QMessageBox::Warning, words::resource(words::ResourceId::Alert),
+        words::resource(words::ResourceId::AllDataCleared), QMessageBox::Ok | QMessageBox::Cancel,
+        QMessageBox::Cancel);
+    if (answer != QMessageBox::Ok)
+        return;
+    clearChannelRecords(window_.state().image);
+    window_.refreshChannels();
+}
+
+void FileCommands::open()
+{
+    AppState& state = window_.state();
+    UserDialogs& dialogs = window_.dialogs();
+    if (imageChanged(state)) {
+        const auto answer =
+            dialogs.ask(&window_, QMessageBox::Warning, QString(),
+                        words::resource(words::ResourceId::FileModified),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+        if (answer == QMessageBox::Yes)
+            saveAs(); // the file is opened even when this save is cancelled
+        else if (answer != QMessageBox::No)
+            return;
+    }
+    const QString path = dialogs.openFileName(&window_, QString(), kFilter);
+    if (path.isEmpty())
+        return;
+
+    QByteArray bytes;
+    try {
+        bytes = readDataFile(path);
+    } catch (const DataFileError& e) {
+        dialogs.tell(&window_, QMessageBox::Warning, e.title(), e.message());
+        return;
+    }
+    RadioImage image;
+    try {
+        image = decodeDataFile(bytes);
+    } catch (const DataFileError& e) {
+        dialogs.tell(&window_, QMessageBox::Critical, e.title(), e.message());
+        return;
+    }
+    state.image = image;
+    // The snapshot holds the file as it is; the band's limits are written after it.
+    window_.showLoadedImage([&state] { takeSnapshot(state); });
+}
+
+void FileCommands::save()
+{
+    // The snapshot is taken here, before the dialog: a cancelled save still counts as saved.
+    window_.commitEdits();
+    saveAs();
+}
+
+void FileCommands::saveAs()
+{
+    window_.transferFocus();
+    AppState& state = window_.state();
+    const QString path =
+        window_.dialogs().saveFileName(&window_, QString(), kProposedName, kFilter);
+    if (path.isEmpty())
+        return;
+    state.filePath = path;
+    try {
+        writeDataFile(state, path);
+    } catch (const DataFileError& e) {
+        window_.dialogs().tell(&window_, QMessageBox::Warning, e.title(), e.message());
+    }
+}
+
+} // namespace k39

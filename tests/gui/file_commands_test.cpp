@@ -1,0 +1,363 @@
+#include "modal_step.h"
+#include "started_window.h"
+
+#include "datafiles/data_file.h"
+#include "datafiles/eliminator.h"
+#include "model/image_layout.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace k39;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
+
+namespace {
+
+constexpr int kFirstChannelByte = 0x0010;
+constexpr int kLastChannelByte = 0x010F;
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// An image of band 5 (600-620MHz) with a channel and a squelch level of its own.
+RadioImage imageToOpen()
+{
+    RadioImage image = factoryImage();
+    image.set(layout::kBandCode, 0x73);
+    image.set(layout::channelRecord(2), 0x25);
+    image.set(0x0134, 0x05);
+    return image;
+}
+
+} // namespace
+
+class FileCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        programDir_.reset(new QTemporaryDir);
+        prefsDir_.reset(new QTemporaryDir);
+        filesDir_.reset(new QTemporaryDir);
+        QVERIFY(writeTestSoftNames(programDir_->path()));
+        started_.reset(new StartedWindow(prefsDir_->filePath("prefs.ini"), programDir_->path()));
+        started_->language.apply(kEnglish);
+        started_->state.language = kEnglish;
+        started_->window.refreshAll();
+    }
+    void cleanup() { started_.reset(); }
+
+    void newAsksAndClearsOnlyTheChannels_data()
+    {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::newRow("Cancel") << QMessageBox::Cancel;
+        QTest::newRow("OK") << QMessageBox::Ok;
+    }
+
+    void newAsksAndClearsOnlyTheChannels()
+    {
+        QFETCH(QMessageBox::StandardButton, answer);
+        AppState& state = started_->state;
+        for (int a = 0; a < RadioImage::kSize; ++a)
+            state.image.set(a, static_cast<quint8>(a * 13));
+        const RadioImage before = state.image;
+        const RadioImage snapshot = state.savedImage;
+        started_->dialogs.answers = {answer};
+
+        command("newAction")->trigger();
+
+        QCOMPARE(started_->dialogs.shown.size(), 1);
+        const ScriptedDialogs::Shown& question = started_->dialogs.shown.first();
+        QCOMPARE(question.title, "Alert!");
+        QCOMPARE(question.text, "All data will be cleared.");
+        QCOMPARE(question.icon, QMessageBox::Warning);
+        QCOMPARE(question.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(question.defaultButton, QMessageBox::Cancel);
+        for (int a = 0; a < RadioImage::kSize; ++a) {
+            const bool cleared =
+                answer == QMessageBox::Ok && a >= kFirstChannelByte && a <= kLastChannelByte;
+            QCOMPARE(state.image.at(a), cleared ? quint8(0xFF) : before.at(a));
+        }
+        QVERIFY(state.savedImage == snapshot);
+    }
+
+    void openRightAfterStartUpAsks()
+    {
+        started_->dialogs.answers = {QMessageBox::Cancel};
+        command("openAction")->trigger();
+        QCOMPARE(started_->dialogs.shown.size(), 1);
+        const ScriptedDialogs::Shown& question = started_->dialogs.shown.first();
+        QCOMPARE(question.text, "File has been modified, save it now?");
+        QCOMPARE(question.title, QString());
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(question.defaultButton, QMessageBox::Yes);
+        QVERIFY(started_->dialogs.fileDialogs.isEmpty()); // Cancel ends the command
+    }
+
+    void saveThenOpenDoesNotAsk()
+    {
+        const QString saved = filesDir_->filePath("saved.tw");
+        started_->dialogs.fileNames = {saved};
+        command("saveAction")->trigger();
+        QCOMPARE(started_->dialogs.fileDialogs.size(), 1);
+        QCOMPARE(started_->dialogs.fileDialogs.first().proposed, "Untitled.tw");
+        QCOMPARE(started_->dialogs.fileDialogs.first().filter, "tw Files (*.tw)");
+        QCOMPARE(started_->state.filePath, saved);
+        QCOMPARE(readAll(saved), encodeDataFile(started_->state.image));
+
+        const QString other = fileToOpen();
+        started_->dialogs.fileNames = {other};
+        command("openAction")->trigger();
+        QVERIFY(started_->dialogs.shown.isEmpty());
+        QCOMPARE(started_->dialogs.fileDialogs.last().filter, "tw Files (*.tw)");
+        checkOpened();
+        QCOMPARE(started_->state.filePath, saved); // Open does not change it
+    }
+
+    void saveCancelledStillTakesTheSnapshot()
+    {
+        started_->state.image.set(0x0020, 0x12);
+        command("saveAction")->trigger();
+        QVERIFY(!imageChanged(started_->state));
+        QCOMPARE(started_->state.filePath, "Untitled"); // nothing chosen
+    }
+
+    void openAnsweredYesWithTheSaveCancelledStillOpens()
+    {
+        started_->dialogs.answers = {QMessageBox::Yes};
+        started_->dialogs.fileNames = {QString(), fileToOpen()};
+        command("openAction")->trigger();
+        QCOMPARE(started_->dialogs.fileDialogs.size(), 2);
+        QVERIFY(started_->dialogs.fileDialogs[0].saving);
+        QVERIFY(!started_->dialogs.fileDialogs[1].saving);
+        checkOpened();
+    }
+
+    void openAnsweredNoOpensWithoutSaving()
+    {
+        started_->dialogs.answers = {QMessageBox::No};
+        started_->dialogs.fileNames = {fileToOpen()};
+        command("openAction")->trigger();
+        QCOMPARE(started_->dialogs.fileDialogs.size(), 1);
+        checkOpened();
+    }
+
+    // A file that is refused or cannot be read leaves everything as it was and says why.
+    void refusedAndUnreadableFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("text file") << "text.tw"
+                                   << "Error"
+                                   << "Incorrect File Type.";
+        QTest::newRow("lower-case signature") << "lower.tw"
+                                              << "K39"
+                                              << "Incorrect File Type.";
+        QTest::newRow("directory") << "folder.tw"
+                                   << "K39" << qt_error_string(EISDIR);
+        QTest::newRow("pipe without a writer") << "pipe.tw"
+                                               << "K39"
+                                               << "not a regular file";
+        QTest::newRow("vanished") << "vanished.tw"
+                                  << "K39" << qt_error_string(ENOENT);
+        QTest::newRow("no read permission") << "locked.tw"
+                                            << "K39" << qt_error_string(EACCES);
+    }
+
+    void refusedAndUnreadableFiles()
+    {
+        QFETCH(QString, name);
+        const QString path = filesDir_->filePath(name);
+        QVERIFY(writeAll(filesDir_->filePath("text.tw"), "CH1 446.00625\r\n"));
+        QVERIFY(writeAll(filesDir_->filePath("lower.tw"),
+                         eliminatorEncode("slqfeo" + plainDataFile(imageToOpen()).mid(6))));
+        QVERIFY(QDir(filesDir_->path()).mkdir("folder.tw"));
+        QCOMPARE(mkfifo(QFile::encodeName(filesDir_->filePath("pipe.tw")).constData(), 0666), 0);
+        QVERIFY(writeAll(filesDir_->filePath("locked.tw"), encodeDataFile(imageToOpen())));
+        QVERIFY(QFile::setPermissions(filesDir_->filePath("locked.tw"), QFileDevice::WriteOwner));
+        if (name == "locked.tw" && access(QFile::encodeName(path).constData(), R_OK) == 0)
+            QSKIP("file permissions do not bind this user");
+
+        AppState& state = started_->state;
+        state.image.set(0x0020, 0x12); // an unsaved edit
+        const RadioImage image = state.image;
+        const RadioImage snapshot = state.savedImage;
+        const quint8 band = state.bandIndex;
+        started_->dialogs.answers = {QMessageBox::No};
+        started_->dialogs.fileNames = {path};
+
+        command("openAction")->trigger();
+
+        QCOMPARE(started_->dialogs.shown.size(), 2); // the question, then why the file was refused
+        const ScriptedDialogs::Shown& told = started_->dialogs.shown.last();
+        QFETCH(QString, title);
+        QFETCH(QString, says);
+        QCOMPARE(told.title, title);
+        QVERIFY2(told.text.contains(says), qPrintable(told.text));
+        if (title == "K39" && says != "Incorrect File Type.")
+            QVERIFY2(told.text.contains(path), qPrintable(told.text));
+        QVERIFY(state.image == image);
+        QVERIFY(state.savedImage == snapshot);
+        QCOMPARE(state.bandIndex, band);
+    }
+
+    void saveFailureSaysWhy()
+    {
+        const QString readOnly = filesDir_->filePath("read-only.tw");
+        QVERIFY(writeAll(readOnly, "keep me"));
+        QVERIFY(QFile::setPermissions(readOnly, QFileDevice::ReadOwner));
+        started_->dialogs.fileNames = {readOnly};
+        command("saveAction")->trigger();
+        QCOMPARE(started_->dialogs.shown.size(), 1);
+        QCOMPARE(started_->dialogs.shown.first().title, "K39");
+        QVERIFY(started_->dialogs.shown.first().text.contains(readOnly));
+        QCOMPARE(readAll(readOnly), QByteArray("keep me"));
+    }
+
+    // Qt's own save dialog, as a user meets it: the proposed name, a name typed without an
+    // extension and used as typed, then a second save over it, confirmed in the dialog.
+    void saveThroughQtsFileDialog()
+    {
+        started_->dialogs.realFileDialogs = true;
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        started_->window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&started_->window));
+        // The dialog opens in the working directory.
+        const QString previousDir = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(filesDir_->path()));
+        const QString typed = filesDir_->filePath("radio");
+        QString proposed;
+        onNextModal([&](QWidget* modal) { proposed = typeFileName(modal, "radio"); });
+        command("saveAction")->trigger();
+        QCOMPARE(proposed, "Untitled.tw");
+        QVERIFY(!QFileInfo::exists(typed + ".tw"));
+        QCOMPARE(readAll(typed), encodeDataFile(started_->state.image));
+
+        // Saving over it again: the dialog asks first.
+        started_->state.image.set(0x0020, 0x12);
+        bool confirmed = false;
+        onNextModal([&](QWidget* modal) {
+            onNextModal(
+                [&](QWidget* question) {
+                    auto* box = qobject_cast<QMessageBox*>(question);
+                    confirmed = box != nullptr;
+                    if (box)
+                        box->button(QMessageBox::Yes)->click();
+                    else
+                        question->close();
+                },
+                modal);
+            typeFileName(modal, "radio");
+        });
+        command("saveAction")->trigger();
+        QVERIFY(QDir::setCurrent(previousDir));
+        QVERIFY(confirmed);
+        QCOMPARE(readAll(typed), encodeDataFile(started_->state.image));
+    }
+
+    // With the keyboard alone: an edit in an open grid editor, then Alt+F, S.
+    void saveThroughTheMenuAcceleratorCommitsTheOpenEditor()
+    {
+        MainWindow& window = started_->window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        started_->state.image.set(0x0020, 0x12); // an edit already in the image, not yet saved
+        const QString saved = filesDir_->filePath("keys.tw");
+        started_->dialogs.fileNames = {saved};
+
+        QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(QApplication::activePopupWidget()->objectName(), "fileMenu");
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_S);
+        QTRY_COMPARE(started_->dialogs.fileDialogs.size(), 1);
+        QCOMPARE(readAll(saved), encodeDataFile(started_->state.image));
+        QVERIFY(!imageChanged(started_->state));
+    }
+
+private:
+    // Types `name` over the proposed one in Qt's file dialog and presses Enter; returns the
+    // proposed name.
+    static QString typeFileName(QWidget* modal, const QString& name)
+    {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) {
+            modal->close();
+            return QStringLiteral("<not a file dialog>");
+        }
+        // The offscreen platform does not activate a new window by itself.
+        QApplication::setActiveWindow(dialog);
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        edit->setFocus();
+        const QString proposed = edit->text();
+        edit->selectAll();
+        QTest::keyClicks(edit, name);
+        QTest::keyClick(edit, Qt::Key_Return);
+        return proposed;
+    }
+
+    QAction* command(const char* name) const
+    {
+        auto* found = started_->window.findChild<QAction*>(QLatin1String(name));
+        if (!found)
+            qFatal("no action %s", name);
+        return found;
+    }
+
+    QString fileToOpen() const
+    {
+        const QString path = filesDir_->filePath("band5.tw");
+        if (!writeAll(path, encodeDataFile(imageToOpen())))
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    // The image, the band and the snapshot reflect fileToOpen(); the band's limits are
+    // written after the snapshot.
+    void checkOpened() const
+    {
+        const AppState& state = started_->state;
+        const RadioImage file = imageToOpen();
+        QVERIFY(state.savedImage == file);
+        for (int a = 0; a < RadioImage::kSize; ++a) {
+            if (a < layout::kBandLowerLimit || a >= layout::kBandLowerLimit + 4)
+                QCOMPARE(state.image.at(a), file.at(a));
+        }
+        QCOMPARE(state.bandIndex, quint8(5));
+        QCOMPARE(state.confirmedBand, quint8(5));
+        QCOMPARE(state.image.at(layout::kBandLowerLimit), quint8(0x60));
+        QCOMPARE(state.settings.squelch, 5);
+    }
+
+    std::unique_ptr<QTemporaryDir> programDir_;
+    std::unique_ptr<QTemporaryDir> prefsDir_;
+    std::unique_ptr<QTemporaryDir> filesDir_;
+    std::unique_ptr<StartedWindow> started_;
+};
+
+QTEST_MAIN(FileCommandsTest)
+#include "file_commands_test.moc"

@@ -1,0 +1,272 @@
+#include "modal_step.h"
+#include "started_window.h"
+
+#include "mainwindow/about_box.h"
+#include "mainwindow/channel_grid_view.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace k39;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What a menu shows: its entries' texts, "-" for a separator.
+QStringList entriesOf(const QMenu* menu)
+{
+    QStringList entries;
+    for (const QAction* action : menu->actions())
+        entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return entries;
+}
+
+QStringList menuBarTitles(QMainWindow& window)
+{
+    QStringList titles;
+    for (const QAction* action : window.menuBar()->actions())
+        titles << action->text();
+    return titles;
+}
+
+} // namespace
+
+class MainMenusTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        programDir_.reset(new QTemporaryDir);
+        prefsDir_.reset(new QTemporaryDir);
+        QVERIFY(writeTestSoftNames(programDir_->path()));
+    }
+
+    void menuTreeInBothLanguages()
+    {
+        StartedWindow started(prefsPath(), programDir_->path());
+        QMainWindow& window = started.window;
+        QCOMPARE(menuBarTitles(window),
+                 QStringList({u"文件(&F)"_s, u"编程(&P)"_s, u"通信端口(&V)"_s, u"语言选择(&L)"_s,
+                              u"帮助(&H)"_s}));
+        QVERIFY(action(window, "chineseAction")->isChecked());
+        QVERIFY(!action(window, "englishAction")->isChecked());
+
+        action(window, "englishAction")->trigger();
+        QCOMPARE(started.state.language, kEnglish);
+        QCOMPARE(menuBarTitles(window),
+                 QStringList({"File(&F)", "Programming(&P)", "Communication Port(&V)",
+                              "Languages(&L)", "Help(&H)"}));
+        QCOMPARE(entriesOf(menu(window, "fileMenu")),
+                 QStringList({"New(&N)", "Open(&O)", "Save(&S)", "-", "Exit(&Q)"}));
+        QCOMPARE(entriesOf(menu(window, "programmingMenu")),
+                 QStringList({"Read From Radio(&R)", "Write To Radio(&W)", "-", "Advanded"}));
+        QCOMPARE(entriesOf(menu(window, "languageMenu")), QStringList({"Chinese", "English)"}));
+        QCOMPARE(entriesOf(menu(window, "helpMenu")), QStringList({"About"}));
+        QVERIFY(!action(window, "chineseAction")->isChecked());
+        QVERIFY(action(window, "englishAction")->isChecked());
+        QCOMPARE(action(window, "readAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+        QCOMPARE(action(window, "writeAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
+
+        // The language in force chosen again keeps its check.
+        action(window, "englishAction")->trigger();
+        QVERIFY(action(window, "englishAction")->isChecked());
+        QVERIFY(!action(window, "chineseAction")->isChecked());
+
+        action(window, "chineseAction")->trigger();
+        QCOMPARE(entriesOf(menu(window, "programmingMenu")),
+                 QStringList({u"读频(&R)"_s, u"写频(&W)"_s, "-", u"高级"_s}));
+        QCOMPARE(entriesOf(menu(window, "languageMenu")), QStringList({u"中文"_s, u"英文"_s}));
+        QVERIFY(action(window, "chineseAction")->isChecked());
+        QVERIFY(!action(window, "englishAction")->isChecked());
+    }
+
+    void commandsOfLaterWindowsStayDisabledUntilConnected()
+    {
+        StartedWindow started(prefsPath(), programDir_->path());
+        for (const char* name : {"readAction", "writeAction", "advancedAction", "portAction"})
+            QVERIFY2(!action(started.window, name)->isEnabled(), name);
+        QVERIFY(!toolbarButton(started.window, "readButton")->isEnabled());
+        QVERIFY(!toolbarButton(started.window, "writeButton")->isEnabled());
+
+        action(started.window, "readAction")->setEnabled(true);
+        QVERIFY(toolbarButton(started.window, "readButton")->isEnabled());
+        QVERIFY(!toolbarButton(started.window, "writeButton")->isEnabled());
+    }
+
+    void toolbarButtonsCaptionsKeysAndIcons()
+    {
+        StartedWindow started(prefsPath(), programDir_->path());
+        started.language.apply(kEnglish);
+        started.state.language = kEnglish;
+        started.window.refreshAll();
+        QStringList shown;
+        for (const QAction* button : started.window.toolbar()->actions()) {
+            if (button->isSeparator()) {
+                shown << QStringLiteral("-");
+                continue;
+            }
+            if (!button->isVisible()) {
+                shown << QStringLiteral("(%1)").arg(button->data().toString());
+                continue;
+            }
+            shown << button->text() + QLatin1Char(':') + button->data().toString();
+            // Drawn, not empty, at 100 % and 200 %.
+            for (const qreal scale : {1.0, 2.0}) {
+                const QImage image = button->icon().pixmap(QSize(24, 24), scale).toImage();
+                QCOMPARE(image.size(), QSize(24, 24) * scale);
+                QVERIFY2(image.pixelColor(image.width() / 2, image.height() / 2).alpha() > 0 ||
+                             image.pixelColor(image.width() / 3, image.height() / 2).alpha() > 0,
+                         qPrintable(button->text()));
+            }
+        }
+        QCOMPARE(shown, QStringList({"-", "New:New", "Open:Open", "Save:Save", "-", "Read:Read",
+                                     "Write:Write", "(Tunning)", "-", "About:Help"}));
+    }
+
+    void aboutBoxFromTheToolbar_data()
+    {
+        QTest::addColumn<UiLanguage>("language");
+        QTest::addColumn<QString>("titleLine");
+        QTest::addColumn<QString>("versionLine");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("English") << kEnglish << "Title"
+                                 << "Edition 9.9"
+                                 << "&OK";
+        QTest::newRow("Chinese") << kChinese << u"标题"_s << u"版本 9.9"_s << u"确定(&O)"_s;
+    }
+
+    void aboutBoxFromTheToolbar()
+    {
+        QFETCH(UiLanguage, language);
+        StartedWindow started(prefsPath(), programDir_->path());
+        started.window.switchLanguage(language);
+        QStringList seen;
+        onNextModal([&seen](QWidget* modal) {
+            auto* box = qobject_cast<AboutBox*>(modal);
+            if (!box) {
+                modal->close();
+                return;
+            }
+            seen << box->windowTitle() << box->findChild<QLabel*>("titleLine")->text()
+                 << box->findChild<QLabel*>("versionLine")->text()
+                 << box->findChild<QPushButton*>()->text();
+            box->findChild<QPushButton*>()->click();
+        });
+        toolbarButton(started.window, "aboutButton")->trigger();
+        QFETCH(QString, titleLine);
+        QFETCH(QString, versionLine);
+        QFETCH(QString, button);
+        QCOMPARE(seen, QStringList({"Help", titleLine, versionLine, button}));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void tunningButtonStartsNothing()
+    {
+        StartedWindow started(prefsPath(), programDir_->path());
+        QStringList started_;
+        for (QAction* command : started.window.findChildren<QAction*>())
+            connect(command, &QAction::triggered, this,
+                    [&started_, command] { started_ << command->objectName(); });
+        started_.clear();
+        toolbarButton(started.window, "tunningButton")->trigger();
+        QCOMPARE(started_, QStringList({"tunningButton"}));
+        QVERIFY(started.dialogs.shown.isEmpty());
+    }
+
+    // Write and Advanced carry the grid and the panel into the image (taking the snapshot)
+    // before whatever carries them out runs; Read and the port choice do not.
+    void commitBeforeTheCommandsThatNeedIt()
+    {
+        StartedWindow started(prefsPath(), programDir_->path());
+        QMap<QString, bool> changedWhenRun;
+        for (const char* name : {"readAction", "portAction", "writeAction", "advancedAction"}) {
+            QAction* command = action(started.window, name);
+            command->setEnabled(true);
+            connect(command, &QAction::triggered, this,
+                    [&, name] { changedWhenRun[name] = imageChanged(started.state); });
+        }
+        QVERIFY(imageChanged(started.state)); // right after start-up
+        action(started.window, "readAction")->trigger();
+        action(started.window, "portAction")->trigger();
+        QVERIFY(changedWhenRun["readAction"]);
+        QVERIFY(changedWhenRun["portAction"]);
+        toolbarButton(started.window, "writeButton")->trigger();
+        QVERIFY(!changedWhenRun["writeAction"]);
+
+        started.state.image.set(0x0020, 0x12);
+        action(started.window, "advancedAction")->trigger();
+        QVERIFY(!changedWhenRun["advancedAction"]);
+    }
+
+    // Ctrl+R and Ctrl+W reach the window from any widget in it, an editor included.
+    void shortcutsFromAFocusedEditor()
+    {
+        StartedWindow started(prefsPath(), programDir_->path());
+        started.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&started.window));
+        QStringList run;
+        for (const char* name : {"readAction", "writeAction"}) {
+            QAction* command = action(started.window, name);
+            command->setEnabled(true);
+            connect(command, &QAction::triggered, this, [&run, name] { run << name; });
+        }
+        auto* editor = new QLineEdit(started.window.channelGrid()->viewport());
+        editor->show();
+        editor->setFocus();
+        QTRY_VERIFY(editor->hasFocus());
+        QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(run, QStringList({"readAction", "writeAction"}));
+    }
+
+    void exitStoresPreferencesAndClosesWithoutAsking()
+    {
+        StartedWindow started(prefsPath(), programDir_->path());
+        started.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&started.window));
+        started.state.image.set(0x0020, 0x12); // unsaved
+        started.state.bandIndex = 4;
+        action(started.window, "exitAction")->trigger();
+        QVERIFY(!started.window.isVisible());
+        QVERIFY(started.dialogs.shown.isEmpty());
+        QCOMPARE(started.prefs.value(QStringLiteral("Model")), QStringLiteral("4"));
+    }
+
+private:
+    static QAction* action(QMainWindow& window, const char* name)
+    {
+        auto* found = window.findChild<QAction*>(QLatin1String(name));
+        if (!found)
+            qFatal("no action %s", name);
+        return found;
+    }
+    static QAction* toolbarButton(MainWindow& window, const char* name)
+    {
+        auto* found = window.toolbar()->findChild<QAction*>(QLatin1String(name));
+        if (!found)
+            qFatal("no toolbar button %s", name);
+        return found;
+    }
+    static QMenu* menu(QMainWindow& window, const char* name)
+    {
+        auto* found = window.menuBar()->findChild<QMenu*>(QLatin1String(name));
+        if (!found)
+            qFatal("no menu %s", name);
+        return found;
+    }
+
+    QString prefsPath() const { return prefsDir_->filePath(QStringLiteral("prefs.ini")); }
+    std::unique_ptr<QTemporaryDir> programDir_;
+    std::unique_ptr<QTemporaryDir> prefsDir_;
+};
+
+QTEST_MAIN(MainMenusTest)
+#include "main_menus_test.moc"
