@@ -3,6 +3,7 @@
 
 #include "datafiles/data_file.h"
 #include "datafiles/eliminator.h"
+#include "mainwindow/channel_grid_view.h"
 #include "model/image_layout.h"
 
 #include <QAbstractButton>
@@ -280,22 +281,34 @@ private Q_SLOTS:
         QCOMPARE(readAll(typed), encodeDataFile(started_->state.image));
     }
 
-    // With the keyboard alone: an edit in an open grid editor, then Alt+F, S.
+    // With the keyboard alone: a channel typed into the grid, its editor still open, then
+    // Alt+F, S.
     void saveThroughTheMenuAcceleratorCommitsTheOpenEditor()
     {
         MainWindow& window = started_->window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        started_->state.image.set(0x0020, 0x12); // an edit already in the image, not yet saved
+        ChannelGridView* grid = window.channelGrid();
+        grid->setCurrentIndex(grid->model()->index(2, 1));
+        grid->setFocus();
+        // Each key goes where a user's key goes: the first one opens the editor.
+        for (const QChar key : QStringLiteral("446.25"))
+            QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+        QVERIFY(grid->openEditor());
         const QString saved = filesDir_->filePath("keys.tw");
         started_->dialogs.fileNames = {saved};
 
-        QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
         QTRY_VERIFY(QApplication::activePopupWidget());
         QCOMPARE(QApplication::activePopupWidget()->objectName(), "fileMenu");
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_S);
         QTRY_COMPARE(started_->dialogs.fileDialogs.size(), 1);
-        QCOMPARE(readAll(saved), encodeDataFile(started_->state.image));
+
+        QVERIFY(!grid->openEditor());
+        QCOMPARE(started_->state.channels.cell(3, 1), "446.25000");
+        const RadioImage file = decodeDataFile(readAll(saved));
+        QVERIFY(file == started_->state.image);
+        QVERIFY(file.at(layout::channelRecord(3)) != 0xFF); // the typed channel is in the file
         QVERIFY(!imageChanged(started_->state));
     }
 

@@ -27,11 +27,16 @@ QStringList entriesOf(const QMenu* menu)
     return entries;
 }
 
+// The titles of the menu bar's own menus and commands (other classes may add theirs).
 QStringList menuBarTitles(QMainWindow& window)
 {
+    const QStringList ours{"fileMenu", "programmingMenu", "portAction", "languageMenu", "helpMenu"};
     QStringList titles;
-    for (const QAction* action : window.menuBar()->actions())
-        titles << action->text();
+    for (const QAction* action : window.menuBar()->actions()) {
+        const QString name = action->menu() ? action->menu()->objectName() : action->objectName();
+        if (ours.contains(name))
+            titles << action->text();
+    }
     return titles;
 }
 
@@ -206,25 +211,35 @@ private Q_SLOTS:
         QVERIFY(!changedWhenRun["advancedAction"]);
     }
 
-    // Ctrl+R and Ctrl+W reach the window from any widget in it, an editor included.
-    void shortcutsFromAFocusedEditor()
+    // Ctrl+R and Ctrl+W reach the window from a grid editor, and the edit is committed
+    // before the command runs.
+    void shortcutsFromAnOpenGridEditor()
     {
         StartedWindow started(prefsPath(), programDir_->path());
         started.window.show();
         QVERIFY(QTest::qWaitForWindowActive(&started.window));
+        ChannelGridView* grid = started.window.channelGrid();
         QStringList run;
         for (const char* name : {"readAction", "writeAction"}) {
             QAction* command = action(started.window, name);
             command->setEnabled(true);
-            connect(command, &QAction::triggered, this, [&run, name] { run << name; });
+            connect(command, &QAction::triggered, this, [&, name] {
+                run << QStringLiteral("%1 %2 %3")
+                           .arg(name, grid->openEditor() ? "open" : "closed",
+                                started.state.channels.cell(3, 1));
+            });
         }
-        auto* editor = new QLineEdit(started.window.channelGrid()->viewport());
-        editor->show();
-        editor->setFocus();
-        QTRY_VERIFY(editor->hasFocus());
-        QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
-        QTest::keyClick(editor, Qt::Key_W, Qt::ControlModifier);
-        QCOMPARE(run, QStringList({"readAction", "writeAction"}));
+        for (const auto& [key, frequency] : {std::pair{Qt::Key_R, "446.25"}, std::pair{Qt::Key_W, "447.5"}}) {
+            grid->setCurrentIndex(grid->model()->index(2, 1));
+            grid->setFocus();
+            // Each key goes where a user's key goes: the first one opens the editor.
+            for (const QChar key : QLatin1String(frequency))
+                QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+            QVERIFY(grid->openEditor());
+            QCOMPARE(QApplication::focusWidget(), grid->openEditor());
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+        }
+        QCOMPARE(run, QStringList({"readAction closed 446.25000", "writeAction closed 447.50000"}));
     }
 
     void exitStoresPreferencesAndClosesWithoutAsking()
