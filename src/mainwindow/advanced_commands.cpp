@@ -6,21 +6,39 @@
 #include "dialogs/message_dialog.h"
 #include "dialogs/tuning_dialog.h"
 #include "model/messages.h"
+#include "model/words.h"
 #include "platform/code_page.h"
+
+#include <QAction>
 
 namespace k39 {
 
-void openTuningWindow(MainWindow& window)
+void connectAdvancedCommands(MainWindow& window)
 {
-    window.transferFocus();
-    window.commitEdits();
+    if (auto* advanced = window.findChild<QAction*>(QStringLiteral("advancedAction"))) {
+        QObject::connect(advanced, &QAction::triggered, &window,
+                         [&window] { showTuningWindow(window); });
+        advanced->setEnabled(true);
+    }
+
+    auto* messages = new QAction(words::resource(words::ResourceId::EmbeddedMessage), &window);
+    messages->setObjectName(QStringLiteral("embeddedMessageAction"));
+    messages->setVisible(false);
+    QObject::connect(messages, &QAction::triggered, &window, [&window] {
+        window.transferFocus();
+        showMessageWindow(window);
+    });
+    window.addAction(messages);
+}
+
+void showTuningWindow(MainWindow& window)
+{
     TuningDialog dialog(window.state(), window.dialogs(), &window);
     dialog.exec();
 }
 
-void openMessageWindow(MainWindow& window)
+void showMessageWindow(MainWindow& window)
 {
-    window.transferFocus();
     AppState& state = window.state();
     const CodePage codePage = CodePage::ansi();
     window.settingsPage()->storeSettings();

@@ -4,14 +4,19 @@ namespace k39 {
 
 class MainWindow;
 
-// The advanced tuning window over the main window. It works on the image, so an open
-// grid editor, the grid and the settings panel are committed into it first (which also
-// retakes the snapshot, as Save does).
-void openTuningWindow(MainWindow& window);
+// Connects the Advanced command (found by its object name, "advancedAction") to the
+// tuning window and enables it; the menus run its first steps, the commit of an open
+// grid editor, the grid and the panel. Adds the embedded-message command
+// ("embeddedMessageAction"), which is never shown.
+void connectAdvancedCommands(MainWindow& window);
+
+// The tuning window over the main window. It works on the image, so the caller commits
+// the grid and the panel first (MainWindow::commitEdits), as the Advanced command does.
+void showTuningWindow(MainWindow& window);
 
 // The embedded-message window. The custom-information box shows the first 16 bytes of
 // message slot 0, so its text goes into the image before the window opens and the box
 // shows the slot again afterwards: neither place writes over an edit made in the other.
-void openMessageWindow(MainWindow& window);
+void showMessageWindow(MainWindow& window);
 
 } // namespace k39

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "advanced_commands.h"
 #include "channel_grid_view.h"
 #include "channel_table_model.h"
 #include "edit_commands.h"
@@ -47,6 +48,7 @@ void MainWindow::load()
     setWindowTitle(QString());
     buildPages();
     menus_ = new MainMenus(*this, *toolbar_);
+    connectAdvancedCommands(*this);
     refreshAll();
     settingsPage_->refreshRange();
     channelGrid_->refreshChannels();

@@ -96,8 +96,9 @@ private Q_SLOTS:
     void commandsOfLaterWindowsStayDisabledUntilConnected()
     {
         StartedWindow started(prefsPath(), programDir_->path());
-        for (const char* name : {"readAction", "writeAction", "advancedAction", "portAction"})
+        for (const char* name : {"readAction", "writeAction", "portAction"})
             QVERIFY2(!action(started.window, name)->isEnabled(), name);
+        QVERIFY(action(started.window, "advancedAction")->isEnabled()); // the tuning window
         QVERIFY(!toolbarButton(started.window, "readButton")->isEnabled());
         QVERIFY(!toolbarButton(started.window, "writeButton")->isEnabled());
 
@@ -207,6 +208,8 @@ private Q_SLOTS:
         QVERIFY(!changedWhenRun["writeAction"]);
 
         started.state.image.set(0x0020, 0x12);
+        // Advanced opens the modal tuning window; closing it stores nothing.
+        onNextModal([](QWidget* tuning) { tuning->close(); });
         action(started.window, "advancedAction")->trigger();
         QVERIFY(!changedWhenRun["advancedAction"]);
     }
