@@ -7,9 +7,11 @@
 #include "model/app_state.h"
 
 #include <QActionGroup>
+#include <QEvent>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QToolBar>
 
 namespace k39 {
@@ -18,12 +20,13 @@ namespace {
 
 constexpr QSize kToolbarIconSize{24, 24};
 
-// Menus are painted in the toolbar's colour, whatever role the style fills them with.
+// Menus take the menu bar's colour. Styles fill them from Window or, like Fusion, from Base
+// lightened by 8 %, so Base is set that much darker.
 void paintMenu(QWidget* menu)
 {
     look::paintBackground(menu, look::kMenuAndToolbar);
     QPalette palette = menu->palette();
-    palette.setColor(QPalette::Base, look::kMenuAndToolbar);
+    palette.setColor(QPalette::Base, look::kMenuAndToolbar.darker(108));
     menu->setPalette(palette);
 }
 
@@ -123,9 +126,21 @@ void MainMenus::buildMenus()
             [this] { window_.switchLanguage(kEnglish); });
 }
 
+bool MainMenus::eventFilter(QObject* watched, QEvent* event)
+{
+    // The toolbar is one flat colour, without the style's gradient.
+    if (watched == &toolbar_ && event->type() == QEvent::Paint) {
+        QPainter painter(&toolbar_);
+        painter.fillRect(toolbar_.rect(), look::kMenuAndToolbar);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void MainMenus::buildToolbar()
 {
     toolbar_.setIconSize(kToolbarIconSize);
+    toolbar_.installEventFilter(this);
     // Ten positions: 1, 5 and 9 are gaps; 8 is keyed "Tunning" and has no command, so it
     // is not shown.
     toolbar_.addSeparator();

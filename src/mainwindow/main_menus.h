@@ -33,6 +33,9 @@ public:
     // Captions and the language check marks in the current language.
     void refreshCaptions();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Caption {
         QAction* action;

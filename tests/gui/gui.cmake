@@ -30,3 +30,7 @@ target_include_directories(main-menus-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/g
 k39_add_gui_test(file-commands-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/file_commands_test.cpp
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/started_window.h ${CMAKE_CURRENT_SOURCE_DIR}/gui/modal_step.h)
 target_include_directories(file-commands-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+# Pictures of the main window, its menus and the About box; built on request only.
+add_executable(window-screenshots EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/gui/window_screenshots.cpp)
+target_include_directories(window-screenshots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+target_link_libraries(window-screenshots PRIVATE k39ui Qt6::Test k39_compile_options)

@@ -1,0 +1,91 @@
+// Writes pictures of the main window, each of its menus opened, and the About box, in
+// both languages, for a look under a real X server:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/tests/window-screenshots OUTPUT_DIR
+// (also with QT_SCALE_FACTOR=2).
+#include "started_window.h"
+
+#include "mainwindow/about_box.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace k39;
+
+namespace {
+
+bool report(bool ok, const QString& path)
+{
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+// The screen around the window, so open menus are in the picture too.
+bool grabScreen(const QRect& area, const QString& path)
+{
+    QApplication::processEvents();
+    QTest::qWait(200);
+    QScreen* screen = QApplication::primaryScreen();
+    return report(screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(path), path);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    const QString programDir = QApplication::applicationDirPath() + QStringLiteral("/../bin");
+    QTemporaryDir prefsDir;
+    bool ok = true;
+    for (UiLanguage lang : {kEnglish, kChinese}) {
+        const QString suffix = lang == kChinese ? QStringLiteral("zh") : QStringLiteral("en");
+        StartedWindow started(prefsDir.filePath(QStringLiteral("prefs.ini")), programDir);
+        MainWindow& window = started.window;
+        window.switchLanguage(lang);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ok &= QTest::qWaitForWindowActive(&window);
+        ok &= report(window.grab().save(out.filePath(QStringLiteral("main-%1.png").arg(suffix))),
+                     out.filePath(QStringLiteral("main-%1.png").arg(suffix)));
+
+        for (QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
+            window.menuBar()->setActiveAction(menu->menuAction());
+            if (!QTest::qWaitForWindowExposed(menu)) {
+                ok = report(false, menu->objectName());
+                continue;
+            }
+            const QRect area = window.frameGeometry().united(menu->geometry()).adjusted(-4, -4, 4, 4);
+            ok &= grabScreen(area, out.filePath(QStringLiteral("%1-%2.png").arg(menu->objectName(), suffix)));
+            menu->close();
+        }
+
+        AboutBox about(started.state, &window);
+        about.show();
+        ok &= QTest::qWaitForWindowExposed(&about);
+        const QRect area = about.frameGeometry().adjusted(-2, -2, 2, 2);
+        ok &= grabScreen(area, out.filePath(QStringLiteral("about-%1.png").arg(suffix)));
+        about.close();
+    }
+    // The toolbar's icons, enabled, at 100 % and 200 %, on the toolbar's colour.
+    QPixmap icons(6 * 80, 80);
+    icons.fill(QColor(157, 185, 235));
+    QPainter painter(&icons);
+    int x = 4;
+    for (const char* name : {"new", "open", "save", "read", "write", "about"}) {
+        const QIcon icon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
+        painter.drawPixmap(x, 4, icon.pixmap(24, 24));
+        painter.drawPixmap(x + 28, 4, icon.pixmap(48, 48));
+        x += 80;
+    }
+    painter.end();
+    ok &= report(icons.save(out.filePath(QStringLiteral("icons.png"))), out.filePath(QStringLiteral("icons.png")));
+    return ok ? 0 : 1;
+}
