@@ -287,6 +287,7 @@ private Q_SLOTS:
     {
         MainWindow& window = started_->window;
         window.show();
+        window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         ChannelGridView* grid = window.channelGrid();
         grid->setCurrentIndex(grid->model()->index(2, 1));

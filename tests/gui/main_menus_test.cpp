@@ -220,6 +220,7 @@ private Q_SLOTS:
     {
         StartedWindow started(prefsPath(), programDir_->path());
         started.window.show();
+        started.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&started.window));
         ChannelGridView* grid = started.window.channelGrid();
         QStringList run;
