@@ -342,6 +342,34 @@ private Q_SLOTS:
         QCOMPARE(w.row(3), channel3);
     }
 
+    // Pictures of selected channels and the Edit menu in both languages, for a person to
+    // look at; written when K39_SCREENSHOT_DIR names a directory.
+    void screenshotsInBothLanguages()
+    {
+        const QString dir = qEnvironmentVariable("K39_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("K39_SCREENSHOT_DIR is not set");
+        EditingWindow w(prefsPath(), programDir());
+        QVERIFY(w.showActive());
+        for (int channel = 1; channel <= 6; ++channel)
+            w.fill(channel, QStringLiteral("446.%1").arg(channel));
+        w.click(2, 0);
+        w.click(4, 0, Qt::ShiftModifier);
+        auto* menu = w.window.findChild<QMenu*>(QStringLiteral("editMenu"));
+        for (UiLanguage language : {kChinese, kEnglish}) {
+            w.window.switchLanguage(language);
+            w.click(2, 0);
+            w.click(4, 0, Qt::ShiftModifier);
+            const QString suffix = language == kChinese ? QStringLiteral("-zh.png")
+                                                        : QStringLiteral("-en.png");
+            QVERIFY(w.window.grab().save(QDir(dir).filePath(QStringLiteral("rows") + suffix)));
+            menu->popup(w.window.mapToGlobal(QPoint(40, 30)));
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            QVERIFY(menu->grab().save(QDir(dir).filePath(QStringLiteral("edit-menu") + suffix)));
+            menu->hide();
+        }
+    }
+
 private:
     QString programDir() const { return programDir_->path(); }
     QString prefsPath() const { return prefsDir_->filePath(QStringLiteral("prefs.ini")); }
