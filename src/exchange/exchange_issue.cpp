@@ -1,5 +1,7 @@
 #include "exchange_issue.h"
 
+#include <QCoreApplication>
+
 namespace k39 {
 
 QString describeIssue(const QString& source, const ExchangeIssue& issue)
@@ -10,6 +12,20 @@ QString describeIssue(const QString& source, const ExchangeIssue& issue)
     if (!issue.field.isEmpty())
         text += (text.isEmpty() ? QString() : QStringLiteral(": ")) + issue.field;
     return (text.isEmpty() ? QString() : text + QStringLiteral(": ")) + issue.message;
+}
+
+QString describeIssueByLine(const ExchangeIssue& issue)
+{
+    auto tr = [](const char* text) { return QCoreApplication::translate("k39::exchange", text); };
+    if (issue.line <= 0)
+        return describeIssue(QString(), issue);
+    if (issue.field.isEmpty())
+        return tr(QT_TRANSLATE_NOOP("k39::exchange", "Line %1: %2"))
+            .arg(issue.line)
+            .arg(issue.message);
+    return tr(QT_TRANSLATE_NOOP("k39::exchange", "Line %1, %2: %3"))
+        .arg(issue.line)
+        .arg(issue.field, issue.message);
 }
 
 } // namespace k39

@@ -15,6 +15,8 @@ struct ExchangeIssue {
 
 // "SOURCE:LINE: FIELD: MESSAGE", leaving out the parts an issue does not have.
 QString describeIssue(const QString& source, const ExchangeIssue& issue);
+// "Line LINE, FIELD: MESSAGE" in the current language, for a message box.
+QString describeIssueByLine(const ExchangeIssue& issue);
 
 // What an import found: errors refuse it as a whole, notes tell of changes it made.
 struct ExchangeReport {

@@ -190,11 +190,6 @@ void EditCommands::reportPaste(const ChannelPaste& pasted)
     const ExchangeReport& report = pasted.report;
     if (report.errors.isEmpty() && report.notes.isEmpty() && !pasted.pastedRows.isEmpty())
         return;
-    auto describe = [](const ExchangeIssue* issue) {
-        return issue->field.isEmpty()
-                   ? tr("Line %1: %2").arg(issue->line).arg(issue->message)
-                   : tr("Line %1, %2: %3").arg(issue->line).arg(issue->field, issue->message);
-    };
     QStringList text;
     if (pasted.pastedRows.isEmpty()) {
         text << (report.errors.isEmpty() ? tr("The clipboard holds no channels to paste.")
@@ -208,12 +203,12 @@ void EditCommands::reportPaste(const ChannelPaste& pasted)
     if (!report.errors.isEmpty()) {
         text << QString() << tr("Not pasted:");
         for (const ExchangeIssue* issue : byLine(report.errors))
-            text << describe(issue);
+            text << describeIssueByLine(*issue);
     }
     if (!report.notes.isEmpty()) {
         text << QString() << tr("Changed on the way:");
         for (const ExchangeIssue* issue : byLine(report.notes))
-            text << describe(issue);
+            text << describeIssueByLine(*issue);
     }
     const QMessageBox::Icon icon =
         report.errors.isEmpty() ? QMessageBox::Information : QMessageBox::Warning;

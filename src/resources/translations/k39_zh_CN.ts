@@ -160,14 +160,6 @@
         <translation>删除(&amp;D)</translation>
     </message>
     <message>
-        <source>Line %1: %2</source>
-        <translation>第 %1 行：%2</translation>
-    </message>
-    <message>
-        <source>Line %1, %2: %3</source>
-        <translation>第 %1 行，%2：%3</translation>
-    </message>
-    <message>
         <source>The clipboard holds no channels to paste.</source>
         <translation>剪贴板中没有可粘贴的信道。</translation>
     </message>
@@ -808,6 +800,14 @@
     <message>
         <source>There is no channel %1; the row is not pasted.</source>
         <translation>没有信道 %1；该行未粘贴。</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>Line %1, %2: %3</source>
+        <translation>第 %1 行，%2：%3</translation>
     </message>
 </context>
 <context>
