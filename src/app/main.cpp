@@ -5,7 +5,10 @@
 #include "platform/preferences.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QTimer>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -13,12 +16,31 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("k39"));
     QApplication::setApplicationVersion(QStringLiteral(K39_VERSION));
 
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Programming tool of the K39 radio."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("A data file (.tw) to open, or a channel list (.csv) to import."),
+        QStringLiteral("[FILE]"));
+    parser.process(app);
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        fputs("k39: only the first file is opened.\n", stderr);
+
     k39::AppState state;
     k39::PreferenceStore preferences = k39::PreferenceStore::forCurrentUser();
     k39::LanguageSwitch language;
     k39::QtUserDialogs dialogs;
     k39::MainWindow window(state, preferences, language, dialogs, QApplication::applicationDirPath());
     window.show();
+    if (!files.isEmpty()) {
+        // Once the window is up, so that a message about the file has it as its parent.
+        QTimer::singleShot(0, &window, [&window, path = files.first()] {
+            window.openAtStartUp(path);
+        });
+    }
 
     // For start-up measurements: report the first shown frame and quit.
     if (qEnvironmentVariableIsSet("K39_QUIT_WHEN_SHOWN")) {

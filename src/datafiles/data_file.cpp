@@ -7,7 +7,6 @@
 #include "model/words.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -80,38 +79,10 @@ RadioImage decodeDataFile(const QByteArray& bytes)
     return image;
 }
 
-namespace {
-
-// Unbuffered, so a short write (disk full, file size limit) shows here: a buffered
-// QSaveFile can lose the tail of its buffer and still commit.
-bool writeWhole(QSaveFile& file, const QByteArray& bytes)
-{
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return true;
-}
-
-} // namespace
-
 void writeDataFile(const AppState& state, const QString& path)
 {
-    const SaveTarget target = checkSaveTarget(path);
-    const QByteArray bytes = encodeDataFile(state.image);
-    // QSaveFile writes beside the target and renames over it only after a complete write.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeWhole(file, bytes)) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw DataFileError(cannotSaveMessage(path, reason), productTitle());
-    }
-    keepAttributes(file.handle(), target);
-    if (!file.commit())
-        throw DataFileError(cannotSaveMessage(path, file.errorString()), productTitle());
+    checkSaveTarget(path); // refused before anything is encoded
+    writeRegularFile(path, encodeDataFile(state.image));
 }
 
 void loadDataFile(AppState& state, const QByteArray& bytes)

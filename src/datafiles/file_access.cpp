@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -57,7 +58,36 @@ QString notDataFileReason(mode_t mode)
 
 #endif
 
+// Unbuffered, so a short write (disk full, file size limit) shows here: a buffered
+// QSaveFile can lose the tail of its buffer and still commit.
+bool writeWhole(QSaveFile& file, const QByteArray& bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
 } // namespace
+
+void writeRegularFile(const QString& path, const QByteArray& bytes)
+{
+    const SaveTarget target = checkSaveTarget(path);
+    // QSaveFile writes beside the target and renames over it only after a complete write.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeWhole(file, bytes)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        failSave(path, reason);
+    }
+    keepAttributes(file.handle(), target);
+    if (!file.commit())
+        failSave(path, file.errorString());
+}
 
 QString cannotOpenMessage(const QString& path, const QString& reason)
 {

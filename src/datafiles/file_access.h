@@ -24,6 +24,11 @@ struct SaveTarget {
 // file that is not read-only. Throws DataFileError naming the file otherwise.
 SaveTarget checkSaveTarget(const QString& path);
 
+// Replaces the file at `path` (or creates it) with `bytes`, after checkSaveTarget: only a
+// complete new file replaces the old one, and it keeps the old one's permissions. Throws
+// DataFileError naming the file, with the system's description of a failure.
+void writeRegularFile(const QString& path, const QByteArray& bytes);
+
 // Gives the file open at `handle` the permissions (and, where allowed, the owner) of the
 // file it is about to replace.
 void keepAttributes(int handle, const SaveTarget& target);

@@ -47,7 +47,7 @@ EditCommands::EditCommands(MainWindow& window, EditHistory& history)
       menu_(new QMenu(&window))
 {
     menu_->setObjectName(QStringLiteral("editMenu"));
-    look::paintBackground(menu_, look::kMenuAndToolbar);
+    look::paintMenu(menu_);
 
     undo_ = addAction("undoAction", &EditCommands::undo);
     undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));

@@ -32,22 +32,28 @@ void FileCommands::newChannels()
 
 void FileCommands::open()
 {
-    AppState& state = window_.state();
-    UserDialogs& dialogs = window_.dialogs();
-    if (imageChanged(state)) {
-        const auto answer =
-            dialogs.ask(&window_, QMessageBox::Warning, QString(),
-                        words::resource(words::ResourceId::FileModified),
-                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-        if (answer == QMessageBox::Yes)
-            saveAs(); // the file is opened even when this save is cancelled
-        else if (answer != QMessageBox::No)
-            return;
-    }
-    const QString path = dialogs.openFileName(&window_, QString(), kFilter);
-    if (path.isEmpty())
+    if (!offerToSave())
         return;
+    const QString path = window_.dialogs().openFileName(&window_, QString(), kFilter);
+    if (!path.isEmpty())
+        openFile(path);
+}
 
+bool FileCommands::offerToSave()
+{
+    if (!imageChanged(window_.state()))
+        return true;
+    const auto answer = window_.dialogs().ask(
+        &window_, QMessageBox::Warning, QString(), words::resource(words::ResourceId::FileModified),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes)
+        saveAs(); // the command goes on even when this save is cancelled
+    return answer == QMessageBox::Yes || answer == QMessageBox::No;
+}
+
+void FileCommands::openFile(const QString& path)
+{
+    UserDialogs& dialogs = window_.dialogs();
     QByteArray bytes;
     try {
         bytes = readDataFile(path);
@@ -62,6 +68,7 @@ void FileCommands::open()
         dialogs.tell(&window_, QMessageBox::Critical, e.title(), e.message());
         return;
     }
+    AppState& state = window_.state();
     state.image = image;
     // The snapshot holds the file as it is; the band's limits are written after it.
     window_.showLoadedImage([&state] { takeSnapshot(state); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace k39 {
 
 class MainWindow;
@@ -15,6 +17,11 @@ public:
     void newChannels();
     // Offers to save a changed image first, then loads the chosen data file.
     void open();
+    // The question of Open about a changed image (Yes saves first); false on Cancel.
+    bool offerToSave();
+    // Loads the data file at `path`; a file that cannot be read or is no data file is
+    // reported and changes nothing.
+    void openFile(const QString& path);
     // Commits the grid and the panel (taking the snapshot), then asks where to save.
     void save();
 

@@ -20,16 +20,6 @@ namespace {
 
 constexpr QSize kToolbarIconSize{24, 24};
 
-// Menus take the menu bar's colour. Styles fill them from Window or, like Fusion, from Base
-// lightened by 8 %, so Base is set that much darker.
-void paintMenu(QWidget* menu)
-{
-    look::paintBackground(menu, look::kMenuAndToolbar);
-    QPalette palette = menu->palette();
-    palette.setColor(QPalette::Base, look::kMenuAndToolbar.darker(108));
-    menu->setPalette(palette);
-}
-
 } // namespace
 
 MainMenus::MainMenus(MainWindow& window, QToolBar& toolbar)
@@ -51,7 +41,7 @@ QMenu* MainMenus::newMenu(const char* objectName, const char* caption)
 {
     QMenu* menu = window_.menuBar()->addMenu(QString());
     menu->setObjectName(QLatin1String(objectName));
-    paintMenu(menu);
+    look::paintMenu(menu);
     captions_.push_back({menu->menuAction(), caption});
     return menu;
 }

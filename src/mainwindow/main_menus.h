@@ -33,6 +33,8 @@ public:
     // Captions and the language check marks in the current language.
     void refreshCaptions();
 
+    FileCommands& files() { return files_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -3,9 +3,11 @@
 #include "advanced_commands.h"
 #include "channel_grid_view.h"
 #include "channel_table_model.h"
+#include "csv_commands.h"
 #include "edit_commands.h"
 #include "edit_history.h"
 #include "main_menus.h"
+#include "named_files.h"
 #include "settings_page.h"
 #include "window_look.h"
 
@@ -16,6 +18,8 @@
 #include "platform/preferences.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
@@ -54,7 +58,15 @@ void MainWindow::load()
     channelGrid_->refreshChannels();
     settingsPage_->refreshSettings();
     buildEditHistory();
+    buildFileAdditions();
     channelGrid_->setFocus();
+}
+
+void MainWindow::buildFileAdditions()
+{
+    csvCommands_ = new CsvCommands(*this, menus_->files());
+    namedFiles_ = std::make_unique<NamedFiles>(menus_->files(), *csvCommands_);
+    setAcceptDrops(true);
 }
 
 void MainWindow::buildEditHistory()
@@ -196,6 +208,8 @@ void MainWindow::refreshAll()
     menus_->refreshCaptions();
     if (editCommands_)
         editCommands_->refreshCaptions();
+    if (csvCommands_)
+        csvCommands_->refreshCaptions();
     setWindowTitle(appTitle(state_));
 }
 
@@ -204,6 +218,33 @@ void MainWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange && menus_)
         refreshAll();
     QMainWindow::changeEvent(event);
+}
+
+void MainWindow::openAtStartUp(const QString& path)
+{
+    namedFiles_->openAtStartUp(path);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!NamedFiles::droppableFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!NamedFiles::droppableFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QString path = NamedFiles::droppableFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    transferFocus();
+    namedFiles_->openDropped(path);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

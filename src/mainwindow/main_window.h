@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QTabWidget;
@@ -14,10 +15,12 @@ class QToolBar;
 namespace k39 {
 
 class ChannelGridView;
+class CsvCommands;
 class EditCommands;
 class EditHistory;
 class LanguageSwitch;
 class MainMenus;
+class NamedFiles;
 class PreferenceStore;
 class SettingsPage;
 class UserDialogs;
@@ -56,16 +59,24 @@ public:
     void switchLanguage(UiLanguage language);
     // Captions in the current language, then the title.
     void refreshAll();
+    // A file named on the command line: a data file is opened, a channel list (".csv")
+    // imported, without the question about unsaved changes.
+    void openAtStartUp(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // A data file or a channel list dropped on the window is opened or imported.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void load();
     void buildChrome();
     void buildPages();
     void buildEditHistory();
+    void buildFileAdditions();
     void refreshCaptions();
 
     AppState& state_;
@@ -82,6 +93,8 @@ private:
     MainMenus* menus_ = nullptr;
     EditHistory* history_ = nullptr;
     EditCommands* editCommands_ = nullptr;
+    CsvCommands* csvCommands_ = nullptr;
+    std::unique_ptr<NamedFiles> namedFiles_;
 };
 
 } // namespace k39

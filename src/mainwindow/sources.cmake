@@ -6,12 +6,14 @@ target_sources(k39ui PRIVATE
     mainwindow/channel_grid_view.cpp mainwindow/channel_grid_view.h
     mainwindow/channel_table_model.cpp mainwindow/channel_table_model.h
     mainwindow/choice_editor.cpp mainwindow/choice_editor.h
+    mainwindow/csv_commands.cpp mainwindow/csv_commands.h
     mainwindow/edit_commands.cpp mainwindow/edit_commands.h
     mainwindow/edit_history.cpp mainwindow/edit_history.h
     mainwindow/file_commands.cpp mainwindow/file_commands.h
     mainwindow/frequency_editor.cpp mainwindow/frequency_editor.h
     mainwindow/main_menus.cpp mainwindow/main_menus.h
     mainwindow/main_window.cpp mainwindow/main_window.h
+    mainwindow/named_files.cpp mainwindow/named_files.h
     mainwindow/settings_page.cpp mainwindow/settings_page.h
     mainwindow/tone_editor.cpp mainwindow/tone_editor.h
     mainwindow/user_dialogs.cpp mainwindow/user_dialogs.h

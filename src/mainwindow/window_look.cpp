@@ -46,4 +46,14 @@ void paintBackground(QWidget* widget, const QColor& colour)
     widget->setAutoFillBackground(true);
 }
 
+void paintMenu(QWidget* menu)
+{
+    paintBackground(menu, kMenuAndToolbar);
+    QPalette palette = menu->palette();
+    // Styles fill menus from Window or, like Fusion, from Base lightened by 8 %, so Base is
+    // set that much darker.
+    palette.setColor(QPalette::Base, kMenuAndToolbar.darker(108));
+    menu->setPalette(palette);
+}
+
 } // namespace k39::look

@@ -27,5 +27,7 @@ QFont songti(double pointSize);
 QFont sansSerif(double pointSize);
 
 void paintBackground(QWidget* widget, const QColor& colour);
+// Menus take the menu bar's colour, whatever role the style fills them with.
+void paintMenu(QWidget* menu);
 
 } // namespace k39::look

@@ -192,6 +192,52 @@ private Q_SLOTS:
         QCOMPARE(w.cell(1, 7), QStringLiteral("窄带"));
     }
 
+    void undoAfterNewBringsTheChannelsBack()
+    {
+        EditingWindow w(prefsPath(), programDir());
+        QVERIFY(w.showActive());
+        for (int channel = 1; channel <= 16; ++channel)
+            w.fill(channel, QStringLiteral("44%1.5").arg(channel % 10));
+        w.window.commitEdits();
+        const RadioImage saved = w.state.image;
+        QList<QStringList> rows;
+        for (int channel = 1; channel <= 16; ++channel)
+            rows << w.row(channel);
+
+        w.dialogs.answers << QMessageBox::Ok;
+        w.action("newAction")->trigger();
+        QCOMPARE(w.row(7), QStringList(9, QString()));
+        w.key(QKeySequence::Undo);
+        for (int channel = 1; channel <= 16; ++channel)
+            QCOMPARE(w.row(channel), rows.at(channel - 1));
+        QVERIFY(w.state.image == saved); // the records New emptied are back too
+        QVERIFY(!imageChanged(w.state));
+        w.key(QKeySequence(Qt::CTRL | Qt::Key_Y));
+        QCOMPARE(w.row(16), QStringList(9, QString()));
+    }
+
+    void editMenuFollowsTheFileMenu()
+    {
+        EditingWindow w(prefsPath(), programDir());
+        QStringList menus;
+        for (const QAction* entry : w.window.menuBar()->actions())
+            menus << (entry->menu() ? entry->menu()->objectName() : entry->objectName());
+        QCOMPARE(menus.mid(0, 3), (QStringList{QStringLiteral("fileMenu"),
+                                               QStringLiteral("editMenu"),
+                                               QStringLiteral("programmingMenu")}));
+        auto* edit = w.window.findChild<QMenu*>(QStringLiteral("editMenu"));
+        QCOMPARE(edit->title(), QStringLiteral("Edit(&E)"));
+        QStringList entries;
+        for (const QAction* entry : edit->actions())
+            entries << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+        QCOMPARE(entries, (QStringList{"Undo(&U)", "Redo(&R)", "-", "Cut(&T)", "Copy(&C)",
+                                       "Paste(&P)", "Delete(&D)", "-", "Select All(&A)"}));
+        w.window.switchLanguage(kChinese);
+        QCOMPARE(edit->title(), QStringLiteral("编辑(&E)"));
+        QCOMPARE(w.action("pasteAction")->text(), QStringLiteral("粘贴(&P)"));
+        QCOMPARE(w.action("importCsvAction")->text(), QStringLiteral("导入 CSV(&I)…"));
+    }
+
     void rowNumbersSelectChannels()
     {
         EditingWindow w(prefsPath(), programDir());

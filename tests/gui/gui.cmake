@@ -34,3 +34,7 @@ target_include_directories(file-commands-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR
 add_executable(window-screenshots EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/gui/window_screenshots.cpp)
 target_include_directories(window-screenshots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 target_link_libraries(window-screenshots PRIVATE k39ui Qt6::Test k39_compile_options)
+k39_add_gui_test(file-exchange-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/file_exchange_test.cpp
+                 ${CMAKE_CURRENT_SOURCE_DIR}/gui/started_window.h
+                 ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
+target_include_directories(file-exchange-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)

@@ -70,7 +70,8 @@ private Q_SLOTS:
                  QStringList({"File(&F)", "Programming(&P)", "Communication Port(&V)",
                               "Languages(&L)", "Help(&H)"}));
         QCOMPARE(entriesOf(menu(window, "fileMenu")),
-                 QStringList({"New(&N)", "Open(&O)", "Save(&S)", "-", "Exit(&Q)"}));
+                 QStringList({"New(&N)", "Open(&O)", "Save(&S)", "-", "Import CSV(&I)…",
+                              "Export CSV(&E)…", "-", "Exit(&Q)"}));
         QCOMPARE(entriesOf(menu(window, "programmingMenu")),
                  QStringList({"Read From Radio(&R)", "Write To Radio(&W)", "-", "Advanded"}));
         QCOMPARE(entriesOf(menu(window, "languageMenu")), QStringList({"Chinese", "English)"}));

@@ -7,3 +7,8 @@ add_test(NAME gui-smoke
     COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
             bash ${CMAKE_CURRENT_SOURCE_DIR}/smoke/smoke.sh $<TARGET_FILE:k39> $<TARGET_FILE:x-window-tool>)
 set_tests_properties(gui-smoke PROPERTIES TIMEOUT 90 ENVIRONMENT "${K39_TEST_ENV}")
+add_test(NAME gui-smoke-open-file
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+            bash ${CMAKE_CURRENT_SOURCE_DIR}/smoke/smoke_open_file.sh $<TARGET_FILE:k39>
+                 $<TARGET_FILE:k39-cli> $<TARGET_FILE:x-window-tool>)
+set_tests_properties(gui-smoke-open-file PROPERTIES TIMEOUT 90 ENVIRONMENT "${K39_TEST_ENV}")

@@ -126,6 +126,37 @@
     </message>
 </context>
 <context>
+    <name>k39::CsvCommands</name>
+    <message>
+        <source>Import CSV(&amp;I)…</source>
+        <translation>导入 CSV(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>Export CSV(&amp;E)…</source>
+        <translation>导出 CSV(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv);;All Files (*)</source>
+        <translation>CSV 文件 (*.csv);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a channel list; nothing was imported.</source>
+        <translation>%1 太大，不是信道列表；未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 was not imported; the channels are as they were.</source>
+        <translation>%1 未导入；信道保持不变。</translation>
+    </message>
+    <message>
+        <source>%1 was imported with these changes:</source>
+        <translation>%1 已导入，有以下更改：</translation>
+    </message>
+</context>
+<context>
     <name>k39::EditCommands</name>
     <message>
         <source>Edit(&amp;E)</source>

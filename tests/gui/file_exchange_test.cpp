@@ -1,0 +1,267 @@
+#include "started_window.h"
+
+#include "datafiles/data_file.h"
+#include "mainwindow/channel_grid_view.h"
+#include "mainwindow/edit_history.h"
+#include "model/bands.h"
+#include "model/image_layout.h"
+
+#include <QAction>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QUrl>
+#include <QtTest>
+
+using namespace k39;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A data file of band 5 (600-620MHz) with channel 2 at 610.5 MHz.
+QByteArray dataFileToOpen()
+{
+    RadioImage image = factoryImage();
+    image.set(layout::kBandCode, 0x73);
+    const quint8 record[] = {0x00, 0x00, 0x05, 0x61, 0x00, 0x00, 0x05, 0x61};
+    for (int i = 0; i < 8; ++i)
+        image.set(layout::channelRecord(2) + i, record[i]);
+    return encodeDataFile(image);
+}
+
+const QString kList = QStringLiteral("Location,Frequency,Duplex,Offset,Power\n"
+                                     "3,446.1,,,Low\n"
+                                     "5,446.2,+,1.0,High\n");
+
+} // namespace
+
+class FileExchangeTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        dir_.reset(new QTemporaryDir);
+        QVERIFY(writeTestSoftNames(dir_->path()));
+        PreferenceStore::inFile(prefsPath()).setValue(QStringLiteral("Language"),
+                                                      QStringLiteral("0"));
+        started_.reset(new StartedWindow(prefsPath(), dir_->path()));
+    }
+    void cleanup() { started_.reset(); }
+
+    void exportThenImportGivesTheChannelsBack()
+    {
+        fill(1, QStringLiteral("446.00625"));
+        fill(9, QStringLiteral("440"));
+        state().channels.setCell(9, ChannelTable::TxTone, QStringLiteral("D754I"));
+        grid()->refreshChannels();
+        const QStringList channel1 = row(1);
+        const QStringList channel9 = row(9);
+
+        const QString list = path("list.csv");
+        dialogs().fileNames << list;
+        action("exportCsvAction")->trigger();
+        QCOMPARE(dialogs().fileDialogs.last().proposed, QStringLiteral("Untitled.csv"));
+        const QByteArray written = readAll(list);
+        QVERIFY(written.startsWith("Location,Name,Frequency,"));
+        QCOMPARE(written.count('\n'), 3);
+        QVERIFY(dialogs().shown.isEmpty()); // no question before an export
+
+        dialogs().answers << QMessageBox::Ok;
+        action("newAction")->trigger();
+        QCOMPARE(row(1), QStringList(9, QString()));
+
+        dialogs().answers << QMessageBox::No; // the question of Open: the image changed
+        dialogs().fileNames << list;
+        action("importCsvAction")->trigger();
+        QCOMPARE(dialogs().shown.last().text, QStringLiteral("File has been modified, save it now?"));
+        QCOMPARE(row(1), channel1);
+        QCOMPARE(row(9), channel9);
+        QVERIFY(imageChanged(state()));
+
+        // The import is one step: undo empties the channels again, as New left them.
+        action("undoAction")->trigger();
+        QCOMPARE(row(1), QStringList(9, QString()));
+        QCOMPARE(row(9), QStringList(9, QString()));
+    }
+
+    void importWithoutLocationsFillsChannelsInOrderAndReportsChanges()
+    {
+        fill(16, QStringLiteral("450"));
+        const QString list = path("spreadsheet.csv");
+        QVERIFY(writeAll(list, "Frequency;Mode\r\n446,00312;NFM\r\n446,1;FM\r\n"));
+        dialogs().answers << QMessageBox::No;
+        dialogs().fileNames << list;
+        action("importCsvAction")->trigger();
+        QCOMPARE(cell(1, 1), QStringLiteral("446.00000"));
+        QCOMPARE(cell(1, 7), QStringLiteral("Narrow"));
+        QCOMPARE(cell(2, 1), QStringLiteral("446.10000"));
+        QCOMPARE(cell(16, 1), QString()); // the list replaces every channel
+        QCOMPARE(dialogs().shown.last().icon, QMessageBox::Information);
+        QVERIFY(dialogs().shown.last().text.startsWith(QDir::toNativeSeparators(list) +
+                                                       QStringLiteral(" was imported")));
+        QVERIFY(dialogs().shown.last().text.contains(QStringLiteral("Line 2, Frequency: ")));
+    }
+
+    void refusedImportsChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a bad row") << QByteArray("Location,Frequency\n1,446.1\n2,abc\n")
+                                   << QStringLiteral("Line 3, Frequency: \"abc\" is not a frequency in MHz.");
+        QTest::newRow("outside the band") << QByteArray("Location,Frequency\n1,146.1\n")
+                                          << QStringLiteral("Line 2, Frequency: 146.100000 MHz");
+        QTest::newRow("a directory") << QByteArray() << QStringLiteral("Is a directory");
+        QTest::newRow("no such file") << QByteArray() << QStringLiteral("No such file");
+    }
+
+    void refusedImportsChangeNothing()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, says);
+        fill(1, QStringLiteral("430"));
+        QString list = path("bad.csv");
+        if (!contents.isEmpty())
+            QVERIFY(writeAll(list, contents));
+        else if (says.startsWith(QStringLiteral("Is")))
+            QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("bad.csv")));
+        const RadioImage image = state().image;
+        dialogs().answers << QMessageBox::No;
+        dialogs().fileNames << list;
+        action("importCsvAction")->trigger();
+        QVERIFY2(dialogs().shown.last().text.contains(says), qPrintable(dialogs().shown.last().text));
+        QVERIFY(dialogs().shown.last().text.contains(QDir::toNativeSeparators(list)));
+        QCOMPARE(cell(1, 1), QStringLiteral("430.00000"));
+        QCOMPARE(cell(2, 1), QString());
+        QVERIFY(state().image == image);
+        QCOMPARE(started_->window.editHistory()->stack()->count(), 1); // the typed channel
+    }
+
+    void importCancelledAtTheQuestionAsksForNoFile()
+    {
+        dialogs().answers << QMessageBox::Cancel;
+        action("importCsvAction")->trigger();
+        QVERIFY(dialogs().fileDialogs.isEmpty());
+    }
+
+    void exportFailureSaysWhy()
+    {
+        dialogs().fileNames << dir_->path();
+        action("exportCsvAction")->trigger();
+        QCOMPARE(dialogs().shown.size(), 1);
+        QCOMPARE(dialogs().shown.last().title, QStringLiteral("K39"));
+        QVERIFY(dialogs().shown.last().text.contains(QDir::toNativeSeparators(dir_->path())));
+    }
+
+    void fileNamedAtStartUpOpensWithoutAQuestion()
+    {
+        const QString list = path("list.csv");
+        QVERIFY(writeAll(list, kList.toUtf8()));
+        started_->window.openAtStartUp(list);
+        QCOMPARE(cell(3, 1), QStringLiteral("446.10000"));
+        QCOMPARE(cell(3, 5), QStringLiteral("Low"));
+        QCOMPARE(cell(5, 3), QStringLiteral("447.20000"));
+        QVERIFY(dialogs().shown.isEmpty());
+
+        const QString file = path("radio.tw");
+        QVERIFY(writeAll(file, dataFileToOpen()));
+        started_->window.openAtStartUp(file);
+        QVERIFY(dialogs().shown.isEmpty());
+        QCOMPARE(state().bandIndex, quint8(5));
+        QCOMPARE(cell(2, 1), QStringLiteral("610.50000"));
+        QCOMPARE(cell(3, 1), QString());
+        QVERIFY(!action("undoAction")->isEnabled()); // a whole new image
+
+        started_->window.openAtStartUp(path("missing.tw")); // shown as Open shows it
+        QCOMPARE(dialogs().shown.size(), 1);
+        QCOMPARE(dialogs().shown.last().title, QStringLiteral("K39"));
+        QVERIFY(dialogs().shown.last().text.contains(QStringLiteral("missing.tw")));
+        QCOMPARE(cell(2, 1), QStringLiteral("610.50000"));
+    }
+
+    void droppedFilesOpenOrImportAfterTheQuestion()
+    {
+        const QString file = path("radio.tw");
+        QVERIFY(writeAll(file, dataFileToOpen()));
+        QVERIFY(!drop(path("notes.txt")));
+        QVERIFY(dialogs().shown.isEmpty());
+
+        dialogs().answers << QMessageBox::Cancel;
+        QVERIFY(drop(file));
+        QCOMPARE(dialogs().shown.size(), 1); // the question of Open, cancelled
+        QCOMPARE(state().bandIndex, quint8(0));
+
+        dialogs().answers << QMessageBox::No;
+        QVERIFY(drop(file));
+        QCOMPARE(dialogs().shown.size(), 2);
+        QCOMPARE(state().bandIndex, quint8(5));
+        QCOMPARE(cell(2, 1), QStringLiteral("610.50000"));
+
+        // A list of the new band; the band limits written after the snapshot count as a
+        // change, so Open's question comes again.
+        const QString list = path("list.CSV");
+        QVERIFY(writeAll(list, "Location,Frequency\n3,610.1\n"));
+        dialogs().answers << QMessageBox::No;
+        QVERIFY(drop(list));
+        QCOMPARE(dialogs().shown.size(), 3);
+        QCOMPARE(cell(2, 1), QString());
+        QCOMPARE(cell(3, 1), QStringLiteral("610.10000"));
+    }
+
+private:
+    AppState& state() { return started_->state; }
+    ScriptedDialogs& dialogs() { return started_->dialogs; }
+    ChannelGridView* grid() { return started_->window.channelGrid(); }
+    QString path(const char* name) const { return dir_->filePath(QLatin1String(name)); }
+    QString prefsPath() const { return dir_->filePath(QStringLiteral("prefs.ini")); }
+    QAction* action(const char* name)
+    {
+        auto* found = started_->window.findChild<QAction*>(QLatin1String(name));
+        Q_ASSERT(found);
+        return found;
+    }
+    QString cell(int channel, int column) { return state().channels.cell(channel, column); }
+    QStringList row(int channel)
+    {
+        QStringList cells;
+        for (int column = 1; column <= 9; ++column)
+            cells << cell(channel, column);
+        return cells;
+    }
+    void fill(int channel, const QString& rx)
+    {
+        QVERIFY(grid()->model()->setData(grid()->model()->index(channel - 1, 1), rx));
+    }
+    // A file dragged over the window and dropped, as the desktop does it; false when the
+    // window refuses the drag.
+    bool drop(const QString& file)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        QDragEnterEvent enter(QPoint(100, 200), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&started_->window, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent event(QPointF(100, 200), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&started_->window, &event);
+        return event.isAccepted();
+    }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<StartedWindow> started_;
+};
+
+QTEST_MAIN(FileExchangeTest)
+#include "file_exchange_test.moc"
