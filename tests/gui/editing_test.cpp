@@ -401,7 +401,6 @@ private Q_SLOTS:
             w.fill(channel, QStringLiteral("446.%1").arg(channel));
         w.click(2, 0);
         w.click(4, 0, Qt::ShiftModifier);
-        auto* menu = w.window.findChild<QMenu*>(QStringLiteral("editMenu"));
         for (UiLanguage language : {kChinese, kEnglish}) {
             w.window.switchLanguage(language);
             w.click(2, 0);
@@ -409,10 +408,14 @@ private Q_SLOTS:
             const QString suffix = language == kChinese ? QStringLiteral("-zh.png")
                                                         : QStringLiteral("-en.png");
             QVERIFY(w.window.grab().save(QDir(dir).filePath(QStringLiteral("rows") + suffix)));
-            menu->popup(w.window.mapToGlobal(QPoint(40, 30)));
-            QVERIFY(QTest::qWaitForWindowExposed(menu));
-            QVERIFY(menu->grab().save(QDir(dir).filePath(QStringLiteral("edit-menu") + suffix)));
-            menu->hide();
+            for (const char* name : {"editMenu", "fileMenu"}) {
+                auto* menu = w.window.findChild<QMenu*>(QLatin1String(name));
+                menu->popup(w.window.mapToGlobal(QPoint(40, 30)));
+                QVERIFY(QTest::qWaitForWindowExposed(menu));
+                QVERIFY(menu->grab().save(
+                    QDir(dir).filePath(QLatin1String(name) + suffix)));
+                menu->hide();
+            }
         }
     }
 
