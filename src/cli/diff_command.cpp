@@ -4,7 +4,6 @@
 #include "file_io.h"
 #include "session.h"
 
-#include "datafiles/data_file.h"
 #include "exchange/image_diff.h"
 
 #include <QCommandLineParser>
@@ -27,8 +26,6 @@ int DiffCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
     // Every failure exits 2 here, not 1: 1 means "the files differ".
     try {
         return compare(arguments, out, err);
-    } catch (const DataFileError& e) {
-        err << e.message() << Qt::endl;
     } catch (const CliError& e) {
         err << e.message() << Qt::endl;
     }

@@ -3,7 +3,6 @@
 #include "file_io.h"
 #include "session.h"
 
-#include "datafiles/data_file.h"
 #include "exchange/channel_csv.h"
 
 #include <QCommandLineParser>

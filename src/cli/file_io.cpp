@@ -3,6 +3,7 @@
 #include "command.h"
 
 #include "datafiles/data_file.h"
+#include "datafiles/file_access.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -27,22 +28,56 @@ QByteArray readWholeFile(const QString& path)
     return bytes;
 }
 
-void loadNamedDataFile(AppState& state, const QString& path)
+namespace {
+
+// The bytes of the data file at `path`: a failure to read already names the file.
+QByteArray dataFileBytes(const QString& path)
 {
     try {
-        loadDataFileFromPath(state, path);
+        return readDataFile(path);
     } catch (const DataFileError& e) {
-        throw CliError(QStringLiteral("%1: %2").arg(path, e.message()));
+        throw CliError(e.message());
+    }
+}
+
+// Bytes that are no data file: the message of the window, with the file named first and
+// the decoder's reason after it.
+CliError refusedDataFile(const QString& path, const DataFileError& e)
+{
+    QString reason = e.message();
+    if (!e.detail().isEmpty())
+        reason += QStringLiteral(" (") + e.detail() + QLatin1Char(')');
+    return CliError(cannotOpenMessage(path, reason));
+}
+
+} // namespace
+
+void loadNamedDataFile(AppState& state, const QString& path)
+{
+    const QByteArray bytes = dataFileBytes(path);
+    try {
+        loadDataFile(state, bytes);
+    } catch (const DataFileError& e) {
+        throw refusedDataFile(path, e);
     }
 }
 
 RadioImage readNamedDataFile(const QString& path)
 {
-    const QByteArray bytes = readWholeFile(path);
+    const QByteArray bytes = dataFileBytes(path);
     try {
         return decodeDataFile(bytes);
     } catch (const DataFileError& e) {
-        throw CliError(QStringLiteral("%1: %2").arg(path, e.message()));
+        throw refusedDataFile(path, e);
+    }
+}
+
+void writeNamedDataFile(const AppState& state, const QString& path)
+{
+    try {
+        writeDataFile(state, path);
+    } catch (const DataFileError& e) {
+        throw CliError(e.message()); // names the file
     }
 }
 

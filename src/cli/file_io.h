@@ -15,10 +15,14 @@ namespace k39::cli {
 // The whole file; throws CliError naming the file and the system's reason.
 QByteArray readWholeFile(const QString& path);
 
-// The image of the data file at `path`, loaded into the state as opening it does, or the image
-// alone. Failures throw CliError naming the file.
+// The data file at `path`, loaded into the state as opening it does, or its image alone
+// (band-limit bytes as the file holds them), and the state's image written to `path`.
+// Failures throw CliError naming the file, what was being done and why, e.g.
+//   Cannot open "x.tw".
+//   Incorrect File Type. (the record holds 8207 bytes instead of 8208)
 void loadNamedDataFile(AppState& state, const QString& path);
 RadioImage readNamedDataFile(const QString& path);
+void writeNamedDataFile(const AppState& state, const QString& path);
 
 // Replaces the file only by a complete new one; throws CliError naming the file.
 void writeWholeFile(const QString& path, const QByteArray& bytes);

@@ -44,8 +44,7 @@ bool reportIssues(const QString& source, const ExchangeReport& report, QTextStre
 bool importChannelList(AppState& state, const QString& source, const QByteArray& bytes,
                        CsvPlacement placement, QTextStream& err)
 {
-    const ChannelCsvImport list =
-        readChannelCsv(csv::decode(bytes), bandLimitsOf(state), placement);
+    const ChannelCsvImport list = readChannelCsv(csv::decode(bytes), state.bandLimits, placement);
     if (!reportIssues(source, list.report, err))
         return false;
     ChannelTable table = state.channels;
@@ -135,7 +134,7 @@ int ImportCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
                                                   err);
     if (!imported)
         return kFailure;
-    writeDataFile(state, parser.value(output));
+    writeNamedDataFile(state, parser.value(output));
     return kSuccess;
 }
 

@@ -1,8 +1,8 @@
 #include "new_command.h"
 
+#include "file_io.h"
 #include "session.h"
 
-#include "datafiles/data_file.h"
 #include "model/bands.h"
 
 #include <QCommandLineParser>
@@ -74,7 +74,7 @@ int NewCommand::run(const QStringList& arguments, QTextStream& out, QTextStream&
     Session session(kEnglish);
     if (bandIndex)
         changeBand(session.state(), *bandIndex, [] { return true; });
-    writeDataFile(session.state(), parser.value(output));
+    writeNamedDataFile(session.state(), parser.value(output));
     return kSuccess;
 }
 

@@ -18,7 +18,8 @@ Session::Session(UiLanguage language)
     PreferenceStore preferences =
         PreferenceStore::inFile(preferencesDir_.filePath(QStringLiteral("preferences.ini")));
     preferences.setValue(QStringLiteral("Language"), QString::number(language));
-    startUp(state_, preferences, languageSwitch_, QCoreApplication::applicationDirPath());
+    textsLoaded_ =
+        startUp(state_, preferences, languageSwitch_, QCoreApplication::applicationDirPath());
 }
 
 } // namespace k39::cli

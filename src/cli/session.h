@@ -18,11 +18,14 @@ public:
     Session& operator=(const Session&) = delete;
 
     AppState& state() { return state_; }
+    // False when the texts of the session's language could not be loaded.
+    bool textsLoaded() const { return textsLoaded_; }
 
 private:
     QTemporaryDir preferencesDir_;
     LanguageSwitch languageSwitch_;
     AppState state_;
+    bool textsLoaded_ = true;
 };
 
 } // namespace k39::cli

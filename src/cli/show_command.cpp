@@ -1,11 +1,10 @@
 #include "show_command.h"
 
+#include "file_io.h"
 #include "session.h"
 #include "show_json.h"
 #include "show_table.h"
 #include "shown_state.h"
-
-#include "datafiles/data_file.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
@@ -49,7 +48,13 @@ int ShowCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
     }
 
     Session session(*lang);
-    loadDataFileFromPath(session.state(), parser.positionalArguments().first());
+    if (!session.textsLoaded()) {
+        err << tr(QT_TRANSLATE_NOOP(
+                   "k39::cli",
+                   "The Chinese texts could not be loaded; the words are shown in English."))
+            << Qt::endl;
+    }
+    loadNamedDataFile(session.state(), parser.positionalArguments().first());
     const ShownState shown = shownStateOf(session.state());
     out << (parser.isSet(asJson) ? showJson(shown) : showTable(shown));
     return kSuccess;

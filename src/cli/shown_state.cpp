@@ -14,8 +14,8 @@ ShownState shownStateOf(const AppState& state)
     shown.band.index = state.bandIndex;
     if (state.bandIndex < kBandTable.size())
         shown.band.name = QString::fromLatin1(kBandTable[state.bandIndex].listText);
-    shown.band.lower = state.bandLowerLimit;
-    shown.band.upper = state.bandUpperLimit;
+    shown.band.lower = state.bandLimits.lowerMHz;
+    shown.band.upper = state.bandLimits.upperMHz;
 
     for (int row = 0; row < ShownState::kChannels; ++row) {
         for (int cell = 0; cell < ShownState::kCells; ++cell)

@@ -34,10 +34,18 @@ QString incorrectFileType()
     return words::resource(words::ResourceId::IncorrectFileType);
 }
 
-bool isPlainDataFile(const QByteArray& record)
+// Why a decoded record is not a plainDataFile; empty when it is one.
+QString recordFault(const QByteArray& record)
 {
-    return record.size() == datafile::kRecordSize &&
-           record.startsWith(QByteArray(datafile::kSignature, datafile::kSignatureSize));
+    if (record.size() != datafile::kRecordSize) {
+        return QStringLiteral("the record holds %1 bytes instead of %2")
+            .arg(record.size())
+            .arg(datafile::kRecordSize);
+    }
+    if (!record.startsWith(QByteArray(datafile::kSignature, datafile::kSignatureSize)))
+        return QStringLiteral("the record does not begin with %1")
+            .arg(QLatin1String(datafile::kSignature));
+    return {};
 }
 
 } // namespace
@@ -67,11 +75,11 @@ RadioImage decodeDataFile(const QByteArray& bytes)
     QByteArray record;
     try {
         record = eliminatorDecode(bytes);
-    } catch (const EliminatorError&) {
-        throw DataFileError(incorrectFileType(), errorTitle());
+    } catch (const EliminatorError& e) {
+        throw DataFileError(incorrectFileType(), errorTitle(), QString::fromUtf8(e.what()));
     }
-    if (!isPlainDataFile(record))
-        throw DataFileError(incorrectFileType(), productTitle());
+    if (const QString fault = recordFault(record); !fault.isEmpty())
+        throw DataFileError(incorrectFileType(), productTitle(), fault);
 
     RadioImage image;
     const QByteArrayView imageBytes = QByteArrayView(record).sliced(datafile::kImageOffset, RadioImage::kSize);

@@ -17,8 +17,8 @@
 //   +3+sectionLength  the other bytes, in input order
 //
 // A stored stream is the output of the last accepted pass followed by the pass count.
-// The encoder's exact output is part of the file format: every data file in circulation
-// was written this way, and other tools compare files byte for byte.
+// The encoder's exact output is part of the file format: data files are compared byte
+// for byte, so one image must always give the same bytes, pass by pass as described here.
 namespace k39 {
 
 // A stream that cannot be decoded, or an input that cannot be encoded.

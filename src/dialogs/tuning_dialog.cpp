@@ -78,7 +78,7 @@ void TuningDialog::placeControls()
 
 void TuningDialog::refreshTuningLayout()
 {
-    tuningGrid_->refreshLayout(state_.bandLowerLimit, state_.bandUpperLimit);
+    tuningGrid_->refreshLayout(state_.bandLimits.lowerMHz, state_.bandLimits.upperMHz);
 }
 
 void TuningDialog::refreshTuningValues()
@@ -94,7 +94,7 @@ void TuningDialog::refreshFace()
 
 void TuningDialog::refreshBandLimits()
 {
-    bandLimitGrid_->showLimits(state_.bandLowerLimit, state_.bandUpperLimit);
+    bandLimitGrid_->showLimits(state_.bandLimits.lowerMHz, state_.bandLimits.upperMHz);
 }
 
 void TuningDialog::closeEditors()
@@ -106,7 +106,7 @@ void TuningDialog::closeEditors()
 void TuningDialog::storeBandLimits()
 {
     // The limits of the band choice, whatever the row shows (see BandLimitGrid).
-    writeBandLimitBytes(state_.image, state_.bandLowerLimit, state_.bandUpperLimit);
+    writeBandLimitBytes(state_.image, state_.bandLimits.lowerMHz, state_.bandLimits.upperMHz);
 }
 
 void TuningDialog::storeTuningValues()

@@ -110,8 +110,8 @@ private:
     {
         return tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 MHz is outside the band, %2 to %3 MHz."))
             .arg(megahertzText(hz, kCsvDecimals))
-            .arg(band_.lowerLimit)
-            .arg(band_.upperLimit);
+            .arg(band_.lowerMHz)
+            .arg(band_.upperMHz);
     }
 
     // A frequency of the band, snapped to the raster; the snap is noted.

@@ -6,8 +6,6 @@
 #include "model/tones.h"
 #include "model/words.h"
 
-#include <cmath>
-
 namespace k39 {
 
 namespace {
@@ -73,9 +71,9 @@ std::optional<qint64> frequencyCellUnits(const QString& cell)
            fraction.leftJustified(kFrequencyDecimals, QLatin1Char('0')).toLongLong();
 }
 
-qint64 limitHz(double limitMHz)
+qint64 limitHz(int limitMHz)
 {
-    return std::llround(limitMHz * kHzPerMHz);
+    return qint64(limitMHz) * kHzPerMHz;
 }
 
 } // namespace
@@ -227,7 +225,7 @@ QString megahertzText(qint64 hz, int decimals)
 
 bool isInBand(qint64 hz, const BandLimits& band)
 {
-    return hz >= limitHz(band.lowerLimit) && hz <= limitHz(band.upperLimit);
+    return hz >= limitHz(band.lowerMHz) && hz <= limitHz(band.upperMHz);
 }
 
 qint64 snapToRaster(qint64 hz, const BandLimits& band)

@@ -65,7 +65,7 @@ class ChannelReader
 {
 public:
     ChannelReader(AppState& state, ExchangeReport& report)
-        : state_(state), report_(report), band_(bandLimitsOf(state)), table_(state.channels)
+        : state_(state), report_(report), band_(state.bandLimits), table_(state.channels)
     {
     }
 
@@ -166,8 +166,8 @@ private:
                 0, keyPath(cell),
                 tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 MHz is outside the band, %2 to %3 MHz."))
                     .arg(megahertzText(*hz, 6))
-                    .arg(band_.lowerLimit)
-                    .arg(band_.upperLimit));
+                    .arg(band_.lowerMHz)
+                    .arg(band_.upperMHz));
             return std::nullopt;
         }
         const qint64 units = snapToRaster(*hz, band_);

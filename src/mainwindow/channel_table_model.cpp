@@ -92,11 +92,11 @@ bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value,
     const QString text = value.toString();
     switch (index.column()) {
     case ChannelTable::RxFrequency:
-        state_.channels.setChannelRx(channel, text, bandLimitsOf(state_));
+        state_.channels.setChannelRx(channel, text, state_.bandLimits);
         Q_EMIT dataChanged(index, index.siblingAtColumn(ChannelTable::Scrambler));
         break;
     case ChannelTable::TxFrequency:
-        state_.channels.setChannelTx(channel, text, bandLimitsOf(state_));
+        state_.channels.setChannelTx(channel, text, state_.bandLimits);
         Q_EMIT dataChanged(index, index.siblingAtColumn(ChannelTable::TxTone));
         break;
     default:

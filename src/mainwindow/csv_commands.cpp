@@ -103,7 +103,7 @@ void CsvCommands::importFile(const QString& path)
     }
     const QString text = csv::decode(bytes);
     AppState& state = window_.state();
-    const ChannelCsvImport list = readChannelCsv(text, bandLimitsOf(state), importPlacement(text));
+    const ChannelCsvImport list = readChannelCsv(text, state.bandLimits, importPlacement(text));
     if (!list.report.ok()) {
         dialogs.tell(&window_, QMessageBox::Warning, kTitle,
                      tr("%1 was not imported; the channels are as they were.").arg(name) +

@@ -178,7 +178,7 @@ void EditCommands::paste()
     const QList<int> chosen = grid_.chosenChannels();
     AppState& state = window_.state();
     const ChannelPaste pasted = pasteChannels(copied, chosen.value(0, 1), state.channels,
-                                              state.image, bandLimitsOf(state));
+                                              state.image, state.bandLimits);
     grid_.refreshChannels(); // one undo step
     if (!pasted.pastedRows.isEmpty())
         grid_.selectChannels(pasted.pastedRows.first(), pasted.pastedRows.last());

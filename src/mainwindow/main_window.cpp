@@ -9,6 +9,7 @@
 #include "main_menus.h"
 #include "named_files.h"
 #include "settings_page.h"
+#include "user_dialogs.h"
 #include "window_look.h"
 
 #include "model/bands.h"
@@ -48,7 +49,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::load()
 {
     buildChrome();
-    startUp(state_, preferences_, language_, programDir_);
+    const bool textsLoaded = startUp(state_, preferences_, language_, programDir_);
     setWindowTitle(QString());
     buildPages();
     menus_ = new MainMenus(*this, *toolbar_);
@@ -60,6 +61,8 @@ void MainWindow::load()
     buildEditHistory();
     buildFileAdditions();
     channelGrid_->setFocus();
+    if (!textsLoaded)
+        reportMissingTexts();
 }
 
 void MainWindow::buildFileAdditions()
@@ -189,7 +192,8 @@ void MainWindow::switchLanguage(UiLanguage language)
     transferFocus();
     state_.channels.commitChannels(state_.image);
     state_.language = language;
-    language_.apply(language);
+    if (!language_.apply(language))
+        reportMissingTexts();
     refreshAll();
     refreshChannels();
 }
@@ -199,6 +203,7 @@ void MainWindow::refreshCaptions()
     brandLabel_->setText(state_.language == kChinese ? state_.softNames[0] : state_.softNames[1]);
     tabs_->setTabText(0, tr("Channel Edit"));
     tabs_->setTabText(1, tr("Optional"));
+    settingsPage_->refreshCaptions();
 }
 
 void MainWindow::refreshAll()
@@ -250,8 +255,22 @@ void MainWindow::dropEvent(QDropEvent* event)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Exit never asks: unsaved changes are dropped, only the preferences are kept.
-    storePreferences(state_, preferences_);
+    if (!storePreferences(state_, preferences_)) {
+        dialogs_.tell(this, QMessageBox::Warning, tr("K39"),
+                      tr("The band and the language could not be stored in %1.")
+                          .arg(preferences_.location()));
+    }
     event->accept();
+}
+
+void MainWindow::reportMissingTexts()
+{
+    if (missingTextsReported_)
+        return;
+    missingTextsReported_ = true;
+    dialogs_.tell(
+        this, QMessageBox::Warning, tr("K39"),
+        tr("The Chinese texts could not be loaded; the windows show their English texts."));
 }
 
 } // namespace k39

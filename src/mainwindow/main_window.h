@@ -78,6 +78,8 @@ private:
     void buildEditHistory();
     void buildFileAdditions();
     void refreshCaptions();
+    // Tells the user once that the Chinese texts are missing.
+    void reportMissingTexts();
 
     AppState& state_;
     PreferenceStore& preferences_;
@@ -95,6 +97,7 @@ private:
     EditCommands* editCommands_ = nullptr;
     CsvCommands* csvCommands_ = nullptr;
     std::unique_ptr<NamedFiles> namedFiles_;
+    bool missingTextsReported_ = false;
 };
 
 } // namespace k39

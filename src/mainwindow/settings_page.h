@@ -2,13 +2,24 @@
 
 #include <QWidget>
 
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
 namespace k39 {
 
 struct AppState;
+struct SettingBinding;
+class ByteLimitedEdit;
 class UserDialogs;
 
 // The second page: the band list, the function settings and the custom information.
-// The controls keep state.settings current as the user changes them.
+// The controls keep state.settings current as the user changes them; the lists offer
+// their entries only (nothing can be typed over them).
 class SettingsPage : public QWidget
 {
     Q_OBJECT
@@ -22,14 +33,46 @@ public:
     void refreshRange();
     // Flushes an edit in progress (the custom information) into state.settings.
     void storeSettings();
+    // Captions and list entries in the installed language; every list keeps its entry.
+    void refreshCaptions();
 
 Q_SIGNALS:
     // A confirmed band change emptied the channel records; the grid must be redrawn.
     void channelsCleared();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // One visible setting: a labelled list, or a check box.
+    struct SettingControl {
+        const SettingBinding* binding = nullptr;
+        QLabel* label = nullptr;
+        QComboBox* list = nullptr;
+        QCheckBox* box = nullptr;
+    };
+
+    QGroupBox* buildBandFrame();
+    QGroupBox* buildFunctionFrame();
+    QGroupBox* buildCustomInfoFrame();
+    void addSetting(QWidget* frame, const char* key, int row, bool rightColumn);
+    void chooseBand(int index);
+    void checkBoxChanged(const SettingBinding& binding, bool checked);
+    void showCheckBoxes();
+
     AppState& state_;
     UserDialogs& dialogs_;
+
+    QGroupBox* bandFrame_ = nullptr;
+    QLabel* rangeLabel_ = nullptr;
+    QComboBox* bandList_ = nullptr;
+    QGroupBox* functionFrame_ = nullptr;
+    std::vector<SettingControl> settings_;
+    QGroupBox* customInfoFrame_ = nullptr;
+    QLabel* customInfoLabel_ = nullptr;
+    ByteLimitedEdit* customInfo_ = nullptr;
+    QLabel* serialNumberLabel_ = nullptr;
+    QLineEdit* serialNumber_ = nullptr;
 };
 
 } // namespace k39

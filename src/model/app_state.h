@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bands.h"
 #include "channels.h"
 #include "function_settings.h"
 #include "radio_image.h"
@@ -22,20 +23,14 @@ struct AppState {
     UiLanguage language = kChinese;
     quint8 bandIndex = 0;
     quint8 confirmedBand = 0;
-    double bandLowerLimit = 0.0;
-    double bandUpperLimit = 0.0;
-    qint16 bandLowerMHz = 0;
-    qint16 bandUpperMHz = 0;
+    BandLimits bandLimits; // of the current band, set by applyBandLimits
     quint8 comPort = 1;
-    QStringList portList;
     quint8 cloneDirection = 0; // 0 = read from the radio, 1 = write to it
     QString filePath = QStringLiteral("Untitled");
     QString appDir;
     std::array<QString, 5> softNames;
     QStringList toneList;
-    quint8 gridRows = 17;
-    quint8 gridCols = 10;
-    quint8 currentCol = 1;
+    quint8 currentCol = 1; // the grid cell whose editor is open or was last entered
     quint8 currentRow = 1;
     RadioImage image;
     RadioImage savedImage;

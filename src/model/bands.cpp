@@ -93,7 +93,10 @@ std::optional<TypedValue> localeNumber(const QString& text)
     return leadingNumber(QString::number(mhz, 'f', 9));
 }
 
-qint64 limitUnits(double limitMHz) { return std::llround(limitMHz * kUnitsPerMHz); }
+qint64 limitUnits(int limitMHz)
+{
+    return qint64(limitMHz) * kUnitsPerMHz;
+}
 
 void writeLimit(RadioImage& image, int address, double limitMHz)
 {
@@ -117,11 +120,6 @@ QString frequencyText(qint64 tenHz)
         .arg(units % kUnitsPerMHz, kFrequencyDecimals, 10, QLatin1Char('0'));
 }
 
-BandLimits bandLimitsOf(const AppState& state)
-{
-    return {state.bandLowerLimit, state.bandUpperLimit, state.bandLowerMHz, state.bandUpperMHz};
-}
-
 std::optional<int> bandIndexForCode(quint8 bandCode)
 {
     for (std::size_t i = 0; i < kBandTable.size(); ++i) {
@@ -141,12 +139,9 @@ void applyBandLimits(AppState& state)
 {
     if (state.bandIndex < kBandTable.size()) {
         const BandInfo& band = kBandTable[state.bandIndex];
-        state.bandLowerLimit = band.lowerMHz;
-        state.bandUpperLimit = band.upperMHz;
-        state.bandLowerMHz = qint16(band.lowerMHz);
-        state.bandUpperMHz = qint16(band.upperMHz);
+        state.bandLimits = {band.lowerMHz, band.upperMHz};
     }
-    writeBandLimitBytes(state.image, state.bandLowerLimit, state.bandUpperLimit);
+    writeBandLimitBytes(state.image, state.bandLimits.lowerMHz, state.bandLimits.upperMHz);
 }
 
 bool changeBand(AppState& state, int index, const std::function<bool()>& confirm)
@@ -200,11 +195,11 @@ QString normalizeFrequency(const QString& text, const BandLimits& band)
                                                 ? localeNumber(text)
                                                 : std::optional<TypedValue>(leadingNumber(text));
     if (!value)
-        return frequencyText(limitUnits(band.lowerLimit));
+        return frequencyText(limitUnits(band.lowerMHz));
     if (value->above(band.upperMHz))
-        return frequencyText(limitUnits(band.upperLimit));
+        return frequencyText(limitUnits(band.upperMHz));
     if (value->below(band.lowerMHz))
-        return frequencyText(limitUnits(band.lowerLimit));
+        return frequencyText(limitUnits(band.lowerMHz));
     // Both raster points lie at or below the value; the higher one is the nearer.
     const qint64 units = value->roundedUnits();
     return frequencyText(

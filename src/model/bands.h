@@ -23,19 +23,16 @@ struct BandInfo {
 // The seven bands, in the order of the band list (index = band index).
 extern const std::array<BandInfo, 7> kBandTable;
 
-// The current band's limits, as AppState keeps them.
+// The current band's limits. They always come from the band table, so whole MHz.
 struct BandLimits {
-    double lowerLimit = 0.0;
-    double upperLimit = 0.0;
-    qint16 lowerMHz = 0;
-    qint16 upperMHz = 0;
+    int lowerMHz = 0;
+    int upperMHz = 0;
 };
-BandLimits bandLimitsOf(const AppState& state);
 
 std::optional<int> bandIndexForCode(quint8 bandCode);
 
-// Sets the limits of state.bandIndex (kept as they are for an index outside the table)
-// and writes them into the image.
+// Sets state.bandLimits to those of state.bandIndex (kept as they are for an index
+// outside the table) and writes them into the image.
 void applyBandLimits(AppState& state);
 // Each limit as the four decimal digits of MHz * 10, two per byte, most significant first.
 // A limit outside 100.0..999.9 MHz has no such form and leaves its two bytes alone.

@@ -66,6 +66,15 @@ const std::array<SettingBinding, 25> kSettingBindings{{
     list("pf2", 0x011E, 11, LoadRule::OneBased, &FS::pf2),
 }};
 
+const SettingBinding* findSettingBinding(std::string_view key)
+{
+    for (const SettingBinding& b : kSettingBindings) {
+        if (key == b.key)
+            return &b;
+    }
+    return nullptr;
+}
+
 int entryFromByte(const SettingBinding& binding, quint8 value, int previousEntry)
 {
     switch (binding.rule) {
@@ -83,7 +92,7 @@ int entryFromByte(const SettingBinding& binding, quint8 value, int previousEntry
 
 quint8 byteFromEntry(const SettingBinding& binding, int entry)
 {
-    // A list with no valid selection (typed over) stores 0xFF rather than a wrapped byte.
+    // A list with no valid selection stores 0xFF rather than a wrapped byte.
     if (!isEntryOf(binding, entry))
         return kNoEntryByte;
     return static_cast<quint8>(binding.rule == LoadRule::OneBased ? entry + 1 : entry);

@@ -5,11 +5,13 @@
 #include <QString>
 
 #include <array>
+#include <string_view>
 
 namespace k39 {
 
-// The entries the settings panel selects: list entry numbers (0-based; -1 = the list
-// text was typed over and no entry is selected) and check-box states.
+// The entries the settings panel selects: list entry numbers (0-based; -1 = no entry
+// selected, which only a voice-prompt byte outside its range can leave before any
+// other load) and check-box states.
 struct FunctionSettings {
     // Visible controls.
     int voicePrompt = -1;
@@ -42,7 +44,7 @@ struct FunctionSettings {
     QString customInfo;
 };
 
-// Entry written when no list entry is selected.
+// Entry written when no list entry is selected: a byte no list of the radio uses.
 constexpr quint8 kNoEntryByte = 0xFF;
 
 enum class SettingKind {
@@ -73,6 +75,8 @@ struct SettingBinding {
 
 // Every control of the panel, in the order of the FunctionSettings fields.
 extern const std::array<SettingBinding, 25> kSettingBindings;
+// The binding with the given key, or nullptr.
+const SettingBinding* findSettingBinding(std::string_view key);
 
 // Rules for single values, usable without a whole image.
 int entryFromByte(const SettingBinding& binding, quint8 value, int previousEntry);

@@ -24,18 +24,16 @@ QString withTrailingSeparator(const QString& dir)
     return dir + QLatin1Char('/');
 }
 
-void startUp(AppState& state, PreferenceStore& preferences, LanguageSwitch& language,
+bool startUp(AppState& state, PreferenceStore& preferences, LanguageSwitch& language,
              const QString& programDir)
 {
     // The stored band is read but not used: the band always comes from the image.
     (void)preferences.value(kModelValue);
     state.bandIndex = 0;
     state.language = languageFromText(preferences.value(kLanguageRead));
-    language.apply(state.language);
+    const bool textsLoaded = language.apply(state.language);
     state.comPort = 1;
     state.toneList = buildToneList();
-    state.gridRows = 17;
-    state.gridCols = 10;
     state.filePath = QStringLiteral("Untitled");
     state.appDir = withTrailingSeparator(programDir);
     state.softNames = readSoftNames(softNamesDirectories(state.appDir), CodePage::ansi());
@@ -46,12 +44,15 @@ void startUp(AppState& state, PreferenceStore& preferences, LanguageSwitch& lang
     applyBandLimits(state);
     state.channels.refreshChannels(state.image);
     loadSettings(state.settings, state.image);
+    return textsLoaded;
 }
 
-void storePreferences(const AppState& state, PreferenceStore& preferences)
+bool storePreferences(const AppState& state, PreferenceStore& preferences)
 {
-    preferences.setValue(kModelValue, QString::number(state.bandIndex));
-    preferences.setValue(kLanguageWritten, QString::number(state.language));
+    const bool bandStored = preferences.setValue(kModelValue, QString::number(state.bandIndex));
+    const bool languageStored =
+        preferences.setValue(kLanguageWritten, QString::number(state.language));
+    return bandStored && languageStored;
 }
 
 } // namespace k39

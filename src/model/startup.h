@@ -10,12 +10,14 @@ class LanguageSwitch;
 
 // The start-up work that does not need a window: preferences, language, tone list,
 // custom names, the factory image, the band and the working copies of grid and panel.
-// The main window lays itself out around these steps.
-void startUp(AppState& state, PreferenceStore& preferences, LanguageSwitch& language,
+// The main window lays itself out around these steps. Returns false when the texts of
+// the stored language could not be loaded (the program then shows its English texts).
+bool startUp(AppState& state, PreferenceStore& preferences, LanguageSwitch& language,
              const QString& programDir);
 
-// What closing the main window stores: the band index and the language.
-void storePreferences(const AppState& state, PreferenceStore& preferences);
+// What closing the main window stores: the band index and the language. Returns false
+// when either could not be stored.
+bool storePreferences(const AppState& state, PreferenceStore& preferences);
 
 // The program directory with exactly one trailing separator.
 QString withTrailingSeparator(const QString& dir);

@@ -44,7 +44,7 @@ int segmentCount(double lowerLimit, double upperLimit)
 
 int segmentCount(const AppState& state)
 {
-    return segmentCount(state.bandLowerLimit, state.bandUpperLimit);
+    return segmentCount(state.bandLimits.lowerMHz, state.bandLimits.upperMHz);
 }
 
 QStringList tuningColumnHeaders(double lowerLimit, double upperLimit)
@@ -58,7 +58,7 @@ QStringList tuningColumnHeaders(double lowerLimit, double upperLimit)
 
 QStringList tuningColumnHeaders(const AppState& state)
 {
-    return tuningColumnHeaders(state.bandLowerLimit, state.bandUpperLimit);
+    return tuningColumnHeaders(state.bandLimits.lowerMHz, state.bandLimits.upperMHz);
 }
 
 int tuningSegmentWidthTwips(int count)

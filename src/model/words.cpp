@@ -1,5 +1,7 @@
 #include "words.h"
 
+#include "platform/language.h"
+
 #include <QCoreApplication>
 
 namespace k39::words {
@@ -22,19 +24,56 @@ QString bandChangeQuestion()
     return tr(QT_TRANSLATE_NOOP("k39::words", "Change frequency channel list will remove,sure?"));
 }
 
+namespace {
+
+const char* const kResourceContext = "k39::resource";
+
+// The numbered texts, in English; the English text is also the source for translation.
+struct ResourceEntry {
+    ResourceId id;
+    const char* english;
+};
+constexpr ResourceEntry kResources[] = {
+    {ResourceId::EmbeddedMessage, QT_TRANSLATE_NOOP("k39::resource", "Embedded Message")},
+    {ResourceId::Close, QT_TRANSLATE_NOOP("k39::resource", "&Close")},
+    {ResourceId::None, QT_TRANSLATE_NOOP("k39::resource", "None")},
+    {ResourceId::Ok, QT_TRANSLATE_NOOP("k39::resource", "&OK")},
+    {ResourceId::IncorrectFileType, QT_TRANSLATE_NOOP("k39::resource", "Incorrect File Type.")},
+    {ResourceId::FileModified,
+     QT_TRANSLATE_NOOP("k39::resource", "File has been modified, save it now?")},
+    {ResourceId::AllDataCleared, QT_TRANSLATE_NOOP("k39::resource", "All data will be cleared.")},
+    {ResourceId::Alert, QT_TRANSLATE_NOOP("k39::resource", "Alert!")},
+    {ResourceId::ScramblerNo, QT_TRANSLATE_NOOP("k39::resource", "Scrambler No.")},
+};
+
+const char* resourceSource(ResourceId id)
+{
+    for (const ResourceEntry& entry : kResources) {
+        if (entry.id == id)
+            return entry.english;
+    }
+    return "";
+}
+
+} // namespace
+
 QString resource(ResourceId id)
 {
-    auto rt = [](const char* text) { return QCoreApplication::translate("k39::resource", text); };
-    switch (id) {
-    case ResourceId::EmbeddedMessage: return rt(QT_TRANSLATE_NOOP("k39::resource", "Embedded Message"));
-    case ResourceId::Close: return rt(QT_TRANSLATE_NOOP("k39::resource", "&Close"));
-    case ResourceId::None: return rt(QT_TRANSLATE_NOOP("k39::resource", "None"));
-    case ResourceId::Ok: return rt(QT_TRANSLATE_NOOP("k39::resource", "&OK"));
-    case ResourceId::IncorrectFileType: return rt(QT_TRANSLATE_NOOP("k39::resource", "Incorrect File Type."));
-    case ResourceId::FileModified: return rt(QT_TRANSLATE_NOOP("k39::resource", "File has been modified, save it now?"));
-    case ResourceId::AllDataCleared: return rt(QT_TRANSLATE_NOOP("k39::resource", "All data will be cleared."));
-    case ResourceId::Alert: return rt(QT_TRANSLATE_NOOP("k39::resource", "Alert!"));
-    case ResourceId::ScramblerNo: return rt(QT_TRANSLATE_NOOP("k39::resource", "Scrambler No."));
+    return QCoreApplication::translate(kResourceContext, resourceSource(id));
+}
+
+QString resourceText(int number)
+{
+    // The base ids are the English numbers, 1001 to 1999: language 0 adds nothing.
+    const int language = number / 1000 - 1;
+    const int baseId = number - 1000 * language;
+    for (const ResourceEntry& entry : kResources) {
+        if (int(entry.id) != baseId)
+            continue;
+        if (language == 0)
+            return QString::fromUtf8(entry.english);
+        if (language == 1)
+            return chineseText(kResourceContext, entry.english);
     }
     return {};
 }

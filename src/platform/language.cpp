@@ -5,7 +5,15 @@
 
 namespace k39 {
 
-LanguageSwitch::LanguageSwitch() : chinese_(std::make_unique<QTranslator>()) {}
+QString LanguageSwitch::builtInChinese()
+{
+    return QStringLiteral(":/i18n/k39_zh_CN.qm");
+}
+
+LanguageSwitch::LanguageSwitch(QString chineseFile)
+    : chineseFile_(std::move(chineseFile)), chinese_(std::make_unique<QTranslator>())
+{
+}
 
 LanguageSwitch::~LanguageSwitch()
 {
@@ -18,7 +26,7 @@ bool LanguageSwitch::apply(quint8 language)
     if (language == 1) {
         if (installed_)
             return true;
-        if (chinese_->isEmpty() && !chinese_->load(QStringLiteral(":/i18n/k39_zh_CN.qm")))
+        if (chinese_->isEmpty() && !chinese_->load(chineseFile_))
             return false;
         installed_ = QCoreApplication::installTranslator(chinese_.get());
         return installed_;
@@ -27,6 +35,18 @@ bool LanguageSwitch::apply(quint8 language)
         QCoreApplication::removeTranslator(chinese_.get());
     installed_ = false;
     return true;
+}
+
+QString chineseText(const char* context, const char* sourceText)
+{
+    // Loaded once; the built-in texts never change while the program runs.
+    static const std::unique_ptr<QTranslator> chinese = [] {
+        auto translator = std::make_unique<QTranslator>();
+        (void)translator->load(LanguageSwitch::builtInChinese());
+        return translator;
+    }();
+    const QString text = chinese->translate(context, sourceText);
+    return text.isEmpty() ? QString::fromUtf8(sourceText) : text;
 }
 
 quint8 languageFromText(const QString& text)

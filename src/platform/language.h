@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <memory>
@@ -13,7 +14,10 @@ namespace k39 {
 class LanguageSwitch
 {
 public:
-    LanguageSwitch();
+    // The Chinese texts built into the program.
+    static QString builtInChinese();
+
+    explicit LanguageSwitch(QString chineseFile = builtInChinese());
     ~LanguageSwitch();
     LanguageSwitch(const LanguageSwitch&) = delete;
     LanguageSwitch& operator=(const LanguageSwitch&) = delete;
@@ -22,9 +26,14 @@ public:
     bool apply(quint8 language);
 
 private:
+    QString chineseFile_;
     std::unique_ptr<QTranslator> chinese_;
     bool installed_ = false;
 };
+
+// The built-in Chinese text of `sourceText`, whatever language is installed; the source
+// text itself when there is none.
+QString chineseText(const char* context, const char* sourceText);
 
 // The stored language text as the program reads it: empty gives Chinese, otherwise the
 // leading decimal number; anything but 0 or 1 gives Chinese.

@@ -1,5 +1,6 @@
 #include "preferences.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QVariant>
 
@@ -75,6 +76,11 @@ QString PreferenceStore::value(const QString& valueName) const
     default:
         return {};
     }
+}
+
+QString PreferenceStore::location() const
+{
+    return QDir::toNativeSeparators(settings_->fileName());
 }
 
 bool PreferenceStore::setValue(const QString& valueName, const QString& text)

@@ -26,6 +26,8 @@ public:
     QString value(const QString& valueName) const;
     // True when the value was stored.
     bool setValue(const QString& valueName, const QString& text);
+    // Where the values are kept (a file or a registry path), for messages.
+    QString location() const;
 
 private:
     explicit PreferenceStore(std::unique_ptr<QSettings> settings, QString group);

@@ -4,6 +4,7 @@
 #include "model/messages.h"
 #include "platform/code_page.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -70,7 +71,7 @@ protected:
     {
         AppState state;
         state.image = factoryImage();
-        state.channels.setChannelRx(1, QStringLiteral("446.25"), BandLimits{400, 500, 400, 500});
+        state.channels.setChannelRx(1, QStringLiteral("446.25"), BandLimits{400, 500});
         state.channels.commitChannels(state.image);
         encodeCustomInfo(state.image, QStringLiteral("K39"), CodePage::ansi());
         encodeMessageSlot(state.image, 1, QStringLiteral("中文 \"q\" \\"), CodePage::ansi());
@@ -155,31 +156,48 @@ TEST_F(CliTest, NewWithABandAppliesTheConfirmedBandChange)
     EXPECT_EQ(image.at(0x0383), 0x40);
 }
 
-TEST_F(CliTest, NewToAnUnwritablePlaceFails)
-{
-    const CliRun run = runCli({"new", "-o", path("no/such/dir/x.tw")});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_FALSE(run.err.trimmed().isEmpty());
-}
-
-TEST_F(CliTest, RefusedFileShowsTheWindowsMessage)
+// A failure names what was being done to which file, then the reason: the system's, or the
+// window's own message with the decoder's reason after it.
+TEST_F(CliTest, FileFailuresSayWhatWasDoneToWhichFile)
 {
     ASSERT_TRUE(writeFile(path("text.tw"), "just some text\n"));
+    ASSERT_TRUE(writeFile(path("list.csv"), "Location,Frequency\n1,446.25\n"));
+    const QString text = QDir::toNativeSeparators(path("text.tw"));
+    const QString missing = QDir::toNativeSeparators(path("missing.tw"));
+    const QString unwritable = QDir::toNativeSeparators(path("no/such/dir/x.tw"));
     struct Case {
         QStringList args;
         QString message;
+        int exitCode = 1;
     };
-    for (const Case& c : {Case{{"show", path("text.tw")}, "Incorrect File Type.\n"},
-                          Case{{"show", path("text.tw"), "--json"}, "Incorrect File Type.\n"},
-                          Case{{"show", path("text.tw"), "--lang", "zh"}, QStringLiteral("文件类型不正确。\n")}}) {
-        const CliRun run = runCli(c.args);
-        EXPECT_EQ(run.exitCode, 1);
+    const QString refused = QStringLiteral("Incorrect File Type. (other bytes start past the end)");
+    const QList<Case> cases{
+        {{"show", path("text.tw")}, "Cannot open \"" + text + "\".\n" + refused + "\n"},
+        {{"show", path("text.tw"), "--json"}, "Cannot open \"" + text + "\".\n" + refused + "\n"},
+        {{"show", path("text.tw"), "--lang", "zh"},
+         QStringLiteral("无法打开“") + text +
+             QStringLiteral("”。\n文件类型不正确。 (other bytes start past the end)\n")},
+        {{"show", path("missing.tw")}, "Cannot open \"" + missing + "\".\nNo such file or directory\n"},
+        {{"new", "-o", path("no/such/dir/x.tw")},
+         "Cannot save \"" + unwritable + "\".\nNo such file or directory\n"},
+        {{"export", path("missing.tw")}, "Cannot open \"" + missing + "\".\nNo such file or directory\n"},
+        {{"import", path("list.csv"), "--base", path("text.tw"), "-o", path("out.tw")},
+         "Cannot open \"" + text + "\".\n" + refused + "\n"},
+        {{"import", path("list.csv"), "-o", path("no/such/dir/x.tw")},
+         "Cannot save \"" + unwritable + "\".\nNo such file or directory\n"},
+        {{"diff", path("text.tw"), path("missing.tw")}, "Cannot open \"" + text + "\".\n" + refused + "\n", 2},
+    };
+    // The system's descriptions in English.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    for (const Case& c : cases) {
+        const CliRun run = runCli(c.args, env);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
         EXPECT_EQ(run.err, c.message);
         EXPECT_TRUE(run.out.isEmpty());
     }
-    const CliRun missing = runCli({"show", path("missing.tw")});
-    EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_FALSE(missing.err.trimmed().isEmpty());
+    EXPECT_FALSE(QFile::exists(path("no/such/dir/x.tw")));
+    EXPECT_FALSE(QFile::exists(path("out.tw")));
 }
 
 // A pipe without a writer is refused at once, for reading and for writing, and stays a pipe.

@@ -1,5 +1,6 @@
 #include "datafiles/data_file.h"
 #include "datafiles/eliminator.h"
+#include "case_names.h"
 #include "language_guard.h"
 #include "model/app_state.h"
 #include "model/bands.h"
@@ -81,7 +82,7 @@ TEST(DataFileCodec, ImagesSurviveEncodeAndDecode)
 // --- refused files
 
 struct RefusedFile {
-    const char* what;
+    const char* name;
     QByteArray bytes;
     const char* title; // nullptr: either title, depending on where the bytes stop making sense
 };
@@ -101,15 +102,16 @@ TEST_P(DataFileRefused, LeavesStateUntouched)
 
     try {
         loadDataFile(state, c.bytes);
-        ADD_FAILURE() << c.what << " was accepted";
+        ADD_FAILURE() << c.name << " was accepted";
     } catch (const DataFileError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Incorrect File Type.")) << c.what;
+        EXPECT_EQ(e.message(), QStringLiteral("Incorrect File Type.")) << c.name;
+        EXPECT_FALSE(e.detail().isEmpty()) << c.name; // why, for the command line
         if (c.title)
-            EXPECT_EQ(e.title(), QString::fromLatin1(c.title)) << c.what;
+            EXPECT_EQ(e.title(), QString::fromLatin1(c.title)) << c.name;
         else
-            EXPECT_TRUE(e.title() == "K39" || e.title() == "Error") << c.what;
+            EXPECT_TRUE(e.title() == "K39" || e.title() == "Error") << c.name;
     }
-    EXPECT_TRUE(Observed(state) == before) << c.what;
+    EXPECT_TRUE(Observed(state) == before) << c.name;
 }
 
 QByteArray withBytesReplaced(QByteArray bytes, int at, const QByteArray& replacement)
@@ -139,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"last byte lost", kFactoryFile.chopped(1), nullptr},
         RefusedFile{"one pass too many", withBytesReplaced(kFactoryFile, kFactoryFile.size() - 1,
                                                            QByteArray(1, kFactoryFile.back() + 1)),
-                    "Error"}));
+                    "Error"}),
+    NamedCase());
 
 TEST(DataFileRefusedMessage, FollowsTheLanguage)
 {

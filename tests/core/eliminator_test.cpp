@@ -1,3 +1,4 @@
+#include "case_names.h"
 #include "datafiles/eliminator.h"
 
 #include <gmock/gmock.h>
@@ -118,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RunCase{133, hex("FE7F7F7F7F")}, // longest run with its b
                       RunCase{134, hex("FF7F7F7F7F")}, // a full run, then b starts a new unit
                       RunCase{135, hex("FF3F7F7F7F")},
-                      RunCase{268, hex("FFFF7F7F7F")}));
+                      RunCase{268, hex("FFFF7F7F7F")}),
+    [](const auto& info) { return std::to_string(info.param.othersBefore) + "_others_before"; });
 
 TEST(eliminatorEncode, MoreThan255PassesIsAnError)
 {
@@ -196,6 +198,7 @@ TEST(EliminatorRoundTrip, RandomBuffersOfEveryLength)
 // --- refused streams
 
 struct BadStream {
+    const char* name;
     QByteArray stream;
     const char* reason; // part of the error text, so each row fails for its own reason
 };
@@ -218,17 +221,22 @@ const QByteArray kWorkedPass = hex("000007 00 00000E 7F817E 1122334455667788");
 
 INSTANTIATE_TEST_SUITE_P(
     Eliminator, EliminatorRefuses,
-    ::testing::Values(BadStream{QByteArray(), "empty"},
-                      BadStream{hex("000007 00 0000 01"), "header cut short"},
-                      BadStream{hex("0000FF 00 00000E 7F817E 01"),
-                                "other bytes start past the end"},
-                      BadStream{hex("000005 00 FFFFFF 7F 01"), "decodes too large"},
-                      BadStream{withPassCount(kWorkedPass.left(14), 1), "other bytes run out"},
-                      // Fourteen b promised, seven described, and nothing left to read as code.
-                      BadStream{hex("000005 00 00000E 7F 01"), "code bytes run past the end"},
-                      BadStream{repeated(kEliminatorMaxDecodedSize + 2, 0x00), "stream too large"},
-                      BadStream{QByteArray("Hello, this is not a data file.\r\n"),
-                                "other bytes start past the end"}));
+    ::testing::Values(
+        BadStream{"empty", QByteArray(), "empty"},
+        BadStream{"header cut short", hex("000007 00 0000 01"), "header cut short"},
+        BadStream{"code section longer than the pass", hex("0000FF 00 00000E 7F817E 01"),
+                  "other bytes start past the end"},
+        BadStream{"decodes too large", hex("000005 00 FFFFFF 7F 01"), "decodes too large"},
+        BadStream{"other bytes run out", withPassCount(kWorkedPass.left(14), 1),
+                  "other bytes run out"},
+        // Fourteen b promised, seven described, and nothing left to read as code.
+        BadStream{"code runs past the end", hex("000005 00 00000E 7F 01"),
+                  "code bytes run past the end"},
+        BadStream{"stream too large", repeated(kEliminatorMaxDecodedSize + 2, 0x00),
+                  "stream too large"},
+        BadStream{"text file", QByteArray("Hello, this is not a data file.\r\n"),
+                  "other bytes start past the end"}),
+    NamedCase());
 
 // Streams the encoder never writes but whose counts and codes can be followed to the end:
 // they decode as written.
@@ -266,7 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
                   hex("AA 01 40")},
         // Section length 4 while the code runs on into the other bytes.
         OddStream{"code read from the other bytes", hex("000004 00 000002 60 01"), hex("00 00 60")},
-        OddStream{"no pass at all", hex("1122 00"), hex("1122")}));
+        OddStream{"no pass at all", hex("1122 00"), hex("1122")}),
+    [](const auto& info) { return caseName(info.param.what); });
 
 TEST(eliminatorDecode, EachPassIsBounded)
 {

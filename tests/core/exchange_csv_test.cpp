@@ -12,7 +12,7 @@ using namespace exchange_test;
 
 namespace {
 
-const BandLimits kBand400to500{400.0, 500.0, 400, 500};
+const BandLimits kBand400to500{400, 500};
 const QString kHeader = QStringLiteral(
     "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
     "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\n");

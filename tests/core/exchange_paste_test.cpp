@@ -12,7 +12,7 @@ using namespace exchange_test;
 
 namespace {
 
-const BandLimits kBand400to500{400.0, 500.0, 400, 500};
+const BandLimits kBand400to500{400, 500};
 
 Record recordIn(const RadioImage& image, int channel)
 {

@@ -25,6 +25,12 @@ const SettingBinding& binding(const char* key)
     throw std::invalid_argument(key);
 }
 
+// A byte as two hexadecimal digits, for case names.
+std::string hexByte(quint8 byte)
+{
+    return QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper().toStdString();
+}
+
 FunctionSettings loadedFactory()
 {
     FunctionSettings settings;
@@ -153,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(FunctionSettings, ListSettingTest, ::testing::Values(
     ListCase{"voxProceedTone", 0x40, 1, 1},
     ListCase{"pf1", 0, 0, 1}, ListCase{"pf1", 1, 0, 1}, ListCase{"pf1", 11, 10, 11},
     ListCase{"pf1", 12, 0, 1},
-    ListCase{"pf2", 6, 5, 6}, ListCase{"pf2", 0xFF, 0, 1}));
+    ListCase{"pf2", 6, 5, 6}, ListCase{"pf2", 0xFF, 0, 1}),
+    [](const auto& info) { return std::string(info.param.key) + "_byte_" + std::to_string(info.param.loaded); });
 
 TEST(FunctionSettings, VoicePromptOutsideTheListKeepsWhateverWasSelected)
 {
@@ -202,9 +209,10 @@ INSTANTIATE_TEST_SUITE_P(FunctionSettings, DelayPairTest, ::testing::Values(
     PairCase{0x10, 0x0E, 0, 0x01, 0xFF},
     PairCase{0x00, 0xFF, 0, 0x01, 0xFF},
     PairCase{0x01, 0xFF, 0, 0x01, 0xFF},
-    PairCase{0xFF, 0xFF, 254, 0xFF, 0xFF}));
+    PairCase{0xFF, 0xFF, 254, 0xFF, 0xFF}),
+    [](const auto& info) { return "bytes_" + hexByte(info.param.first) + "_" + hexByte(info.param.second); });
 
-TEST(FunctionSettings, TypedOverListsStoreFF)
+TEST(FunctionSettings, ListsWithoutAnEntryStoreFF)
 {
     FunctionSettings settings = loadedFactory();
     for (const SettingBinding& b : kSettingBindings) {
@@ -271,7 +279,11 @@ INSTANTIATE_TEST_SUITE_P(FunctionSettings, CompanderScramblerTest, ::testing::Va
     ExclusionCase{0xFF, 0xFF, false, true, 0, 1},
     ExclusionCase{0x01, 0x00, true, false, 1, 0},
     ExclusionCase{0x00, 0x05, false, true, 0, 1},
-    ExclusionCase{0x00, 0x00, false, false, 0, 0}));
+    ExclusionCase{0x00, 0x00, false, false, 0, 0}),
+    [](const auto& info) {
+        return "scrambler_" + hexByte(info.param.scramblerByte) + "_compander_" +
+               hexByte(info.param.companderByte);
+    });
 
 TEST(FunctionSettings, CheckingOneBoxClearsTheOther)
 {
@@ -358,7 +370,11 @@ INSTANTIATE_TEST_SUITE_P(FunctionSettings, SettingTextTest, ::testing::Values(
     TextCase{"lookBackA", 1, "0.50", "0.50"},
     TextCase{"lookBackB", 91, "5.00", "5.00"},
     TextCase{"voxDelay", 3, "1.5 S", "1.5 S"},
-    TextCase{"voicePrompt", -1, "", ""}));
+    TextCase{"voicePrompt", -1, "", ""}),
+    [](const auto& info) {
+        const int entry = info.param.entry;
+        return std::string(info.param.key) + (entry < 0 ? "_no_entry" : "_entry_" + std::to_string(entry));
+    });
 
 TEST(FunctionSettings, LabelsFollowTheLanguage)
 {

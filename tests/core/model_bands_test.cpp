@@ -1,3 +1,4 @@
+#include "case_names.h"
 #include "model_test_support.h"
 
 #include "model/app_state.h"
@@ -38,7 +39,7 @@ protected:
         buildDefaultImage(state);
         refreshRange(state);
         applyBandLimits(state);
-        state.channels.setChannelRx(1, QStringLiteral("446.25"), bandLimitsOf(state));
+        state.channels.setChannelRx(1, QStringLiteral("446.25"), state.bandLimits);
         state.channels.commitChannels(state.image);
         state.image.set(layout::kScanAddLow, 0x81);
         state.image.set(layout::kScanAddHigh, 0x42);
@@ -63,8 +64,8 @@ protected:
 struct BandCase {
     int index;
     const char* listText;
-    double lower;
-    double upper;
+    int lower;
+    int upper;
     quint8 code;
     std::array<quint8, 4> limitBytes;
 };
@@ -84,10 +85,8 @@ TEST_P(BandRows, GiveTheirLimitsCodeAndLimitBytes)
 
     state.bandIndex = quint8(c.index);
     applyBandLimits(state);
-    EXPECT_EQ(state.bandLowerLimit, c.lower);
-    EXPECT_EQ(state.bandUpperLimit, c.upper);
-    EXPECT_EQ(state.bandLowerMHz, qint16(c.lower));
-    EXPECT_EQ(state.bandUpperMHz, qint16(c.upper));
+    EXPECT_EQ(state.bandLimits.lowerMHz, c.lower);
+    EXPECT_EQ(state.bandLimits.upperMHz, c.upper);
     EXPECT_EQ(limitBytes(state.image), c.limitBytes);
 }
 
@@ -98,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Table, BandRows, ::testing::Values(
     BandCase{3, "370-390MHz", 370, 390, 0x63, {0x37, 0x00, 0x39, 0x00}},
     BandCase{4, "350-370MHz", 350, 370, 0x53, {0x35, 0x00, 0x37, 0x00}},
     BandCase{5, "600-620MHz", 600, 620, 0x73, {0x60, 0x00, 0x62, 0x00}},
-    BandCase{6, "136-174MHz", 136, 174, 0x01, {0x13, 0x60, 0x17, 0x40}}));
+    BandCase{6, "136-174MHz", 136, 174, 0x01, {0x13, 0x60, 0x17, 0x40}}),
+    [](const auto& info) { return caseName(info.param.listText); });
 
 TEST_F(Bands, CodesOutsideTheTableNameNoBand)
 {
@@ -113,8 +113,8 @@ TEST_F(Bands, IndexOutsideTheTableKeepsTheLimitsAndWritesThem)
     state.image.set(0x0382, 0x99);
     state.bandIndex = 7;
     applyBandLimits(state);
-    EXPECT_EQ(state.bandLowerLimit, 400.0);
-    EXPECT_EQ(state.bandUpperLimit, 430.0);
+    EXPECT_EQ(state.bandLimits.lowerMHz, 400);
+    EXPECT_EQ(state.bandLimits.upperMHz, 430);
     EXPECT_EQ(limitBytes(state.image), (std::array<quint8, 4>{0x40, 0x00, 0x43, 0x00}));
 }
 
@@ -144,7 +144,7 @@ TEST_F(Bands, CancelKeepsEverything)
     EXPECT_TRUE(state.image == before);
     EXPECT_EQ(state.bandIndex, 0);
     EXPECT_EQ(state.confirmedBand, 0);
-    EXPECT_EQ(state.bandUpperLimit, 500.0);
+    EXPECT_EQ(state.bandLimits.upperMHz, 500);
     EXPECT_EQ(state.channels.cell(1, 1), QStringLiteral("446.25000"));
 }
 
@@ -174,8 +174,8 @@ TEST_F(Bands, OkClearsTheChannelsAndWritesTheBandOnly)
     EXPECT_EQ(questions, 1);
     EXPECT_EQ(state.bandIndex, 1);
     EXPECT_EQ(state.confirmedBand, 1);
-    EXPECT_EQ(state.bandLowerMHz, 450);
-    EXPECT_EQ(state.bandUpperMHz, 490);
+    EXPECT_EQ(state.bandLimits.lowerMHz, 450);
+    EXPECT_EQ(state.bandLimits.upperMHz, 490);
 
     EXPECT_EQ(state.image.at(0x01B9), 0x33);
     EXPECT_EQ(state.image.at(0x01BD), 0x21);
@@ -254,7 +254,7 @@ TEST_P(Adoption, TakesTheBandOfTheArrivedImage)
     EXPECT_EQ(questions, c.startBand == 0 ? 0 : 1);
     EXPECT_EQ(state.bandIndex, c.adoptedBand);
     EXPECT_EQ(state.confirmedBand, c.adoptedBand);
-    EXPECT_EQ(state.bandLowerMHz, kBandTable.at(std::size_t(c.adoptedBand)).lowerMHz);
+    EXPECT_EQ(state.bandLimits.lowerMHz, kBandTable.at(std::size_t(c.adoptedBand)).lowerMHz);
     EXPECT_EQ(limitBytes(state.image), c.limitBytes);
     EXPECT_EQ(state.image.at(0x01BD), c.code) << "the code stays as it arrived";
 }
@@ -264,7 +264,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, Adoption, ::testing::Values(
     AdoptionCase{0x73, 0, 5, {0x60, 0x00, 0x62, 0x00}},
     AdoptionCase{0x01, 2, 6, {0x13, 0x60, 0x17, 0x40}},
     AdoptionCase{0x99, 2, 2, {0x40, 0x00, 0x43, 0x00}},   // unknown code: the current band stays
-    AdoptionCase{0xFF, 0, 0, {0x40, 0x00, 0x50, 0x00}}));
+    AdoptionCase{0xFF, 0, 0, {0x40, 0x00, 0x50, 0x00}}),
+    [](const auto& info) { return "code_" + caseName(QString::number(info.param.code, 16)); });
 
 TEST_F(Bands, AdoptionWorksWithoutAHook)
 {
@@ -294,7 +295,7 @@ TEST_P(FrequencyNormalizing, ClampsAndSnapsToTheRaster)
     const TypedFrequencyCase& c = GetParam();
     state.bandIndex = quint8(c.band);
     applyBandLimits(state);
-    EXPECT_EQ(normalizeFrequency(QString::fromLatin1(c.typed), bandLimitsOf(state)),
+    EXPECT_EQ(normalizeFrequency(QString::fromLatin1(c.typed), state.bandLimits),
               QString::fromLatin1(c.result))
         << c.typed;
 }
@@ -329,4 +330,5 @@ INSTANTIATE_TEST_SUITE_P(Typed, FrequencyNormalizing, ::testing::Values(
     TypedFrequencyCase{5, "446.25", "600.00000"},
     TypedFrequencyCase{6, "145.5", "145.50000"},
     TypedFrequencyCase{6, "136.0125", "136.01250"},
-    TypedFrequencyCase{6, "200", "174.00000"}));
+    TypedFrequencyCase{6, "200", "174.00000"}),
+    [](const auto& info) { return "band_" + std::to_string(info.param.band) + "_" + caseName(info.param.typed); });

@@ -19,7 +19,7 @@ class ChannelChoicesTest : public testing::TestWithParam<quint8>
 TEST_P(ChannelChoicesTest, EveryChoiceSurvivesACommit)
 {
     LanguageGuard language(GetParam());
-    const BandLimits band{400.0, 500.0, 400, 500};
+    const BandLimits band{400, 500};
     for (int cell = ChannelTable::Power; cell <= ChannelTable::Scrambler; ++cell) {
         const QStringList choices = cellChoices(cell);
         ASSERT_GE(choices.size(), 2) << "cell " << cell;

@@ -1,3 +1,4 @@
+#include "case_names.h"
 #include "language_guard.h"
 #include "model_test_support.h"
 
@@ -47,7 +48,7 @@ QStringList texts(std::initializer_list<const char*> cells)
     return list;
 }
 
-const BandLimits kBand400to500{400.0, 500.0, 400, 500};
+const BandLimits kBand400to500{400, 500};
 
 // rx 446.25000, tx 440.00625, rx tone 67.0, tx tone D023I, busy lock, high power, wide,
 // scrambler 5, and bits the grid does not show in +12, +13, +14 and +15.
@@ -97,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, FrequencyCodec, ::testing::Values(
     FrequencyCase{{0x00, 0x00, 0x60, 0x13}, "136.00000"},
     FrequencyCase{{0x99, 0x99, 0x99, 0x99}, "999.99999"},
     FrequencyCase{{0x00, 0x00, 0x00, 0x01}, "10.00000"}, // short integer part survives
-    FrequencyCase{{0x00, 0x00, 0x00, 0x00}, "0.00000"}));
+    FrequencyCase{{0x00, 0x00, 0x00, 0x00}, "0.00000"}),
+    [](const auto& info) { return caseName(info.param.text); });
 
 TEST_F(Channels, FrequencyWithAMarkerOrANonDecimalNibbleReadsEmpty)
 {
@@ -309,7 +311,8 @@ INSTANTIATE_TEST_SUITE_P(Channels, ScanAddBits, ::testing::Values(
     ScanBitCase{1, layout::kScanAddLow, 0x01},
     ScanBitCase{8, layout::kScanAddLow, 0x80},
     ScanBitCase{9, layout::kScanAddHigh, 0x01},
-    ScanBitCase{16, layout::kScanAddHigh, 0x80}));
+    ScanBitCase{16, layout::kScanAddHigh, 0x80}),
+    [](const auto& info) { return "channel_" + std::to_string(info.param.channel); });
 
 TEST_F(Channels, UnknownOptionTextsSetPowerAndWidthButLeaveLockAndScan)
 {

@@ -21,7 +21,7 @@ protected:
         buildDefaultImage(state);
         refreshRange(state);
         applyBandLimits(state);
-        state.channels.setChannelRx(1, QStringLiteral("446.25"), bandLimitsOf(state));
+        state.channels.setChannelRx(1, QStringLiteral("446.25"), state.bandLimits);
         state.channels.commitChannels(state.image);
         state.image.set(layout::channelRecord(1) + layout::kByte14, 0x5A);
         state.channels.refreshChannels(state.image);
@@ -29,7 +29,7 @@ protected:
 
     void type(int channel, const QString& rx)
     {
-        state.channels.setChannelRx(channel, rx, bandLimitsOf(state));
+        state.channels.setChannelRx(channel, rx, state.bandLimits);
     }
 
     LocaleGuard locale_{QLocale::c()};
@@ -87,15 +87,15 @@ TEST_F(EditSnapshots, UndoOfABandChangeRestoresBandChannelsAndLimitsOnly)
     const EditSnapshot after = EditSnapshot::capture(state);
     EXPECT_FALSE(after.sameBand(before));
     state.image.set(0x0134, 0x07); // a setting changed after the band: it stays
-    state.bandLowerLimit = 420.0;   // and so do limits set in the advanced window
-    writeBandLimitBytes(state.image, state.bandLowerLimit, state.bandUpperLimit);
+    state.bandLimits.lowerMHz = 420; // and so do limits set in the advanced window
+    writeBandLimitBytes(state.image, state.bandLimits.lowerMHz, state.bandLimits.upperMHz);
     const EditSnapshot edited = EditSnapshot::capture(state);
     EXPECT_EQ(edited, after);
 
     EditSnapshot::apply(state, after, before);
     EXPECT_EQ(state.bandIndex, 0);
     EXPECT_EQ(state.confirmedBand, 0);
-    EXPECT_EQ(state.bandLowerMHz, 400);
+    EXPECT_EQ(state.bandLimits.lowerMHz, 400);
     EXPECT_EQ(state.channels.cell(1, ChannelTable::RxFrequency), QStringLiteral("446.25000"));
     for (int address = 0; address < RadioImage::kSize; ++address) {
         if (address != 0x0134) {
@@ -106,7 +106,7 @@ TEST_F(EditSnapshots, UndoOfABandChangeRestoresBandChannelsAndLimitsOnly)
 
     EditSnapshot::apply(state, before, after);
     EXPECT_EQ(state.bandIndex, 3);
-    EXPECT_EQ(state.bandLowerMHz, kBandTable[3].lowerMHz);
+    EXPECT_EQ(state.bandLimits.lowerMHz, kBandTable[3].lowerMHz);
     EXPECT_EQ(state.image.at(layout::kBandCode), kBandTable[3].bandCode);
     EXPECT_EQ(state.channels.cell(1, ChannelTable::RxFrequency), QString());
 }

@@ -15,7 +15,7 @@ class DecimalComma : public ::testing::Test
 {
 protected:
     LocaleGuard locale_{QLocale(QLocale::German, QLocale::Germany)};
-    const BandLimits band_{400.0, 500.0, 400, 500};
+    const BandLimits band_{400, 500};
 };
 
 TEST_F(DecimalComma, TonesUseTheComma)

@@ -78,8 +78,8 @@ TEST(StartUpSteps, LeaveTheImageChangedOnlyInTheUpperLimit)
     EXPECT_EQ(state.language, kChinese); // no stored language
     EXPECT_EQ(state.bandIndex, 0);
     EXPECT_EQ(state.confirmedBand, 0);
-    EXPECT_EQ(state.bandLowerLimit, 400.0);
-    EXPECT_EQ(state.bandUpperLimit, 500.0);
+    EXPECT_EQ(state.bandLimits.lowerMHz, 400);
+    EXPECT_EQ(state.bandLimits.upperMHz, 500);
     ASSERT_EQ(state.toneList.size(), 261);
     EXPECT_EQ(state.toneList.at(0), QStringLiteral("无"));
     for (int row = 1; row <= ChannelTable::kRows; ++row)

@@ -1,3 +1,4 @@
+#include "case_names.h"
 #include "language_guard.h"
 #include "model_test_support.h"
 
@@ -117,7 +118,14 @@ INSTANTIATE_TEST_SUITE_P(Codes, ToneDecoding, ::testing::Values(
     DecodeCase{{0x13, 0xB8}, ""},
     DecodeCase{{0xFF, 0x27}, ""},       // DCS value below 0x800
     DecodeCase{{0x00, 0x2A}, ""},       // DCS value at 0xA00
-    DecodeCase{{0xFF, 0xAF}, ""}));
+    DecodeCase{{0xFF, 0xAF}, ""}),
+    [](const auto& info) {
+        const ToneCode code = info.param.code;
+        return "code_" + QStringLiteral("%1_%2")
+                             .arg(code.low, 2, 16, QLatin1Char('0'))
+                             .arg(code.high, 2, 16, QLatin1Char('0'))
+                             .toStdString();
+    });
 
 struct EncodeCase {
     const char* text;
@@ -154,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, ToneEncoding, ::testing::Values(
     EncodeCase{"D023X", {0xFF, 0xFF}},
     EncodeCase{"67.0N", {0xFF, 0xFF}},
     EncodeCase{"500.0", {0xFF, 0xFF}},  // beyond the 12 bits of the code
-    EncodeCase{"-5", {0xFF, 0xFF}}));
+    EncodeCase{"-5", {0xFF, 0xFF}}),
+    [](const auto& info) { return caseName(info.param.text); });
 
 struct ToneTextCase {
     const char* typed;
@@ -195,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(Typed, ToneNormalizing, ::testing::Values(
     ToneTextCase{"D", "D000N"},
     ToneTextCase{"DN", "D000N"},
     ToneTextCase{"D2.5", "D003N"},
-    ToneTextCase{"D99999999999999999999", "D777N"}));
+    ToneTextCase{"D99999999999999999999", "D777N"}),
+    [](const auto& info) { return caseName(info.param.typed); });
 
 TEST_F(Tones, NoToneTextFollowsTheLanguage)
 {

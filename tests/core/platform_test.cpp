@@ -90,6 +90,37 @@ TEST(Language, SwitchChangesTheCoreWords)
     EXPECT_EQ(words::resource(words::ResourceId::None), QStringLiteral("None"));
 }
 
+// Numbered texts are language * 1000 + base id, whatever language is installed.
+TEST(Language, ResourceTextsByNumber)
+{
+    const struct {
+        int number;
+        const char16_t* text;
+    } cases[] = {
+        {1107, u"Embedded Message"}, {2107, u"嵌入信息"},   {1135, u"&Close"},
+        {2135, u"关闭(&C)"},         {1137, u"None"},       {2137, u"无"},
+        {1156, u"&OK"},              {2156, u"确定(&O)"},   {1319, u"Incorrect File Type."},
+        {2320, u"文件已被修改，是否保存？"},                 {2322, u"所有数据将被清空。"},
+        {1495, u"Alert!"},           {2495, u"警告!"},      {1519, u"Scrambler No."},
+        {2519, u"扰频组别"},         {107, u""},            {3107, u""},
+        {1108, u""},                 {0, u""},              {-1107, u""},
+    };
+    for (const quint8 installed : {kEnglish, kChinese}) {
+        LanguageSwitch language;
+        ASSERT_TRUE(language.apply(installed));
+        for (const auto& c : cases)
+            EXPECT_EQ(words::resourceText(c.number), QString::fromUtf16(c.text)) << c.number;
+    }
+}
+
+TEST(Language, MissingTranslationIsReported)
+{
+    LanguageSwitch language(QStringLiteral("/no/such/k39_zh_CN.qm"));
+    EXPECT_FALSE(language.apply(kChinese));
+    EXPECT_EQ(words::high(), QStringLiteral("Hight"));
+    EXPECT_TRUE(language.apply(kEnglish));
+}
+
 class PreferencesTest : public ::testing::Test
 {
 protected:
@@ -137,6 +168,8 @@ TEST_F(PreferencesTest, UnwritableStoreReportsFailure)
     writeFile(blocker, "x");
     auto store = PreferenceStore::inFile(blocker + QStringLiteral("/prefs.ini"));
     EXPECT_FALSE(store.setValue(QStringLiteral("Model"), QStringLiteral("0")));
+    EXPECT_FALSE(storePreferences(AppState(), store));
+    EXPECT_TRUE(store.location().endsWith(QStringLiteral("prefs.ini")));
 }
 
 TEST_F(PreferencesTest, StartUpAndExitRoundTrip)
@@ -146,12 +179,12 @@ TEST_F(PreferencesTest, StartUpAndExitRoundTrip)
     {
         auto store = PreferenceStore::inFile(path());
         AppState state;
-        startUp(state, store, language, programDir.path());
+        EXPECT_TRUE(startUp(state, store, language, programDir.path()));
         EXPECT_EQ(state.language, kChinese); // no stored value
         EXPECT_EQ(state.bandIndex, 0);
         state.language = kEnglish;
         state.bandIndex = 5;
-        storePreferences(state, store);
+        EXPECT_TRUE(storePreferences(state, store));
     }
     auto store = PreferenceStore::inFile(path());
     EXPECT_EQ(store.value(QStringLiteral("Model")), QStringLiteral("5"));

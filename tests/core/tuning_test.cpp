@@ -31,7 +31,10 @@ INSTANTIATE_TEST_SUITE_P(Tuning, TuningColumnsTest, ::testing::Values(
     BandCase{370, 390, 3667, {"375M", "385M", "395M"}},
     BandCase{350, 370, 3667, {"355M", "365M", "375M"}},
     BandCase{600, 620, 3667, {"605M", "615M", "625M"}},
-    BandCase{136, 174, 2200, {"135M", "145M", "155M", "165M", "175M"}}));
+    BandCase{136, 174, 2200, {"135M", "145M", "155M", "165M", "175M"}}),
+    [](const auto& info) {
+        return "band_" + std::to_string(info.param.lower) + "_" + std::to_string(info.param.upper);
+    });
 
 TEST(Tuning, SegmentCountStaysWithinTheTable)
 {

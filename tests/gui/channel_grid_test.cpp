@@ -96,7 +96,7 @@ struct GridWindow {
     void fillChannels(const QString& frequency)
     {
         for (int channel = 1; channel <= 16; ++channel)
-            state.channels.setChannelRx(channel, frequency, bandLimitsOf(state));
+            state.channels.setChannelRx(channel, frequency, state.bandLimits);
         grid()->refreshChannels();
     }
     QLineEdit* frequencyEditor() const { return qobject_cast<QLineEdit*>(grid()->openEditor()); }
@@ -398,7 +398,7 @@ private Q_SLOTS:
         QVERIFY(w.showActive());
         w.fillChannels(QStringLiteral("446"));
         if (withoutTx) {
-            w.state.channels.setChannelTx(channel, QString(), bandLimitsOf(w.state));
+            w.state.channels.setChannelTx(channel, QString(), w.state.bandLimits);
             w.grid()->refreshChannels();
         }
         w.moveTo(channel, column);
@@ -466,7 +466,7 @@ private Q_SLOTS:
         if (inUse)
             w.fillChannels(QStringLiteral("446"));
         if (withoutTx) {
-            w.state.channels.setChannelTx(7, QString(), bandLimitsOf(w.state));
+            w.state.channels.setChannelTx(7, QString(), w.state.bandLimits);
             w.grid()->refreshChannels();
         }
         w.click(7, column);
@@ -619,8 +619,8 @@ private Q_SLOTS:
         GridWindow w(prefsPath(), programDir(), kChinese);
         QVERIFY(w.showActive());
         w.fillChannels(QStringLiteral("446.00625"));
-        w.state.channels.setChannelTx(2, QString(), bandLimitsOf(w.state));
-        w.state.channels.setChannelRx(16, QString(), bandLimitsOf(w.state));
+        w.state.channels.setChannelTx(2, QString(), w.state.bandLimits);
+        w.state.channels.setChannelRx(16, QString(), w.state.bandLimits);
         w.grid()->refreshChannels();
         for (UiLanguage language : {kChinese, kEnglish}) {
             w.window.switchLanguage(language);

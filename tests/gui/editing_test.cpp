@@ -89,7 +89,7 @@ struct EditingWindow {
     // Channels with rx = tx, as typed.
     void fill(int channel, const QString& rx)
     {
-        state.channels.setChannelRx(channel, rx, bandLimitsOf(state));
+        state.channels.setChannelRx(channel, rx, state.bandLimits);
         grid()->refreshChannels();
     }
     // The 16-byte record of a channel after the table is committed.

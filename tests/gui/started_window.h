@@ -11,31 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTabWidget>
-
-// One start of the main window over preferences kept in a file.
-struct StartedWindow {
-    StartedWindow(const QString& prefsPath, const QString& programDir)
-        : prefs(k39::PreferenceStore::inFile(prefsPath)),
-          window(state, prefs, language, dialogs, programDir)
-    {
-    }
-    ~StartedWindow() { language.apply(k39::kEnglish); }
-
-    QString tabText(int page) const
-    {
-        return window.findChild<QTabWidget*>(QStringLiteral("pages"))->tabText(page);
-    }
-    QString brand() const
-    {
-        return window.findChild<QLabel*>(QStringLiteral("brandLabel"))->text();
-    }
-
-    k39::PreferenceStore prefs;
-    k39::AppState state;
-    k39::LanguageSwitch language;
-    ScriptedDialogs dialogs;
-    k39::MainWindow window;
-};
+#include <QTemporaryDir>
 
 // The custom-names file of the window tests, in GBK: 品牌, Brand, 标题, Title, 9.9.
 inline bool writeTestSoftNames(const QString& programDir)
@@ -44,3 +20,46 @@ inline bool writeTestSoftNames(const QString& programDir)
     return names.open(QIODevice::WriteOnly) &&
            names.write("\xC6\xB7\xC5\xC6\nBrand\n\xB1\xEA\xCC\xE2\nTitle\n9.9\n") > 0;
 }
+
+// A program directory with the test custom names, and a place for the preference file,
+// both temporary.
+struct Installation {
+    Installation() { writeTestSoftNames(programDir.path()); }
+    QString prefsPath() const { return prefsDir.filePath(QStringLiteral("prefs.ini")); }
+
+    QTemporaryDir programDir;
+    QTemporaryDir prefsDir;
+};
+
+// One start of the main window over preferences kept in a file; the dialogs are answered
+// from a script. `chineseTexts` replaces the built-in translation (a missing file tests
+// the program without it).
+struct StartedWindow {
+    StartedWindow(const QString& prefsPath, const QString& programDir,
+                  const QString& chineseTexts = k39::LanguageSwitch::builtInChinese())
+        : prefs(k39::PreferenceStore::inFile(prefsPath)), language(chineseTexts),
+          window(state, prefs, language, dialogs, programDir)
+    {
+    }
+    explicit StartedWindow(const Installation& installation,
+                           const QString& chineseTexts = k39::LanguageSwitch::builtInChinese())
+        : StartedWindow(installation.prefsPath(), installation.programDir.path(), chineseTexts)
+    {
+    }
+    ~StartedWindow() { language.apply(k39::kEnglish); }
+
+    QTabWidget* pages() const { return find<QTabWidget>(QStringLiteral("pages")); }
+    QString tabText(int page) const { return pages()->tabText(page); }
+    QString brand() const { return find<QLabel>(QStringLiteral("brandLabel"))->text(); }
+    template <class Widget>
+    Widget* find(const QString& objectName) const
+    {
+        return window.findChild<Widget*>(objectName);
+    }
+
+    k39::PreferenceStore prefs;
+    k39::AppState state;
+    k39::LanguageSwitch language;
+    ScriptedDialogs dialogs;
+    k39::MainWindow window;
+};

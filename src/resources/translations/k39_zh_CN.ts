@@ -124,6 +124,18 @@
         <source>Optional</source>
         <translation>可选功能</translation>
     </message>
+    <message>
+        <source>K39</source>
+        <translation>K39</translation>
+    </message>
+    <message>
+        <source>The band and the language could not be stored in %1.</source>
+        <translation>无法将频段和语言保存到 %1。</translation>
+    </message>
+    <message>
+        <source>The Chinese texts could not be loaded; the windows show their English texts.</source>
+        <translation>无法载入中文文本，窗口以英文显示。</translation>
+    </message>
 </context>
 <context>
     <name>k39::CsvCommands</name>
@@ -421,6 +433,29 @@
     </message>
 </context>
 <context>
+    <name>k39::SettingsPage</name>
+    <message>
+        <source>Model</source>
+        <translation>机型</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>频段</translation>
+    </message>
+    <message>
+        <source>Optional Set</source>
+        <translation>功能设置</translation>
+    </message>
+    <message>
+        <source>Embedded</source>
+        <translation>嵌入信息</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>流水号</translation>
+    </message>
+</context>
+<context>
     <name>k39::DataFile</name>
     <message>
         <source>K39</source>
@@ -644,6 +679,10 @@
     <message>
         <source>Write the channels of a data file as a CSV channel list.</source>
         <translation>将数据文件的信道写成 CSV 信道列表。</translation>
+    </message>
+    <message>
+        <source>The Chinese texts could not be loaded; the words are shown in English.</source>
+        <translation>无法载入中文文本，以英文显示。</translation>
     </message>
 </context>
 <context>
