@@ -1,6 +1,7 @@
 #include "language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace k39 {
@@ -11,18 +12,46 @@ QString LanguageSwitch::builtInChinese()
 }
 
 LanguageSwitch::LanguageSwitch(QString chineseFile)
-    : chineseFile_(std::move(chineseFile)), chinese_(std::make_unique<QTranslator>())
+    : chineseFile_(std::move(chineseFile)),
+      chinese_(std::make_unique<QTranslator>()),
+      toolkitChinese_(std::make_unique<QTranslator>())
 {
 }
 
 LanguageSwitch::~LanguageSwitch()
 {
-    if (installed_ && QCoreApplication::instance())
+    if (!QCoreApplication::instance())
+        return;
+    if (installed_)
         QCoreApplication::removeTranslator(chinese_.get());
+    if (toolkitInstalled_)
+        QCoreApplication::removeTranslator(toolkitChinese_.get());
+}
+
+// Best effort: without Qt's own Chinese texts the standard buttons and file dialogs
+// simply stay in English; every text of k39 itself comes from its own translation.
+void LanguageSwitch::applyToolkitTexts(bool chinese)
+{
+    if (!QCoreApplication::instance())
+        return;
+    if (!chinese) {
+        if (toolkitInstalled_)
+            QCoreApplication::removeTranslator(toolkitChinese_.get());
+        toolkitInstalled_ = false;
+        return;
+    }
+    if (toolkitInstalled_)
+        return;
+    if (toolkitChinese_->isEmpty() &&
+        !toolkitChinese_->load(QStringLiteral("qtbase_zh_CN"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    toolkitInstalled_ = QCoreApplication::installTranslator(toolkitChinese_.get());
 }
 
 bool LanguageSwitch::apply(quint8 language)
 {
+    applyToolkitTexts(language == 1);
     if (language == 1) {
         if (installed_)
             return true;

@@ -26,9 +26,14 @@ public:
     bool apply(quint8 language);
 
 private:
+    void applyToolkitTexts(bool chinese);
+
     QString chineseFile_;
     std::unique_ptr<QTranslator> chinese_;
+    // Qt's own texts (standard buttons, file dialogs), where the system has them.
+    std::unique_ptr<QTranslator> toolkitChinese_;
     bool installed_ = false;
+    bool toolkitInstalled_ = false;
 };
 
 // The built-in Chinese text of `sourceText`, whatever language is installed; the source
