@@ -32,8 +32,9 @@ QList<const ExchangeIssue*> byLine(const QList<ExchangeIssue>& issues)
     QList<const ExchangeIssue*> sorted;
     for (const ExchangeIssue& issue : issues)
         sorted << &issue;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const ExchangeIssue* a, const ExchangeIssue* b) { return a->line < b->line; });
+    std::stable_sort(sorted.begin(), sorted.end(), [](const ExchangeIssue* a, const ExchangeIssue* b) {
+        return a->line < b->line;
+    });
     return sorted;
 }
 

@@ -1,4 +1,4 @@
-#include "scripted_dialogs.h"
+#include "started_window.h"
 
 #include "mainwindow/channel_grid_view.h"
 #include "mainwindow/edit_history.h"
@@ -128,9 +128,7 @@ private Q_SLOTS:
     {
         programDir_.reset(new QTemporaryDir);
         prefsDir_.reset(new QTemporaryDir);
-        QFile names(programDir_->filePath(kSoftNamesFileName));
-        QVERIFY(names.open(QIODevice::WriteOnly));
-        names.write("\xC6\xB7\xC5\xC6\nBrand\n\xB1\xEA\xCC\xE2\nTitle\n9.9\n"); // 品牌, 标题 in GBK
+        QVERIFY(writeTestSoftNames(programDir_->path()));
     }
 
     void undoAndRedoOfCellEdits()

@@ -86,7 +86,8 @@ private Q_SLOTS:
         dialogs().answers << QMessageBox::No; // the question of Open: the image changed
         dialogs().fileNames << list;
         action("importCsvAction")->trigger();
-        QCOMPARE(dialogs().shown.last().text, QStringLiteral("File has been modified, save it now?"));
+        QCOMPARE(dialogs().shown.last().text,
+                 QStringLiteral("File has been modified, save it now?"));
         QCOMPARE(row(1), channel1);
         QCOMPARE(row(9), channel9);
         QVERIFY(imageChanged(state()));
@@ -119,8 +120,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("says");
-        QTest::newRow("a bad row") << QByteArray("Location,Frequency\n1,446.1\n2,abc\n")
-                                   << QStringLiteral("Line 3, Frequency: \"abc\" is not a frequency in MHz.");
+        QTest::newRow("a bad row")
+            << QByteArray("Location,Frequency\n1,446.1\n2,abc\n")
+            << QStringLiteral("Line 3, Frequency: \"abc\" is not a frequency in MHz.");
         QTest::newRow("outside the band") << QByteArray("Location,Frequency\n1,146.1\n")
                                           << QStringLiteral("Line 2, Frequency: 146.100000 MHz");
         QTest::newRow("a directory") << QByteArray() << QStringLiteral("Is a directory");
@@ -141,7 +143,8 @@ private Q_SLOTS:
         dialogs().answers << QMessageBox::No;
         dialogs().fileNames << list;
         action("importCsvAction")->trigger();
-        QVERIFY2(dialogs().shown.last().text.contains(says), qPrintable(dialogs().shown.last().text));
+        const QString text = dialogs().shown.last().text;
+        QVERIFY2(text.contains(says), qPrintable(text));
         QVERIFY(dialogs().shown.last().text.contains(QDir::toNativeSeparators(list)));
         QCOMPARE(cell(1, 1), QStringLiteral("430.00000"));
         QCOMPARE(cell(2, 1), QString());
