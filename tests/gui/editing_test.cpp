@@ -6,6 +6,7 @@
 #include "mainwindow/settings_page.h"
 #include "model/app_state.h"
 #include "model/bands.h"
+#include "model/image_layout.h"
 #include "platform/language.h"
 #include "platform/preferences.h"
 #include "platform/soft_names.h"
@@ -212,6 +213,37 @@ private Q_SLOTS:
         QVERIFY(!imageChanged(w.state));
         w.key(QKeySequence(Qt::CTRL | Qt::Key_Y));
         QCOMPARE(w.row(16), QStringList(9, QString()));
+    }
+
+    void undoOfABandChange()
+    {
+        EditingWindow w(prefsPath(), programDir());
+        QVERIFY(w.showActive());
+        w.fill(3, QStringLiteral("446.5"));
+        const QStringList channel3 = w.row(3);
+        auto* pages = w.window.findChild<QTabWidget*>(QStringLiteral("pages"));
+        pages->setCurrentIndex(1);
+        auto* bands = w.window.findChild<QComboBox*>(QStringLiteral("bandList"));
+        QVERIFY(bands);
+        bands->setFocus();
+        w.dialogs.answers << QMessageBox::Ok;
+        QTest::keyClick(bands, Qt::Key_Down); // the next band, confirmed
+        QCOMPARE(w.state.bandIndex, quint8(1));
+        QCOMPARE(w.row(3), QStringList(9, QString()));
+
+        w.key(QKeySequence::Undo); // from the band list itself
+        QCOMPARE(w.state.bandIndex, quint8(0));
+        QCOMPARE(w.state.confirmedBand, quint8(0));
+        QCOMPARE(bands->currentIndex(), 0);
+        QCOMPARE(w.state.image.at(layout::kBandCode), kBandTable[0].bandCode);
+        QCOMPARE(w.state.bandLimits.upperMHz, kBandTable[0].upperMHz);
+        QCOMPARE(w.row(3), channel3);
+
+        w.key(QKeySequence(Qt::CTRL | Qt::Key_Y));
+        QCOMPARE(w.state.bandIndex, quint8(1));
+        QCOMPARE(bands->currentIndex(), 1);
+        QCOMPARE(w.row(3), QStringList(9, QString()));
+        QCOMPARE(w.dialogs.shown.size(), 1); // undo and redo ask nothing
     }
 
     void editMenuFollowsTheFileMenu()
