@@ -3,6 +3,7 @@
 #include "model/app_state.h"
 #include "platform/language.h"
 #include "platform/preferences.h"
+#include "radiolink/port_names.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -24,16 +25,33 @@ int main(int argc, char** argv)
         QStringLiteral("FILE"),
         QStringLiteral("A data file (.tw) to open, or a channel list (.csv) to import."),
         QStringLiteral("[FILE]"));
+    const QCommandLineOption portOption(
+        QStringLiteral("port"),
+        QApplication::translate("k39::main", "Start with the serial port NAME."),
+        QStringLiteral("NAME"));
+    parser.addOption(portOption);
     parser.process(app);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         fputs("k39: only the first file is opened.\n", stderr);
+    // A port the picker would accept, or none: the program does not start on a wrong one.
+    QString port;
+    if (parser.isSet(portOption)) {
+        const auto name = k39::portNameFromText(parser.value(portOption));
+        if (const auto* error = std::get_if<k39::PortNameError>(&name)) {
+            std::fprintf(stderr, "k39: %s\n", qPrintable(error->message));
+            return 1;
+        }
+        port = std::get<QString>(name);
+    }
 
     k39::AppState state;
     k39::PreferenceStore preferences = k39::PreferenceStore::forCurrentUser();
     k39::LanguageSwitch language;
     k39::QtUserDialogs dialogs;
     k39::MainWindow window(state, preferences, language, dialogs, QApplication::applicationDirPath());
+    if (!port.isEmpty())
+        state.comPort = port;
     window.show();
     if (!files.isEmpty()) {
         // Once the window is up, so that a message about the file has it as its parent.

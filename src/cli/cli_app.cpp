@@ -5,6 +5,7 @@
 #include "export_command.h"
 #include "import_command.h"
 #include "new_command.h"
+#include "radio_commands.h"
 #include "show_command.h"
 
 #include "datafiles/data_file.h"
@@ -70,6 +71,9 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(std::make_unique<ExportCommand>());
     commands.push_back(std::make_unique<ImportCommand>());
     commands.push_back(std::make_unique<DiffCommand>());
+    commands.push_back(std::make_unique<PortsCommand>());
+    commands.push_back(std::make_unique<ReadCommand>());
+    commands.push_back(std::make_unique<WriteCommand>());
     return commands;
 }
 
@@ -102,7 +106,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
     const auto commands = allCommands();
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        tr(QT_TRANSLATE_NOOP("k39::cli", "Creates and shows the radio's data files.")));
+        tr(QT_TRANSLATE_NOOP("k39::cli", "Creates, shows and converts the radio's data files, and reads and writes the radio.")));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"),

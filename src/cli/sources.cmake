@@ -9,6 +9,9 @@ target_sources(k39-cli PRIVATE
     cli/json_text.cpp cli/json_text.h
     cli/main.cpp
     cli/new_command.cpp cli/new_command.h
+    cli/progress_printer.cpp cli/progress_printer.h
+    cli/radio_commands.cpp cli/radio_commands.h
+    cli/radio_exchange.cpp cli/radio_exchange.h
     cli/session.cpp cli/session.h
     cli/show_command.cpp cli/show_command.h
     cli/show_json.cpp cli/show_json.h

@@ -8,6 +8,7 @@
 #include "platform/language.h"
 #include "platform/preferences.h"
 #include "platform/soft_names.h"
+#include "radiolink/port_names.h"
 
 namespace k39 {
 
@@ -32,7 +33,7 @@ bool startUp(AppState& state, PreferenceStore& preferences, LanguageSwitch& lang
     state.bandIndex = 0;
     state.language = languageFromText(preferences.value(kLanguageRead));
     const bool textsLoaded = language.apply(state.language);
-    state.comPort = 1;
+    state.comPort = initialPortName();
     state.toneList = buildToneList();
     state.filePath = QStringLiteral("Untitled");
     state.appDir = withTrailingSeparator(programDir);

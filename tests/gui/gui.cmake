@@ -48,3 +48,13 @@ k39_add_gui_test(window-messages-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/window_mes
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/started_window.h
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
 target_include_directories(window-messages-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+# The read/write window and the port picker, with k39-radio-sim on a pseudo-terminal
+# and with in-process simulated radios.
+if(UNIX)
+    k39_add_gui_test(radio-dialogs-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/radio_dialogs_test.cpp
+                     ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
+    target_include_directories(radio-dialogs-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+    target_link_libraries(radio-dialogs-test PRIVATE k39sim)
+    add_dependencies(radio-dialogs-test k39-radio-sim)
+    target_compile_definitions(radio-dialogs-test PRIVATE K39_SIM_PATH="$<TARGET_FILE:k39-radio-sim>")
+endif()

@@ -497,8 +497,8 @@
         <translation>命令：</translation>
     </message>
     <message>
-        <source>Creates and shows the radio's data files.</source>
-        <translation>创建和显示电台的数据文件。</translation>
+        <source>Creates, shows and converts the radio's data files, and reads and writes the radio.</source>
+        <translation>创建、显示和转换电台的数据文件，读写对讲机。</translation>
     </message>
     <message>
         <source>The command to run.</source>
@@ -683,6 +683,50 @@
     <message>
         <source>The Chinese texts could not be loaded; the words are shown in English.</source>
         <translation>无法载入中文文本，以英文显示。</translation>
+    </message>
+    <message>
+        <source>--retries needs a whole number from 0 on.</source>
+        <translation>--retries 需要从 0 起的整数。</translation>
+    </message>
+    <message>
+        <source>Trying again.</source>
+        <translation>重试。</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>读频</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>写频</translation>
+    </message>
+    <message>
+        <source>The serial port of the radio's cable (see the ports command).</source>
+        <translation>写频线所接的串口（见 ports 命令）。</translation>
+    </message>
+    <message>
+        <source>Start over up to N more times when the radio stops answering.</source>
+        <translation>对讲机不再应答时最多重新开始 N 次。</translation>
+    </message>
+    <message>
+        <source>No serial port given (--port NAME).</source>
+        <translation>没有给出串口（--port NAME）。</translation>
+    </message>
+    <message>
+        <source>List the serial ports.</source>
+        <translation>列出串口。</translation>
+    </message>
+    <message>
+        <source>No serial ports found.</source>
+        <translation>未找到串口。</translation>
+    </message>
+    <message>
+        <source>Read the radio into a data file.</source>
+        <translation>把对讲机读入数据文件。</translation>
+    </message>
+    <message>
+        <source>Write a data file to the radio.</source>
+        <translation>把数据文件写入对讲机。</translation>
     </message>
 </context>
 <context>
@@ -927,6 +971,182 @@
     <message>
         <source>The limits kept in the radio follow the band chosen in the main window. Values typed here are only checked by Apply: Min must be below Max.</source>
         <translation>电台保存的频率范围由主窗口选择的频段决定。此处输入的数值只在应用时检查：下限必须小于上限。</translation>
+    </message>
+</context>
+<context>
+    <name>k39::CloneDialog</name>
+    <message>
+        <source>Read data from radio</source>
+        <translation>从对讲机读取数据</translation>
+    </message>
+    <message>
+        <source>Write data to radio</source>
+        <translation>向对讲机写入数据</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>读频</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>写频</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Connect the programming cable, or choose a port with Communication Port.</source>
+        <translation>未找到串口。请连接写频线，或在“通信端口”中选择端口。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Check Connection. Retry or Cancel?</source>
+        <translation>检测连接。重试或取消？</translation>
+    </message>
+    <message>
+        <source>K39</source>
+        <translation>K39</translation>
+    </message>
+    <message>
+        <source>Reading completed!</source>
+        <translation>成功读完！</translation>
+    </message>
+    <message>
+        <source>Writing completed!</source>
+        <translation>成功写完！</translation>
+    </message>
+</context>
+<context>
+    <name>k39::PortError</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>k39::CloneExchange</name>
+    <message>
+        <source>Completion percentage</source>
+        <translation>完成进度</translation>
+    </message>
+    <message>
+        <source>the port is closed</source>
+        <translation>端口已关闭</translation>
+    </message>
+    <message>
+        <source>%1 instead of the acknowledge 0x06</source>
+        <translation>收到 %1 而不是确认 0x06</translation>
+    </message>
+    <message>
+        <source>%1 bytes instead of %2</source>
+        <translation>收到 %1 字节而不是 %2 字节</translation>
+    </message>
+    <message>
+        <source>the wake-up</source>
+        <translation>唤醒</translation>
+    </message>
+    <message>
+        <source>the acknowledge after the handshake</source>
+        <translation>握手后的确认</translation>
+    </message>
+    <message>
+        <source>the handshake</source>
+        <translation>握手</translation>
+    </message>
+    <message>
+        <source>the write packet for %1</source>
+        <translation>%1 的写入数据包</translation>
+    </message>
+    <message>
+        <source>the acknowledge of the block at %1</source>
+        <translation>%1 数据块的确认</translation>
+    </message>
+    <message>
+        <source>the read request for %1</source>
+        <translation>%1 的读取请求</translation>
+    </message>
+</context>
+<context>
+    <name>k39::CloneFailure</name>
+    <message>
+        <source>No answer from the radio on %1 to %2.</source>
+        <translation>%1 上的对讲机没有应答%2。</translation>
+    </message>
+    <message>
+        <source>Wrong answer from the radio on %1 to %2: %3.</source>
+        <translation>%1 上的对讲机对%2的应答错误：%3。</translation>
+    </message>
+    <message>
+        <source>The link to the radio on %1 was lost: %2.</source>
+        <translation>与 %1 上对讲机的连接已断开：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>k39::SerialPortLink</name>
+    <message>
+        <source>The port %1 cannot be opened: %2.</source>
+        <translation>无法打开端口 %1：%2。</translation>
+    </message>
+    <message>
+        <source>To use serial ports, add your user to the dialout group (sudo usermod -aG dialout $USER) and log in again.</source>
+        <translation>要使用串口，请把您的用户加入 dialout 组（sudo usermod -aG dialout $USER）并重新登录。</translation>
+    </message>
+    <message>
+        <source>Close any other program that uses the port, or ask the administrator for access to it.</source>
+        <translation>请关闭正在使用该端口的其他程序，或向管理员申请访问权限。</translation>
+    </message>
+    <message>
+        <source>the device hung up or was unplugged</source>
+        <translation>设备已挂断或被拔出</translation>
+    </message>
+</context>
+<context>
+    <name>k39::PortNames</name>
+    <message>
+        <source>"%1" is not a serial port: give COM followed by a number from 1 to 255.</source>
+        <translation>“%1”不是串口：请输入 COM 加 1 到 255 的数字。</translation>
+    </message>
+    <message>
+        <source>There is no device %1.</source>
+        <translation>设备 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>No serial port is given.</source>
+        <translation>没有给出串口。</translation>
+    </message>
+</context>
+<context>
+    <name>k39::PortDialog</name>
+    <message>
+        <source>Communication Port</source>
+        <translation>通信端口</translation>
+    </message>
+    <message>
+        <source>COMM</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The port stays %1.</source>
+        <translation>端口仍为 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>k39::main</name>
+    <message>
+        <source>Start with the serial port NAME.</source>
+        <translation>以串口 NAME 启动。</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,145 @@
+#include "radio_commands.h"
+
+#include "radio_exchange.h"
+#include "session.h"
+
+#include "datafiles/data_file.h"
+#include "radiolink/clone_exchange.h"
+#include "radiolink/port_names.h"
+#include "radiolink/read_result.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+namespace k39::cli {
+
+namespace {
+
+QCommandLineOption portOption()
+{
+    return {QStringLiteral("port"),
+            tr(QT_TRANSLATE_NOOP("k39::cli", "The serial port of the radio's cable (see the ports command).")),
+            QStringLiteral("NAME")};
+}
+
+QCommandLineOption retriesOption()
+{
+    return {QStringLiteral("retries"),
+            tr(QT_TRANSLATE_NOOP("k39::cli", "Start over up to N more times when the radio stops answering.")),
+            QStringLiteral("N"), QStringLiteral("0")};
+}
+
+// The port and retries of a read or write; throws CliError.
+ExchangeRequest exchangeRequest(const QCommandLineParser& parser, clone::Direction direction)
+{
+    if (!parser.isSet(QStringLiteral("port")))
+        throw CliError(tr(QT_TRANSLATE_NOOP("k39::cli", "No serial port given (--port NAME).")));
+    ExchangeRequest request;
+    request.direction = direction;
+    request.portName = checkedPortName(parser.value(QStringLiteral("port")));
+    request.retries = checkedRetries(parser.value(QStringLiteral("retries")));
+    return request;
+}
+
+} // namespace
+
+QString PortsCommand::name() const
+{
+    return QStringLiteral("ports");
+}
+
+QString PortsCommand::summary() const
+{
+    return tr(QT_TRANSLATE_NOOP("k39::cli", "List the serial ports."));
+}
+
+int PortsCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(summary());
+    if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
+        return *done;
+    if (!parser.positionalArguments().isEmpty())
+        throw CliError(tr(QT_TRANSLATE_NOOP("k39::cli", "Unexpected argument: %1"))
+                           .arg(parser.positionalArguments().first()));
+    const std::vector<SerialPortEntry> ports = listSerialPorts();
+    if (ports.empty())
+        err << tr(QT_TRANSLATE_NOOP("k39::cli", "No serial ports found.")) << Qt::endl;
+    for (const SerialPortEntry& port : ports) {
+        out << port.name;
+        if (!port.description.isEmpty())
+            out << '\t' << port.description;
+        out << Qt::endl;
+    }
+    return kSuccess;
+}
+
+QString ReadCommand::name() const
+{
+    return QStringLiteral("read");
+}
+
+QString ReadCommand::summary() const
+{
+    return tr(QT_TRANSLATE_NOOP("k39::cli", "Read the radio into a data file."));
+}
+
+int ReadCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(summary());
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    tr(QT_TRANSLATE_NOOP("k39::cli", "The data file to write.")),
+                                    QStringLiteral("FILE"));
+    parser.addOption(portOption());
+    parser.addOption(output);
+    parser.addOption(retriesOption());
+    if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
+        return *done;
+    if (!parser.positionalArguments().isEmpty())
+        throw CliError(tr(QT_TRANSLATE_NOOP("k39::cli", "Unexpected argument: %1"))
+                           .arg(parser.positionalArguments().first()));
+    if (parser.value(output).isEmpty())
+        throw CliError(tr(QT_TRANSLATE_NOOP("k39::cli", "No output file given (-o FILE).")));
+    const ExchangeRequest request = exchangeRequest(parser, clone::Direction::Read);
+
+    Session session(kEnglish);
+    runExchange(request, err, {}, [&](const CloneExchange& exchange) {
+        adoptReadImage(session.state(), exchange);
+    });
+    writeDataFile(session.state(), parser.value(output));
+    return kSuccess;
+}
+
+QString WriteCommand::name() const
+{
+    return QStringLiteral("write");
+}
+
+QString WriteCommand::summary() const
+{
+    return tr(QT_TRANSLATE_NOOP("k39::cli", "Write a data file to the radio."));
+}
+
+int WriteCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(summary());
+    parser.addOption(portOption());
+    parser.addOption(retriesOption());
+    parser.addPositionalArgument(QStringLiteral("FILE"), tr(QT_TRANSLATE_NOOP("k39::cli", "The data file.")));
+    if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
+        return *done;
+    if (parser.positionalArguments().size() != 1 || parser.positionalArguments().first().isEmpty())
+        throw CliError(tr(QT_TRANSLATE_NOOP("k39::cli", "Give exactly one data file.")));
+    const ExchangeRequest request = exchangeRequest(parser, clone::Direction::Write);
+
+    Session session(kEnglish);
+    loadDataFileFromPath(session.state(), parser.positionalArguments().first());
+    // What the window sends: the grid and the settings carried into the image first.
+    commitEdits(session.state());
+    runExchange(request, err, [&](CloneExchange& exchange) { exchange.setSource(session.state().image); }, {});
+    return kSuccess;
+}
+
+} // namespace k39::cli

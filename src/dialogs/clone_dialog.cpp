@@ -1,0 +1,189 @@
+#include "clone_dialog.h"
+
+#include "mainwindow/user_dialogs.h"
+#include "mainwindow/window_look.h"
+#include "model/app_state.h"
+#include "radiolink/port_names.h"
+#include "radiolink/read_result.h"
+#include "radiolink/serial_link.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace k39 {
+
+namespace {
+
+// Geometry in twips.
+constexpr int kClientWidth = 5790;
+constexpr int kClientHeight = 1750;
+constexpr int kMargin = 240;
+constexpr int kLabelTop = 180;
+constexpr int kLabelHeight = 300;
+constexpr int kBarTop = 540;
+constexpr int kBarWidth = 5310;
+constexpr int kBarHeight = 375;
+constexpr int kButtonTop = 1250;
+constexpr int kButtonWidth = 1215;
+constexpr int kButtonHeight = 375;
+constexpr int kStartLeft = 1200;
+constexpr int kCancelLeft = 3360;
+
+clone::Direction directionOf(const AppState& state)
+{
+    return state.cloneDirection == 1 ? clone::Direction::Write : clone::Direction::Read;
+}
+
+// The port-open message carries "Error" as its title in both languages.
+QString portErrorTitle()
+{
+    return QCoreApplication::translate("k39::PortError", "Error");
+}
+
+} // namespace
+
+CloneDialog::CloneDialog(AppState& state, UserDialogs& dialogs, SerialLink& link,
+                         std::function<void()> showReadImage, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      state_(state),
+      dialogs_(dialogs),
+      link_(link),
+      showReadImage_(std::move(showReadImage)),
+      exchange_(directionOf(state), link),
+      originalPort_(state.comPort)
+{
+    setObjectName(QStringLiteral("cloneDialog"));
+    buildControls();
+    setCaptions();
+
+    connect(&exchange_, &CloneExchange::progressChanged, this, &CloneDialog::showProgress);
+    connect(&exchange_, &CloneExchange::portChanged, this, [this](const QString& port) {
+        state_.comPort = port;
+        state_.portList = link_.portNames();
+    });
+    connect(&exchange_, &CloneExchange::stalled, this, &CloneDialog::onStalled);
+    connect(&exchange_, &CloneExchange::failed, this, &CloneDialog::onFailed);
+    connect(&exchange_, &CloneExchange::completed, this, &CloneDialog::onCompleted);
+}
+
+void CloneDialog::setTimings(const CloneTimings& timings)
+{
+    exchange_.setTimings(timings);
+}
+
+bool CloneDialog::isRead() const
+{
+    return exchange_.direction() == clone::Direction::Read;
+}
+
+void CloneDialog::buildControls()
+{
+    const auto twips = [this](int value) { return look::twipsToPixels(this, value); };
+    setFixedSize(twips(kClientWidth), twips(kClientHeight));
+
+    percentLabel_ = new QLabel(this);
+    percentLabel_->setObjectName(QStringLiteral("percentLabel"));
+    percentLabel_->setFont(QFont(QStringLiteral("Arial"), 9));
+    percentLabel_->setGeometry(twips(kMargin), twips(kLabelTop), twips(kBarWidth), twips(kLabelHeight));
+    percentLabel_->hide();
+
+    progressBar_ = new QProgressBar(this);
+    progressBar_->setObjectName(QStringLiteral("progressBar"));
+    progressBar_->setTextVisible(false);
+    progressBar_->setRange(0, exchange_.progressMaximum());
+    progressBar_->setValue(0);
+    progressBar_->setGeometry(twips(kMargin), twips(kBarTop), twips(kBarWidth), twips(kBarHeight));
+
+    startButton_ = new QPushButton(this);
+    startButton_->setObjectName(QStringLiteral("startButton"));
+    startButton_->setGeometry(twips(kStartLeft), twips(kButtonTop), twips(kButtonWidth), twips(kButtonHeight));
+    startButton_->setDefault(true);
+    connect(startButton_, &QPushButton::clicked, this, &CloneDialog::start);
+
+    cancelButton_ = new QPushButton(this);
+    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton_->setGeometry(twips(kCancelLeft), twips(kButtonTop), twips(kButtonWidth), twips(kButtonHeight));
+    cancelButton_->setAutoDefault(false);
+    connect(cancelButton_, &QPushButton::clicked, this, &CloneDialog::reject);
+}
+
+void CloneDialog::setCaptions()
+{
+    setWindowTitle(isRead() ? tr("Read data from radio") : tr("Write data to radio"));
+    startButton_->setText(isRead() ? tr("Read") : tr("Write"));
+    cancelButton_->setText(tr("&Cancel"));
+    percentLabel_->setText(cloneProgressText(0, exchange_.progressMaximum()));
+}
+
+void CloneDialog::start()
+{
+    percentLabel_->show();
+    startButton_->setEnabled(false);
+    const std::optional<QString> port = portForExchange(state_.comPort, link_.portNames());
+    if (!port) {
+        dialogs_.tell(this, QMessageBox::Warning, portErrorTitle(),
+                      tr("No serial port was found. Connect the programming cable, or choose a "
+                         "port with Communication Port."));
+        startButton_->setEnabled(true);
+        return;
+    }
+    if (!isRead())
+        exchange_.setSource(state_.image);
+    exchange_.start(*port);
+}
+
+void CloneDialog::showProgress(int value, int maximum)
+{
+    progressBar_->setMaximum(maximum);
+    progressBar_->setValue(value);
+    percentLabel_->setText(cloneProgressText(value, maximum));
+}
+
+void CloneDialog::onStalled()
+{
+    const QMessageBox::StandardButton answer =
+        dialogs_.ask(this, QMessageBox::Critical, tr("Error"), tr("Check Connection. Retry or Cancel?"),
+                     QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
+    if (answer == QMessageBox::Retry) {
+        exchange_.retry();
+        return;
+    }
+    if (exchange_.atWakeUp())
+        state_.comPort = originalPort_; // the radio never answered: no scanned port is kept
+    exchange_.cancel();
+    QDialog::reject();
+}
+
+void CloneDialog::onFailed(const CloneFailure& failure)
+{
+    if (failure.kind == CloneFailure::Kind::OpenFailed)
+        dialogs_.tell(this, QMessageBox::Warning, portErrorTitle(), failure.message());
+    else
+        dialogs_.tell(this, QMessageBox::Critical, tr("Error"), failure.message());
+    // The port is closed; the user may start again or cancel.
+    startButton_->setEnabled(true);
+}
+
+void CloneDialog::onCompleted()
+{
+    dialogs_.tell(this, QMessageBox::Information, tr("K39"),
+                  isRead() ? tr("Reading completed!") : tr("Writing completed!"));
+    if (isRead() && showReadImage_) {
+        exchange_.copyBlocksInto(state_.image);
+        showReadImage_();
+    } else if (isRead()) {
+        adoptReadImage(state_, exchange_);
+    }
+    accept();
+}
+
+void CloneDialog::reject()
+{
+    // Cancel, Escape: stop at once, whatever the exchange is doing.
+    exchange_.cancel();
+    QDialog::reject();
+}
+
+} // namespace k39

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "radiolink/clone_exchange.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace k39 {
+
+struct AppState;
+class SerialLink;
+class UserDialogs;
+
+// The read/write window: nothing is sent until the start button (the default button)
+// is pressed; the bar and its label follow the exchange; a stalled exchange asks
+// Retry/Cancel; a completed one says so and closes. state.cloneDirection chooses the
+// direction when the window is made.
+class CloneDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // After a read the blocks go into the image and `showReadImage` adopts its band and
+    // redraws the main window; without it the state alone is brought up to date.
+    CloneDialog(AppState& state, UserDialogs& dialogs, SerialLink& link,
+                std::function<void()> showReadImage, QWidget* parent = nullptr);
+
+    void setTimings(const CloneTimings& timings);
+    CloneExchange& exchange() { return exchange_; }
+
+public Q_SLOTS:
+    void reject() override;
+
+private:
+    void buildControls();
+    void setCaptions();
+    void start();
+    void showProgress(int value, int maximum);
+    void onStalled();
+    void onFailed(const CloneFailure& failure);
+    void onCompleted();
+    bool isRead() const;
+
+    AppState& state_;
+    UserDialogs& dialogs_;
+    SerialLink& link_;
+    std::function<void()> showReadImage_;
+    CloneExchange exchange_;
+    const QString originalPort_;
+
+    QLabel* percentLabel_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    QPushButton* startButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+};
+
+} // namespace k39

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "clone_failure.h"
+#include "clone_protocol.h"
+
+#include "model/radio_image.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QTimer>
+
+namespace k39 {
+
+class SerialLink;
+
+struct CloneTimings {
+    int replyTimeoutMs = 300; // armed after every packet
+};
+
+// One read or write of the radio over a SerialLink, stepped by the event loop: every
+// packet goes out as soon as the answer it waits for is complete, and an answer that
+// does not come in time, or comes wrong, is asked for again.
+//
+// Rules over the life of one exchange:
+//  - at most 7 silent resends; after that a wake-up that was never acknowledged makes
+//    the exchange try each port the link lists once (if the scan is on), and then the
+//    caller decides through stalled(): retry() starts over, cancel() gives up;
+//  - up to 20 bytes other than the acknowledge are skipped while the wake-up's answer
+//    is awaited; the 21st is a wrong answer;
+//  - an answer is collected until its length is there; more bytes than that, or a byte
+//    other than the acknowledge where one is due, is a wrong answer.
+//
+// A read keeps its blocks to itself until it completes, so a failed or cancelled read
+// changes nothing; the caller then takes them with copyBlocksInto().
+class CloneExchange : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class State { Idle, Running, Stalled, Completed, Stopped };
+
+    static constexpr int kSilentResends = 7;
+    static constexpr int kWakeNoiseLimit = 20;
+
+    CloneExchange(clone::Direction direction, SerialLink& link, QObject* parent = nullptr);
+    ~CloneExchange() override;
+
+    void setTimings(const CloneTimings& timings) { timings_ = timings; }
+    // The image a write sends; taken as it is when start() runs.
+    void setSource(const RadioImage& image) { source_ = image; }
+    // Whether an unanswered wake-up makes the exchange try the link's other ports.
+    void setPortScan(bool enabled) { portScan_ = enabled; }
+
+    // Opens the port and sends the wake-up. A port that cannot be opened ends in failed().
+    void start(const QString& portName);
+    // After stalled(): the resends are given back and the exchange starts over with the
+    // wake-up on the current port.
+    void retry();
+    // Stops at once and closes the port.
+    void cancel();
+
+    State state() const { return state_; }
+    clone::Direction direction() const { return direction_; }
+    QString portName() const { return portName_; }
+    // True while the radio has not yet acknowledged the wake-up.
+    bool atWakeUp() const { return step_ == 0; }
+    int progress() const { return progress_; }
+    int progressMaximum() const { return clone::progressMaximum(direction_); }
+    const CloneFailure& lastFailure() const { return failure_; }
+
+    // The blocks of a completed read, rows 0..58.
+    void copyBlocksInto(RadioImage& image) const;
+
+Q_SIGNALS:
+    void progressChanged(int value, int maximum);
+    // The scan moved on to another port.
+    void portChanged(const QString& portName);
+    // The resends (and the scan) are used up: call retry() or cancel().
+    void stalled(const CloneFailure& failure);
+    // The port could not be opened, or the link was lost; the port is closed and the
+    // exchange may be started again.
+    void failed(const CloneFailure& failure);
+    // The last packet is on the wire and the port closed.
+    void completed();
+
+private:
+    bool openPort();
+    void closePort();
+    void beginAtWakeUp();
+    void sendCurrentPacket();
+    bool sendBytes(const QByteArray& packet);
+    void onReadyRead();
+    void processAnswer();
+    void onAcknowledge();
+    void onReply();
+    void reject(const QString& detail);
+    void onReplyTimeout();
+    void resend();
+    bool scanNextPort();
+    void onLinkLost(const QString& reason);
+    void complete();
+    void setProgress(int value);
+    QString awaitedPacket() const;
+    // Emits on the next turn of the event loop, so that callers may show modal windows.
+    template <typename Emit> void emitLater(Emit emit);
+
+    const clone::Direction direction_;
+    SerialLink& link_;
+    CloneTimings timings_;
+    RadioImage source_;
+    bool portScan_ = true;
+
+    State state_ = State::Idle;
+    QString portName_;
+    int totalSteps_;
+    int step_ = 0;
+    bool awaitAck_ = true;
+    bool stopped_ = false;
+    int answerLength_ = 1;
+    int retryCount_ = 0;
+    int wakeNoiseCount_ = 0;
+    int scanIndex_ = 0;
+    int progress_ = 0;
+    QByteArray received_;
+    QByteArray blocks_;
+    CloneFailure failure_;
+    QTimer replyTimer_;
+    QMetaObject::Connection readyReadConnection_;
+};
+
+// The percentage label: "Completion percentage:  0%" before the first block, then
+// "Completion percentage: 2%" and so on (the bar's value over its maximum, rounded).
+QString cloneProgressText(int value, int maximum);
+
+} // namespace k39

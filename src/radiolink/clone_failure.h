@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace k39 {
+
+// Why an exchange stopped short: the Retry/Cancel question, or the command line's error.
+struct CloneFailure {
+    enum class Kind {
+        NoAnswer,    // nothing (or too little) within the reply time
+        WrongAnswer, // a non-acknowledge, a stray byte too many, a reply of the wrong length
+        LinkLost,    // the device failed or vanished
+        OpenFailed,  // the port could not be opened
+    };
+
+    Kind kind = Kind::NoAnswer;
+    QString portName;
+    QString packet; // what the answer was awaited for, e.g. "the read request for 0x0120"
+    QString detail; // what came instead, or the system's description
+
+    // One sentence naming the port and what went wrong.
+    QString message() const;
+};
+
+} // namespace k39

@@ -1,0 +1,97 @@
+#include "port_names.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSerialPortInfo>
+
+namespace k39 {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("k39::PortNames", text);
+}
+
+constexpr int kLowestComNumber = 1;
+constexpr int kHighestComNumber = 255;
+
+std::variant<QString, PortNameError> comPortName(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^COM0*([0-9]{1,3})$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(text);
+    const int number = match.hasMatch() ? match.captured(1).toInt() : 0;
+    if (number < kLowestComNumber || number > kHighestComNumber) {
+        return PortNameError{
+            tr(QT_TRANSLATE_NOOP("k39::PortNames",
+                                 "\"%1\" is not a serial port: give COM followed by a number from 1 to 255."))
+                .arg(text)};
+    }
+    return QStringLiteral("COM%1").arg(number);
+}
+
+std::variant<QString, PortNameError> devicePath(const QString& text)
+{
+    const QString path = text.startsWith(QLatin1Char('/')) ? text : QStringLiteral("/dev/") + text;
+    if (!QFileInfo::exists(path)) {
+        return PortNameError{
+            tr(QT_TRANSLATE_NOOP("k39::PortNames", "There is no device %1.")).arg(path)};
+    }
+    return path;
+}
+
+} // namespace
+
+std::vector<SerialPortEntry> listSerialPorts()
+{
+    std::vector<SerialPortEntry> ports;
+    const QList<QSerialPortInfo> available = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo& info : available) {
+        const QString name = portsAreComNumbers() ? info.portName().toUpper() : info.systemLocation();
+        ports.push_back({name, info.description()});
+    }
+    return ports;
+}
+
+QStringList serialPortNames()
+{
+    QStringList names;
+    for (const SerialPortEntry& entry : listSerialPorts())
+        names.append(entry.name);
+    return names;
+}
+
+std::variant<QString, PortNameError> portNameFromText(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return PortNameError{tr(QT_TRANSLATE_NOOP("k39::PortNames", "No serial port is given."))};
+    return portsAreComNumbers() ? comPortName(trimmed) : devicePath(trimmed);
+}
+
+bool portsAreComNumbers()
+{
+#ifdef Q_OS_WIN
+    return true;
+#else
+    return false;
+#endif
+}
+
+std::optional<QString> portForExchange(const QString& chosenPort, const QStringList& systemPorts)
+{
+    if (!chosenPort.isEmpty())
+        return chosenPort;
+    if (!systemPorts.isEmpty())
+        return systemPorts.first();
+    return std::nullopt;
+}
+
+QString initialPortName()
+{
+    return portsAreComNumbers() ? QStringLiteral("COM1") : QString();
+}
+
+} // namespace k39

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace k39 {
+
+struct AppState;
+class CloneExchange;
+
+// Puts the blocks of a completed read into the image and brings the state up to date as
+// after any whole new image: the band of the image adopted, the band limits written, the
+// channel table and the settings taken from it. No snapshot is taken: the image read
+// from the radio counts as changed.
+void adoptReadImage(AppState& state, const CloneExchange& exchange);
+
+} // namespace k39

@@ -1,0 +1,181 @@
+#include "serial_port_link.h"
+
+#include "port_names.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <QFile>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <termios.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <linux/serial.h>
+#include <sys/ioctl.h>
+#endif
+
+namespace k39 {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("k39::SerialPortLink", text);
+}
+
+constexpr int kBaudRate = 9600;
+constexpr int kDrainLimitMs = 2000;
+
+// USB-serial adapters hold short answers for up to 16 ms unless told otherwise. Ports
+// without the setting (pseudo-terminals, some drivers) simply keep their timing.
+void askForLowLatency([[maybe_unused]] QSerialPort& port)
+{
+#ifdef Q_OS_LINUX
+    serial_struct settings{};
+    const int fd = int(port.handle());
+    if (::ioctl(fd, TIOCGSERIAL, &settings) == 0 && !(settings.flags & ASYNC_LOW_LATENCY)) {
+        settings.flags |= ASYNC_LOW_LATENCY;
+        (void)::ioctl(fd, TIOCSSERIAL, &settings);
+    }
+#endif
+}
+
+// Qt reports a busy port as a permission error too; only a device the user may not open
+// needs the hint about access rights.
+bool accessDenied([[maybe_unused]] const QString& portName, QSerialPort::SerialPortError error)
+{
+    if (error != QSerialPort::PermissionError)
+        return false;
+#ifdef Q_OS_UNIX
+    return ::access(QFile::encodeName(portName).constData(), R_OK | W_OK) != 0 && errno == EACCES;
+#else
+    return true;
+#endif
+}
+
+bool isLoss(QSerialPort::SerialPortError error)
+{
+    // Modem-line and other unsupported calls fail on pseudo-terminals; they are not losses.
+    return error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
+           error == QSerialPort::WriteError;
+}
+
+} // namespace
+
+QString portOpenFailureText(const QString& portName, const QString& systemDescription,
+                            bool accessDenied)
+{
+    QString text = tr(QT_TRANSLATE_NOOP("k39::SerialPortLink", "The port %1 cannot be opened: %2."))
+                       .arg(portName, systemDescription);
+    if (accessDenied) {
+#ifdef Q_OS_LINUX
+        text += QLatin1Char(' ') +
+                tr(QT_TRANSLATE_NOOP("k39::SerialPortLink",
+                                     "To use serial ports, add your user to the dialout group "
+                                     "(sudo usermod -aG dialout $USER) and log in again."));
+#else
+        text += QLatin1Char(' ') +
+                tr(QT_TRANSLATE_NOOP("k39::SerialPortLink",
+                                     "Close any other program that uses the port, or ask the "
+                                     "administrator for access to it."));
+#endif
+    }
+    return text;
+}
+
+SerialPortLink::SerialPortLink(QObject* parent) : SerialLink(parent)
+{
+    connect(&port_, &QSerialPort::errorOccurred, this, &SerialPortLink::onError);
+}
+
+SerialPortLink::~SerialPortLink()
+{
+    close();
+}
+
+std::optional<QString> SerialPortLink::open(const QString& portName)
+{
+    close();
+    port_.setPortName(portName);
+    port_.setBaudRate(kBaudRate);
+    port_.setDataBits(QSerialPort::Data8);
+    port_.setParity(QSerialPort::NoParity);
+    port_.setStopBits(QSerialPort::TwoStop);
+    port_.setFlowControl(QSerialPort::NoFlowControl);
+    if (!port_.open(QIODevice::ReadWrite)) {
+        const QString text = portOpenFailureText(portName, port_.errorString(),
+                                                 accessDenied(portName, port_.error()));
+        port_.clearError();
+        return text;
+    }
+    askForLowLatency(port_);
+    port_.clearError();
+    return std::nullopt;
+}
+
+void SerialPortLink::close()
+{
+    if (port_.isOpen())
+        port_.close();
+    port_.clearError();
+}
+
+QIODevice* SerialPortLink::device()
+{
+    return port_.isOpen() ? &port_ : nullptr;
+}
+
+void SerialPortLink::discardBuffers()
+{
+    if (!port_.isOpen())
+        return;
+    port_.clear(QSerialPort::AllDirections);
+    port_.readAll(); // what Qt had already taken in
+}
+
+void SerialPortLink::drain()
+{
+    if (!port_.isOpen())
+        return;
+    const QDeadlineTimer deadline(kDrainLimitMs);
+    while (port_.isOpen() && port_.bytesToWrite() > 0 && !deadline.hasExpired()) {
+        if (!port_.waitForBytesWritten(int(deadline.remainingTime())))
+            break;
+    }
+#ifdef Q_OS_UNIX
+    // Written means handed to the driver; tcdrain returns once the driver has sent it.
+    if (port_.isOpen())
+        (void)::tcdrain(int(port_.handle()));
+#else
+    port_.flush();
+#endif
+}
+
+QStringList SerialPortLink::portNames() const
+{
+    // Only names the picker would accept (on Windows: COM1 to COM255).
+    QStringList names;
+    for (const QString& name : serialPortNames()) {
+        if (std::holds_alternative<QString>(portNameFromText(name)))
+            names.append(name);
+    }
+    return names;
+}
+
+void SerialPortLink::onError(QSerialPort::SerialPortError error)
+{
+    if (!port_.isOpen() || !isLoss(error))
+        return;
+    // A read that ends the stream is reported as a read error with a stale system text.
+    const QString reason =
+        error == QSerialPort::WriteError
+            ? port_.errorString()
+            : tr(QT_TRANSLATE_NOOP("k39::SerialPortLink", "the device hung up or was unplugged"));
+    close();
+    Q_EMIT lost(reason);
+}
+
+} // namespace k39

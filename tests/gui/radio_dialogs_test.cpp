@@ -1,0 +1,298 @@
+#include "scripted_dialogs.h"
+
+#include "../radio/fake_radio_link.h"
+#include "../radio/sim_process.h"
+
+#include "datafiles/data_file.h"
+#include "dialogs/clone_dialog.h"
+#include "dialogs/port_dialog.h"
+#include "model/app_state.h"
+#include "model/bands.h"
+#include "model/image_layout.h"
+#include "model/startup.h"
+#include "platform/language.h"
+#include "platform/preferences.h"
+#include "radiolink/serial_port_link.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace k39;
+
+namespace {
+
+// A radio of band 370-390 MHz with one channel.
+RadioImage servedImage()
+{
+    RadioImage image = factoryImage();
+    image.set(layout::kBandCode, 0x63);
+    const quint8 limits[] = {0x37, 0x00, 0x39, 0x00}; // as the band writes them
+    for (int i = 0; i < 4; ++i)
+        image.set(layout::kBandLowerLimit + i, limits[i]);
+    const quint8 channel[] = {0x00, 0x50, 0x12, 0x38, 0x00, 0x50, 0x12, 0x38,
+                              0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x30, 0xFF, 0x00};
+    for (int i = 0; i < 16; ++i)
+        image.set(0x0010 + i, channel[i]);
+    return image;
+}
+
+bool sameBlocks(const RadioImage& a, const RadioImage& b, std::initializer_list<int> skipRows = {})
+{
+    for (int row = 0; row <= 58; ++row) {
+        if (std::find(skipRows.begin(), skipRows.end(), row) != skipRows.end())
+            continue;
+        if (!std::equal(a.data() + row * 16, a.data() + row * 16 + 16, b.data() + row * 16))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class RadioDialogsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // The state after a start-up in `language`, over preferences of its own.
+    void startUpState(UiLanguage language)
+    {
+        prefsDir_.reset(new QTemporaryDir);
+        PreferenceStore prefs = PreferenceStore::inFile(prefsDir_->filePath(QStringLiteral("p.ini")));
+        prefs.setValue(QStringLiteral("Language"), QString::number(language));
+        state_ = AppState();
+        startUp(state_, prefs, languageSwitch_, QString());
+        dialogs_ = ScriptedDialogs();
+    }
+    QString filePath(const QString& name) const { return dir_.filePath(name); }
+    QString writeServedImage()
+    {
+        QFile file(filePath(QStringLiteral("served.tw")));
+        file.open(QIODevice::WriteOnly);
+        file.write(encodeDataFile(servedImage()));
+        return file.fileName();
+    }
+    static QPushButton* button(QDialog& dialog, const char* name)
+    {
+        return dialog.findChild<QPushButton*>(QLatin1String(name));
+    }
+    static QString percentText(QDialog& dialog)
+    {
+        return dialog.findChild<QLabel*>(QStringLiteral("percentLabel"))->text();
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<QTemporaryDir> prefsDir_;
+    LanguageSwitch languageSwitch_;
+    AppState state_;
+    ScriptedDialogs dialogs_;
+
+private Q_SLOTS:
+    void cleanup() { languageSwitch_.apply(kEnglish); }
+
+    void readStartsOnEnterAndAdoptsTheRadiosBand()
+    {
+        startUpState(kEnglish);
+        SimProcess sim({QStringLiteral("--image"), writeServedImage()});
+        state_.comPort = sim.devicePath();
+        state_.cloneDirection = 0;
+        SerialPortLink link;
+        bool shown = false;
+        CloneDialog dialog(state_, dialogs_, link, [&] {
+            shown = true;
+            adoptImageBand(state_);
+        });
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Read data from radio"));
+        QCOMPARE(button(dialog, "startButton")->text(), QStringLiteral("Read"));
+        QCOMPARE(button(dialog, "cancelButton")->text(), QStringLiteral("&Cancel"));
+        QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("percentLabel"))->isVisible());
+        QCOMPARE(percentText(dialog), QStringLiteral("Completion percentage:  0%"));
+
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialogs_.shown.size(), 1);
+        QCOMPARE(dialogs_.shown.first().title, QStringLiteral("K39"));
+        QCOMPARE(dialogs_.shown.first().text, QStringLiteral("Reading completed!"));
+        QVERIFY(shown);
+        QCOMPARE(state_.bandIndex, quint8(3));
+        QCOMPARE(state_.confirmedBand, quint8(3));
+        QVERIFY(sameBlocks(state_.image, servedImage()));
+        QCOMPARE(dialog.findChild<QProgressBar*>()->value(), 59);
+        QCOMPARE(percentText(dialog), QStringLiteral("Completion percentage: 100%"));
+    }
+
+    void writeSendsTheImageAndLeavesItAlone()
+    {
+        startUpState(kEnglish);
+        SimProcess sim({QStringLiteral("--save"), filePath(QStringLiteral("saved.tw")), QStringLiteral("--verbose")});
+        state_.comPort = sim.devicePath();
+        state_.cloneDirection = 1;
+        state_.image.set(0x0300, 'Z');
+        const RadioImage before = state_.image;
+        SerialPortLink link;
+        CloneDialog dialog(state_, dialogs_, link, {});
+        dialog.show();
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Write data to radio"));
+        QCOMPARE(button(dialog, "startButton")->text(), QStringLiteral("Write"));
+        QTest::mouseClick(button(dialog, "startButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
+        QCOMPARE(dialogs_.shown.size(), 1);
+        QCOMPARE(dialogs_.shown.first().text, QStringLiteral("Writing completed!"));
+        QVERIFY(state_.image == before);
+        QVERIFY(sim.waitForLog(QStringLiteral("write completed")));
+        QFile saved(filePath(QStringLiteral("saved.tw")));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(sameBlocks(decodeDataFile(saved.readAll()), before, {24, 50}));
+    }
+
+    void hangUpMidReadTellsTheUserAndLeavesTheImageUntouched()
+    {
+        startUpState(kEnglish);
+        SimProcess sim({QStringLiteral("--image"), writeServedImage(), QStringLiteral("--hangup"), QStringLiteral("40")});
+        state_.comPort = sim.devicePath();
+        state_.cloneDirection = 0;
+        const RadioImage before = state_.image;
+        SerialPortLink link;
+        CloneDialog dialog(state_, dialogs_, link, {});
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialogs_.shown.isEmpty(), 10000);
+        QCOMPARE(dialogs_.shown.first().title, QStringLiteral("Error"));
+        QCOMPARE(dialogs_.shown.first().text,
+                 QStringLiteral("The link to the radio on %1 was lost: the device hung up or was unplugged.")
+                     .arg(sim.devicePath()));
+        QVERIFY(state_.image == before);
+        QCOMPARE(state_.bandIndex, quint8(0));
+        QVERIFY(dialog.isVisible());
+        QVERIFY(button(dialog, "startButton")->isEnabled());
+        QTest::mouseClick(button(dialog, "cancelButton"), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(state_.image == before);
+    }
+
+    void portThatCannotBeOpenedSaysWhyAndAllowsAnotherStart()
+    {
+        startUpState(kChinese);
+        state_.comPort = filePath(QStringLiteral("ttyGONE"));
+        SerialPortLink link;
+        CloneDialog dialog(state_, dialogs_, link, {});
+        dialog.show();
+        QTest::mouseClick(button(dialog, "startButton"), Qt::LeftButton);
+        QTRY_VERIFY(!dialogs_.shown.isEmpty());
+        QCOMPARE(dialogs_.shown.first().title, QStringLiteral("Error")); // in both languages
+        QVERIFY(dialogs_.shown.first().text.contains(state_.comPort));
+        QVERIFY(button(dialog, "startButton")->isEnabled());
+    }
+
+    void chineseCaptions()
+    {
+        startUpState(kChinese);
+        state_.cloneDirection = 1;
+        FakeRadioLink link;
+        CloneDialog write(state_, dialogs_, link, {});
+        QCOMPARE(write.windowTitle(), QString::fromUtf8("向对讲机写入数据"));
+        QCOMPARE(button(write, "startButton")->text(), QString::fromUtf8("写频"));
+        QCOMPARE(button(write, "cancelButton")->text(), QString::fromUtf8("取消(&C)"));
+        QCOMPARE(percentText(write), QString::fromUtf8("完成进度:  0%"));
+        state_.cloneDirection = 0;
+        CloneDialog read(state_, dialogs_, link, {});
+        QCOMPARE(read.windowTitle(), QString::fromUtf8("从对讲机读取数据"));
+        QCOMPARE(button(read, "startButton")->text(), QString::fromUtf8("读频"));
+    }
+
+    // With no radio anywhere: the port, then each listed port once, then the question.
+    void cancelInTheQuestionRestoresThePortWhenTheRadioNeverAnswered()
+    {
+        startUpState(kEnglish);
+        FakeRadioLink link;
+        link.addPort(QStringLiteral("A"));
+        link.addPort(QStringLiteral("B"));
+        state_.comPort = QStringLiteral("A");
+        dialogs_.answers = {QMessageBox::Retry, QMessageBox::Cancel};
+        CloneDialog dialog(state_, dialogs_, link, {});
+        dialog.setTimings({20});
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
+        QCOMPARE(dialogs_.shown.size(), 2);
+        QCOMPARE(dialogs_.shown.first().title, QStringLiteral("Error"));
+        QCOMPARE(dialogs_.shown.first().text, QStringLiteral("Check Connection. Retry or Cancel?"));
+        QCOMPARE(link.opened, (QStringList{"A", "A", "B"})); // Retry stays on B, no new scan
+        QCOMPARE(state_.comPort, QStringLiteral("A"));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    void aPortFoundByTheScanIsKept()
+    {
+        startUpState(kEnglish);
+        FakeRadioLink link;
+        link.addPort(QStringLiteral("A"));
+        link.addPort(QStringLiteral("B"), std::make_shared<sim::SimulatedRadio>(servedImage()));
+        state_.comPort = QStringLiteral("A");
+        CloneDialog dialog(state_, dialogs_, link, {});
+        dialog.setTimings({20});
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
+        QCOMPARE(state_.comPort, QStringLiteral("B"));
+        QCOMPARE(state_.bandIndex, quint8(3)); // adopted without a main window too
+    }
+
+    void portPickerTakesATypedDeviceAndRefusesNonsense()
+    {
+        startUpState(kEnglish);
+        SimProcess sim({});
+        state_.comPort = QString();
+        PortDialog picker(state_, dialogs_);
+        picker.show();
+        QCOMPARE(picker.windowTitle(), QStringLiteral("Communication Port"));
+        QCOMPARE(picker.findChild<QLabel*>(QStringLiteral("portLabel"))->text(), QStringLiteral("COMM"));
+        QCOMPARE(button(picker, "okButton")->text(), QStringLiteral("OK"));
+        QCOMPARE(button(picker, "cancelButton")->text(), QStringLiteral("Cancel"));
+
+        auto* box = picker.findChild<QComboBox*>(QStringLiteral("portBox"));
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), QStringLiteral("/dev/ttyNOPE3"));
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        QCOMPARE(dialogs_.shown.size(), 1);
+        QCOMPARE(dialogs_.shown.first().text, QStringLiteral("There is no device /dev/ttyNOPE3."));
+        QVERIFY(picker.isVisible());
+        QCOMPARE(state_.comPort, QString());
+
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), sim.devicePath());
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        QVERIFY(!picker.isVisible());
+        QCOMPARE(state_.comPort, sim.devicePath());
+
+        // Shown again: the typed port, which the system does not list; Cancel keeps it.
+        PortDialog again(state_, dialogs_);
+        QCOMPARE(again.findChild<QComboBox*>()->currentText(), sim.devicePath());
+        again.findChild<QComboBox*>()->setEditText(QStringLiteral("/dev/null"));
+        QTest::mouseClick(button(again, "cancelButton"), Qt::LeftButton);
+        QCOMPARE(state_.comPort, sim.devicePath());
+    }
+
+    void portPickerCaptionsInChinese()
+    {
+        startUpState(kChinese);
+        PortDialog picker(state_, dialogs_);
+        QCOMPARE(picker.windowTitle(), QString::fromUtf8("通信端口"));
+        QCOMPARE(picker.findChild<QLabel*>(QStringLiteral("portLabel"))->text(), QString::fromUtf8("串口"));
+        QCOMPARE(button(picker, "okButton")->text(), QString::fromUtf8("确定"));
+        QCOMPARE(button(picker, "cancelButton")->text(), QString::fromUtf8("取消"));
+    }
+};
+
+QTEST_MAIN(RadioDialogsTest)
+#include "radio_dialogs_test.moc"

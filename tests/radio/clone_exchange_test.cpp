@@ -1,0 +1,400 @@
+#include "fake_radio_link.h"
+
+#include "model/radio_image.h"
+#include "radiolink/clone_exchange.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace k39;
+using k39::clone::Direction;
+
+namespace {
+
+constexpr int kFastReplyMs = 25;
+
+// The bytes a read sends when every answer comes right.
+QByteArray expectedReadStream()
+{
+    QByteArray bytes("XC-PROG\x02\x06", 9);
+    for (int address = 0; address <= 0x03A0; address += 16) {
+        bytes.append('R').append(char(address >> 8)).append(char(address & 0xFF)).append('\x10');
+        bytes.append('\x06');
+    }
+    return bytes.append('\x06');
+}
+
+// Rows 24 and 50 are never written, and row 52 goes before row 51.
+std::vector<int> writeRowOrder()
+{
+    std::vector<int> rows;
+    for (int row = 0; row <= 58; ++row) {
+        if (row != 24 && row != 50 && row != 51 && row != 52)
+            rows.push_back(row);
+        if (row == 50) {
+            rows.push_back(52);
+            rows.push_back(51);
+        }
+    }
+    return rows;
+}
+
+QByteArray expectedWriteStream(const RadioImage& image)
+{
+    QByteArray bytes("XC-PROG\x02\x06", 9);
+    for (const int row : writeRowOrder()) {
+        const int address = row * 16;
+        bytes.append('W').append(char(address >> 8)).append(char(address & 0xFF)).append('\x10');
+        bytes.append(reinterpret_cast<const char*>(image.data()) + address, 16);
+    }
+    return bytes.append('E');
+}
+
+// An image whose every byte says where it is.
+RadioImage patternedImage(quint8 salt)
+{
+    RadioImage image;
+    for (int address = 0; address < RadioImage::kSize; ++address)
+        image.set(address, quint8(address * 7 + salt));
+    return image;
+}
+
+// One exchange over fake ports, run until it ends one way or another.
+struct ExchangeRun {
+    explicit ExchangeRun(Direction direction) : exchange(direction, link)
+    {
+        exchange.setTimings({kFastReplyMs});
+        QObject::connect(&exchange, &CloneExchange::completed, [this] { ended = "completed"; });
+        QObject::connect(&exchange, &CloneExchange::failed, [this](const CloneFailure& f) {
+            ended = "failed";
+            failure = f;
+        });
+        QObject::connect(&exchange, &CloneExchange::stalled, [this](const CloneFailure& f) {
+            ended = "stalled";
+            failure = f;
+        });
+        QObject::connect(&exchange, &CloneExchange::progressChanged,
+                         [this](int value, int) { progress.push_back(value); });
+        QObject::connect(&exchange, &CloneExchange::portChanged,
+                         [this](const QString& port) { scanned.append(port); });
+    }
+
+    std::shared_ptr<sim::SimulatedRadio> addRadio(const QString& port, const RadioImage& image,
+                                                  sim::Faults faults = {})
+    {
+        auto radio = std::make_shared<sim::SimulatedRadio>(image, std::move(faults));
+        link.addPort(port, radio);
+        return radio;
+    }
+
+    // Runs the event loop until the exchange ends (or 10 s pass).
+    QString runToEnd()
+    {
+        ended.clear();
+        const QDeadlineTimer deadline(10000);
+        while (ended.isEmpty() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return ended;
+    }
+
+    QString start(const QString& port)
+    {
+        exchange.start(port);
+        return runToEnd();
+    }
+
+    FakeRadioLink link;
+    CloneExchange exchange;
+    QString ended;
+    CloneFailure failure;
+    std::vector<int> progress;
+    QStringList scanned;
+};
+
+int count(const QByteArray& haystack, const QByteArray& needle)
+{
+    int found = 0;
+    for (qsizetype at = haystack.indexOf(needle); at >= 0; at = haystack.indexOf(needle, at + 1))
+        ++found;
+    return found;
+}
+
+} // namespace
+
+TEST(CloneSchedule, ReadSendsFiftyNineRequestsInOrderThenOneAcknowledge)
+{
+    ExchangeRun run(Direction::Read);
+    const RadioImage radioImage = patternedImage(3);
+    run.addRadio("A", radioImage);
+    ASSERT_EQ(run.start("A"), "completed");
+
+    EXPECT_EQ(run.link.wire["A"], expectedReadStream());
+    RadioImage image;
+    run.exchange.copyBlocksInto(image);
+    for (int address = 0; address < RadioImage::kSize; ++address)
+        ASSERT_EQ(image.at(address), address < 0x03B0 ? radioImage.at(address) : 0xFF) << address;
+    EXPECT_EQ(run.progress.back(), 59);
+    EXPECT_EQ(run.progress.size(), 60u); // 0, then one step per block
+}
+
+TEST(CloneSchedule, WriteSendsFiftySevenPacketsInTheirOrderThenE)
+{
+    ExchangeRun run(Direction::Write);
+    const RadioImage source = patternedImage(5);
+    run.exchange.setSource(source);
+    auto radio = run.addRadio("A", factoryImage());
+    ASSERT_EQ(run.start("A"), "completed");
+
+    EXPECT_EQ(run.link.wire["A"], expectedWriteStream(source));
+    EXPECT_EQ(run.progress.back(), 54);
+    EXPECT_EQ(run.progress.size(), 55u);
+    for (int address = 0; address < 0x03B0; ++address) {
+        const bool sent = address / 16 != 24 && address / 16 != 50;
+        ASSERT_EQ(radio->image().at(address), sent ? source.at(address) : factoryImage().at(address)) << address;
+    }
+}
+
+TEST(CloneSchedule, LastByteIsDrainedBeforeThePortCloses)
+{
+    for (const Direction direction : {Direction::Read, Direction::Write}) {
+        ExchangeRun run(direction);
+        run.addRadio("A", factoryImage());
+        ASSERT_EQ(run.start("A"), "completed");
+        const int total = run.link.wire["A"].size();
+        EXPECT_EQ(run.link.events.mid(run.link.events.size() - 3),
+                  (QStringList{QStringLiteral("drain after %1").arg(total), QStringLiteral("wrote %1").arg(total),
+                               QStringLiteral("close")}));
+    }
+}
+
+TEST(CloneSchedule, AnswersArrivingByteByByteAreCollected)
+{
+    ExchangeRun run(Direction::Read);
+    run.link.setPieceSize(1);
+    run.addRadio("A", patternedImage(9));
+    ASSERT_EQ(run.start("A"), "completed");
+    EXPECT_EQ(run.link.wire["A"], expectedReadStream());
+}
+
+TEST(CloneProgress, LabelTexts)
+{
+    EXPECT_EQ(cloneProgressText(0, 59), QStringLiteral("Completion percentage:  0%"));
+    EXPECT_EQ(cloneProgressText(1, 59), QStringLiteral("Completion percentage: 2%"));
+    EXPECT_EQ(cloneProgressText(30, 59), QStringLiteral("Completion percentage: 51%"));
+    EXPECT_EQ(cloneProgressText(59, 59), QStringLiteral("Completion percentage: 100%"));
+    EXPECT_EQ(cloneProgressText(27, 54), QStringLiteral("Completion percentage: 50%"));
+}
+
+// One fault at one answer: the packet awaiting it goes out once more, right after its
+// first sending, and the exchange completes with the right data.
+struct ResendCase {
+    const char* name;
+    Direction direction;
+    sim::Faults faults;
+    QByteArray upTo;   // the expected stream up to and including the packet sent again
+    int packetLength;  // the length of that packet
+};
+
+class CloneResend : public testing::TestWithParam<ResendCase>
+{
+};
+
+TEST_P(CloneResend, SendsTheSamePacketAgainAndCompletes)
+{
+    const ResendCase& c = GetParam();
+    ExchangeRun run(c.direction);
+    const RadioImage image = patternedImage(1);
+    run.exchange.setSource(image);
+    run.addRadio("A", image, c.faults);
+    ASSERT_EQ(run.start("A"), "completed") << c.name << ": " << run.failure.message().toStdString();
+
+    QByteArray expected = c.direction == Direction::Read ? expectedReadStream() : expectedWriteStream(image);
+    const qsizetype end = expected.indexOf(c.upTo) + c.upTo.size();
+    ASSERT_GE(end, c.upTo.size()) << c.name;
+    const qsizetype packetEnd = end - c.upTo.size() + std::max<qsizetype>(c.upTo.size(), c.packetLength);
+    expected.insert(packetEnd, expected.mid(packetEnd - c.packetLength, c.packetLength));
+    EXPECT_EQ(run.link.wire["A"].toHex(' '), expected.toHex(' ')) << c.name;
+    if (c.direction == Direction::Read) {
+        RadioImage read;
+        run.exchange.copyBlocksInto(read);
+        EXPECT_TRUE(std::equal(read.data(), read.data() + 0x03B0, image.data())) << c.name;
+    }
+}
+
+sim::Faults faults(std::set<int> sim::Faults::*which, int answer)
+{
+    sim::Faults f;
+    (f.*which).insert(answer);
+    return f;
+}
+
+// Answers: 1 wake-up ack, 2 handshake reply, 3 ack; a read's block k: 4+2k reply and 5+2k
+// ack; a write's packet k: 4+k ack (packet 49 is row 52 at 0x0340, packet 50 row 51).
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CloneResend,
+    testing::Values(
+        ResendCase{"no wake-up ack", Direction::Read, faults(&sim::Faults::drop, 1), QByteArray("XC-PROG"), 7},
+        ResendCase{"no handshake reply", Direction::Read, faults(&sim::Faults::drop, 2), QByteArray("XC-PROG\x02"), 1},
+        ResendCase{"short handshake reply", Direction::Read, faults(&sim::Faults::shortAnswer, 2),
+                   QByteArray("XC-PROG\x02"), 1},
+        ResendCase{"long handshake reply", Direction::Read, faults(&sim::Faults::longAnswer, 2),
+                   QByteArray("XC-PROG\x02"), 1},
+        ResendCase{"ack and a stray byte", Direction::Read, faults(&sim::Faults::longAnswer, 3),
+                   QByteArray("XC-PROG\x02\x06"), 1},
+        ResendCase{"19-byte read reply", Direction::Read, faults(&sim::Faults::shortAnswer, 4 + 2 * 10),
+                   QByteArray("R\x00\xA0\x10", 4), 4},
+        ResendCase{"21-byte read reply", Direction::Read, faults(&sim::Faults::longAnswer, 4 + 2 * 10),
+                   QByteArray("R\x00\xA0\x10", 4), 4},
+        ResendCase{"non-ack after a block", Direction::Read, faults(&sim::Faults::notAcknowledge, 5 + 2 * 3),
+                   QByteArray("R\x00\x30\x10\x06", 5), 1},
+        ResendCase{"non-ack of a write packet", Direction::Write, faults(&sim::Faults::notAcknowledge, 4 + 50),
+                   QByteArray("W\x03\x30\x10", 4), 20},
+        ResendCase{"dropped ack of a write packet", Direction::Write, faults(&sim::Faults::drop, 4 + 49),
+                   QByteArray("W\x03\x40\x10", 4), 20}),
+    [](const testing::TestParamInfo<ResendCase>& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (!isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
+TEST(CloneResendLimit, SevenResendsOverTheWholeExchangeThenTheQuestion)
+{
+    // Seven faults spread over the exchange are all absorbed...
+    sim::Faults seven;
+    for (int k = 0; k < 7; ++k)
+        seven.drop.insert(4 + 2 * (k * 8));
+    ExchangeRun ok(Direction::Read);
+    ok.addRadio("A", factoryImage(), seven);
+    EXPECT_EQ(ok.start("A"), "completed");
+
+    // ...an eighth is not, and past the wake-up no port is scanned.
+    sim::Faults eight = seven;
+    eight.drop.insert(4 + 2 * 57);
+    ExchangeRun stalls(Direction::Read);
+    stalls.link.addPort("B");
+    stalls.addRadio("A", factoryImage(), eight);
+    EXPECT_EQ(stalls.start("A"), "stalled");
+    EXPECT_TRUE(stalls.scanned.isEmpty());
+    EXPECT_FALSE(stalls.exchange.atWakeUp());
+    EXPECT_EQ(stalls.failure.kind, CloneFailure::Kind::NoAnswer);
+    EXPECT_TRUE(stalls.failure.message().startsWith(QStringLiteral("No answer from the radio on A to the ")));
+}
+
+TEST(CloneWakeNoise, TwentyStrayBytesAreSkippedTheTwentyFirstIsAWrongAnswer)
+{
+    sim::Faults twenty;
+    twenty.strayBytes = 20;
+    ExchangeRun ok(Direction::Read);
+    ok.addRadio("A", factoryImage(), twenty);
+    EXPECT_EQ(ok.start("A"), "completed");
+    EXPECT_EQ(count(ok.link.wire["A"], "XC-PROG"), 1);
+
+    // The 21st byte rejects the answer; the wake-up goes out again and succeeds.
+    sim::Faults twentyOne;
+    twentyOne.strayBytes = 21;
+    ExchangeRun resend(Direction::Read);
+    resend.addRadio("A", factoryImage(), twentyOne);
+    EXPECT_EQ(resend.start("A"), "completed");
+    EXPECT_EQ(count(resend.link.wire["A"], "XC-PROG"), 2);
+
+}
+
+TEST(CloneScan, UnansweredWakeUpTriesEachListedPortOnceThenStaysOnTheRadiosPort)
+{
+    ExchangeRun run(Direction::Read);
+    run.link.addPort("COM1");
+    run.link.addPort("COM2");
+    run.addRadio("COM3", factoryImage());
+    run.link.addPort("COM4");
+    ASSERT_EQ(run.start("COM1"), "completed");
+
+    EXPECT_EQ(run.link.opened, (QStringList{"COM1", "COM1", "COM2", "COM3"}));
+    EXPECT_EQ(count(run.link.wire["COM1"], "XC-PROG"), 9); // 1 + 7 resends, then its scan turn
+    EXPECT_EQ(count(run.link.wire["COM2"], "XC-PROG"), 1);
+    EXPECT_EQ(run.scanned, (QStringList{"COM1", "COM2", "COM3"}));
+    EXPECT_EQ(run.exchange.portName(), "COM3");
+}
+
+TEST(CloneScan, ExhaustedScanAsksAndCancelLeavesNothingOpen)
+{
+    ExchangeRun run(Direction::Read);
+    run.link.addPort("A");
+    run.link.addPort("B");
+    ASSERT_EQ(run.start("A"), "stalled");
+    EXPECT_EQ(run.link.opened, (QStringList{"A", "A", "B"}));
+    EXPECT_TRUE(run.exchange.atWakeUp());
+    EXPECT_EQ(run.failure.message(), QStringLiteral("No answer from the radio on B to the wake-up."));
+    run.exchange.cancel();
+    EXPECT_EQ(run.exchange.state(), CloneExchange::State::Stopped);
+    EXPECT_EQ(run.link.device(), nullptr);
+}
+
+TEST(CloneScan, ScanOffAsksAfterTheResendsOnTheNamedPort)
+{
+    ExchangeRun run(Direction::Write);
+    run.exchange.setPortScan(false);
+    run.link.addPort("A");
+    run.addRadio("B", factoryImage());
+    ASSERT_EQ(run.start("A"), "stalled");
+    run.exchange.cancel();
+    EXPECT_EQ(run.link.opened, QStringList{"A"});
+    EXPECT_EQ(count(run.link.wire["A"], "XC-PROG"), 8);
+}
+
+TEST(CloneRetry, RetryStartsOverWithFreshResendsOnTheCurrentPort)
+{
+    ExchangeRun run(Direction::Read);
+    run.exchange.setPortScan(false);
+    run.link.addPort("A");
+    ASSERT_EQ(run.start("A"), "stalled");
+
+    sim::Faults sevenMore;
+    for (int k = 1; k <= 7; ++k)
+        sevenMore.drop.insert(k); // seven more silent resends are allowed again
+    run.link.setRadio("A", std::make_shared<sim::SimulatedRadio>(factoryImage(), sevenMore));
+    run.exchange.retry();
+    EXPECT_EQ(run.runToEnd(), "completed");
+    EXPECT_EQ(run.progress.back(), 59);
+}
+
+TEST(CloneFailures, PortThatCannotBeOpened)
+{
+    ExchangeRun run(Direction::Read);
+    ASSERT_EQ(run.start("/dev/nothing"), "failed");
+    EXPECT_EQ(run.failure.kind, CloneFailure::Kind::OpenFailed);
+    EXPECT_TRUE(run.failure.message().contains("/dev/nothing"));
+    EXPECT_EQ(run.exchange.state(), CloneExchange::State::Idle);
+}
+
+TEST(CloneFailures, HangUpMidReadIsALostLinkAndKeepsNoBlocks)
+{
+    sim::Faults faults;
+    faults.hangUpAt = 4 + 2 * 20;
+    ExchangeRun run(Direction::Read);
+    run.addRadio("A", patternedImage(2), faults);
+    ASSERT_EQ(run.start("A"), "failed");
+    EXPECT_EQ(run.failure.kind, CloneFailure::Kind::LinkLost);
+    EXPECT_EQ(run.failure.message(),
+              QStringLiteral("The link to the radio on A was lost: the device hung up."));
+    EXPECT_EQ(run.link.device(), nullptr);
+}
+
+TEST(CloneFailures, WrongAnswerNamesTheAddress)
+{
+    sim::Faults faults;
+    for (int k = 0; k < 8; ++k)
+        faults.notAcknowledge.insert(4 + 10 + k); // write packet 10 (0x00A0) and its resends
+    ExchangeRun run(Direction::Write);
+    run.exchange.setPortScan(false);
+    run.addRadio("A", factoryImage(), faults);
+    ASSERT_EQ(run.start("A"), "stalled");
+    EXPECT_EQ(run.failure.message(), QStringLiteral("Wrong answer from the radio on A to the write packet for "
+                                                    "0x00A0: 0x15 instead of the acknowledge 0x06."));
+}

@@ -1,0 +1,201 @@
+#include "sim_process.h"
+
+#include "datafiles/data_file.h"
+#include "model/app_state.h"
+#include "model/image_layout.h"
+#include "model/startup.h"
+#include "platform/language.h"
+#include "platform/preferences.h"
+#include "model/radio_image.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace k39;
+
+namespace {
+
+struct CliResult {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+CliResult runCli(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(K39_CLI_PATH), arguments);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+RadioImage readImage(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return decodeDataFile(file.readAll());
+}
+
+void writeImage(const RadioImage& image, const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(encodeDataFile(image));
+}
+
+// A radio of band 370-390 MHz with two channels and its own settings byte.
+RadioImage servedImage()
+{
+    RadioImage image = factoryImage();
+    image.set(layout::kBandCode, 0x63);
+    const quint8 limits[] = {0x37, 0x00, 0x39, 0x00};
+    for (int i = 0; i < 4; ++i)
+        image.set(layout::kBandLowerLimit + i, limits[i]);
+    const quint8 channel[] = {0x00, 0x50, 0x12, 0x38, 0x00, 0x50, 0x12, 0x38, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x30, 0xFF, 0x00};
+    for (int i = 0; i < 16; ++i) {
+        image.set(0x0010 + i, channel[i]);
+        image.set(0x0020 + i, channel[i]);
+    }
+    return image;
+}
+
+// The addresses where two images differ in the given rows, as text ("" when none).
+std::string differences(const RadioImage& a, const RadioImage& b, int firstRow, int lastRow,
+                        std::initializer_list<int> skip = {})
+{
+    std::string text;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        if (std::find(skip.begin(), skip.end(), row) != skip.end())
+            continue;
+        for (int address = row * 16; address < row * 16 + 16; ++address) {
+            if (a.at(address) != b.at(address))
+                text += QStringLiteral("0x%1: %2 %3; ").arg(address, 4, 16).arg(a.at(address)).arg(b.at(address)).toStdString();
+        }
+    }
+    return text;
+}
+
+// The image the window writes after opening a file: the grid and settings committed.
+RadioImage whatTheWindowSends(const QString& file)
+{
+    QTemporaryDir prefsDir;
+    PreferenceStore preferences = PreferenceStore::inFile(prefsDir.filePath(QStringLiteral("p.ini")));
+    LanguageSwitch language;
+    AppState state;
+    startUp(state, preferences, language, QString());
+    loadDataFileFromPath(state, file);
+    commitEdits(state);
+    language.apply(kEnglish);
+    return state.image;
+}
+
+class RadioPty : public testing::Test
+{
+protected:
+    QString path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+    QTemporaryDir dir_;
+};
+
+} // namespace
+
+TEST_F(RadioPty, ReadAndWriteEndToEndOnTheRadiosLineSettings)
+{
+    writeImage(servedImage(), path("served.tw"));
+    SimProcess sim({"--image", path("served.tw"), "--save", path("saved.tw"), "--verbose"});
+    ASSERT_FALSE(sim.devicePath().isEmpty());
+
+    const CliResult read = runCli({"read", "--port", sim.devicePath(), "-o", path("read.tw")});
+    ASSERT_EQ(read.status, 0) << read.err.toStdString();
+    EXPECT_TRUE(read.err.contains("Completion percentage: 100%"));
+    const RadioImage got = readImage(path("read.tw"));
+    EXPECT_EQ(differences(got, servedImage(), 0, 58), "");
+    EXPECT_EQ(differences(got, factoryImage(), 59, 511), ""); // never read: as after start-up
+
+    // The line as the radio's side sees it: 9600 baud, CS8, no parity, CSTOPB, raw.
+    ASSERT_TRUE(sim.waitForLog("read completed"));
+    EXPECT_TRUE(sim.log().contains(
+        "line settings: speed 9600, 8 data bits, no parity, 2 stop bits, no RTS/CTS, no XON/XOFF, raw"))
+        << sim.log().toStdString();
+
+    RadioImage edited = got;
+    edited.set(0x0300, 'H'); // something new for the radio: the first message slot
+    edited.set(0x0180, 0x11); // row 24: never written
+    writeImage(edited, path("edited.tw"));
+    const CliResult write = runCli({"write", "--port", sim.devicePath(), path("edited.tw")});
+    ASSERT_EQ(write.status, 0) << write.err.toStdString();
+    ASSERT_TRUE(sim.waitForLog("write completed"));
+    const RadioImage saved = readImage(path("saved.tw"));
+    EXPECT_EQ(differences(saved, whatTheWindowSends(path("edited.tw")), 0, 58, {24, 50}), "");
+    EXPECT_EQ(saved.at(0x0300), 'H');
+    EXPECT_EQ(differences(saved, servedImage(), 24, 24), "");
+    EXPECT_EQ(differences(saved, servedImage(), 50, 50), "");
+}
+
+TEST_F(RadioPty, FaultsOnTheLineAreResentOver)
+{
+    SimProcess sim({"--stray", "5", "--drop", "10", "--short", "21", "--long", "40", "--nak", "61"});
+    const CliResult read = runCli({"read", "--port", sim.devicePath(), "-o", path("read.tw")});
+    EXPECT_EQ(read.status, 0) << read.err.toStdString();
+    // The factory image holds no band limits; a read writes those of its band (row 56).
+    EXPECT_EQ(differences(readImage(path("read.tw")), factoryImage(), 0, 511, {0x0380 / 16}), "");
+}
+
+TEST_F(RadioPty, HangUpMidReadIsReportedAndLeavesTheFileAlone)
+{
+    QFile old(path("keep.tw"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old contents");
+    old.close();
+    SimProcess sim({"--hangup", "30"});
+    const CliResult read = runCli({"read", "--port", sim.devicePath(), "-o", path("keep.tw")});
+    EXPECT_EQ(read.status, 1);
+    EXPECT_TRUE(read.err.contains(QStringLiteral("The link to the radio on %1 was lost: the device hung up or was unplugged.")
+                                      .arg(sim.devicePath())))
+        << read.err.toStdString();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old contents"));
+}
+
+TEST_F(RadioPty, SilentRadioFailsAfterTheAllowedRoundsAndWritesNoFile)
+{
+    SimProcess sim({"--silent"});
+    const CliResult read = runCli({"read", "--port", sim.devicePath(), "-o", path("none.tw"), "--retries", "1"});
+    EXPECT_EQ(read.status, 1);
+    EXPECT_EQ(read.err.count(QStringLiteral("No answer from the radio on %1 to the wake-up.").arg(sim.devicePath())), 2)
+        << read.err.toStdString();
+    EXPECT_TRUE(read.err.contains("Trying again."));
+    EXPECT_FALSE(QFile::exists(path("none.tw")));
+}
+
+TEST_F(RadioPty, WrongAnswerNamesTheAddress)
+{
+    QStringList faults;
+    for (int answer = 4 + 2 * 16; answer < 4 + 2 * 16 + 8; ++answer)
+        faults << "--short" << QString::number(answer); // the reply for 0x0100, every time
+    SimProcess sim(faults);
+    const CliResult read = runCli({"read", "--port", sim.devicePath(), "-o", path("x.tw")});
+    EXPECT_EQ(read.status, 1);
+    EXPECT_TRUE(read.err.contains(
+        QStringLiteral("Wrong answer from the radio on %1 to the read request for 0x0100: 19 bytes instead of 20.")
+            .arg(sim.devicePath())))
+        << read.err.toStdString();
+}
+
+TEST_F(RadioPty, PortsAndRefusedPortNames)
+{
+    EXPECT_EQ(runCli({"ports"}).status, 0);
+    const CliResult missing = runCli({"read", "--port", "/dev/ttyNOPE7", "-o", path("x.tw")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(missing.err.contains("There is no device /dev/ttyNOPE7."));
+    const CliResult noPort = runCli({"write", path("x.tw")});
+    EXPECT_EQ(noPort.status, 1);
+    EXPECT_TRUE(noPort.err.contains("No serial port given (--port NAME)."));
+    const CliResult badRetries = runCli({"read", "--port", "/dev/null", "-o", path("x.tw"), "--retries", "x"});
+    EXPECT_EQ(badRetries.status, 1);
+}
