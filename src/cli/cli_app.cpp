@@ -105,8 +105,9 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     const auto commands = allCommands();
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        tr(QT_TRANSLATE_NOOP("k39::cli", "Creates, shows and converts the radio's data files, and reads and writes the radio.")));
+    parser.setApplicationDescription(tr(QT_TRANSLATE_NOOP(
+        "k39::cli",
+        "Creates, shows and converts the radio's data files, and reads and writes the radio.")));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"),

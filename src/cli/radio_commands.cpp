@@ -18,14 +18,16 @@ namespace {
 QCommandLineOption portOption()
 {
     return {QStringLiteral("port"),
-            tr(QT_TRANSLATE_NOOP("k39::cli", "The serial port of the radio's cable (see the ports command).")),
+            tr(QT_TRANSLATE_NOOP("k39::cli",
+                                 "The serial port of the radio's cable (see the ports command).")),
             QStringLiteral("NAME")};
 }
 
 QCommandLineOption retriesOption()
 {
     return {QStringLiteral("retries"),
-            tr(QT_TRANSLATE_NOOP("k39::cli", "Start over up to N more times when the radio stops answering.")),
+            tr(QT_TRANSLATE_NOOP("k39::cli",
+                                 "Start over up to N more times when the radio stops answering.")),
             QStringLiteral("N"), QStringLiteral("0")};
 }
 
@@ -104,9 +106,8 @@ int ReadCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
     const ExchangeRequest request = exchangeRequest(parser, clone::Direction::Read);
 
     Session session(kEnglish);
-    runExchange(request, err, {}, [&](const CloneExchange& exchange) {
-        adoptReadImage(session.state(), exchange);
-    });
+    runExchange(request, err, {},
+                [&](const CloneExchange& exchange) { adoptReadImage(session.state(), exchange); });
     writeDataFile(session.state(), parser.value(output));
     return kSuccess;
 }
@@ -127,7 +128,8 @@ int WriteCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
     parser.setApplicationDescription(summary());
     parser.addOption(portOption());
     parser.addOption(retriesOption());
-    parser.addPositionalArgument(QStringLiteral("FILE"), tr(QT_TRANSLATE_NOOP("k39::cli", "The data file.")));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 tr(QT_TRANSLATE_NOOP("k39::cli", "The data file.")));
     if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
         return *done;
     if (parser.positionalArguments().size() != 1 || parser.positionalArguments().first().isEmpty())
@@ -138,7 +140,8 @@ int WriteCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
     loadDataFileFromPath(session.state(), parser.positionalArguments().first());
     // What the window sends: the grid and the settings carried into the image first.
     commitEdits(session.state());
-    runExchange(request, err, [&](CloneExchange& exchange) { exchange.setSource(session.state().image); }, {});
+    runExchange(request, err,
+                [&](CloneExchange& exchange) { exchange.setSource(session.state().image); }, {});
     return kSuccess;
 }
 

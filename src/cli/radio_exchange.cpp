@@ -25,7 +25,8 @@ int checkedRetries(const QString& text)
     bool ok = false;
     const int retries = text.toInt(&ok);
     if (!ok || retries < 0)
-        throw CliError(tr(QT_TRANSLATE_NOOP("k39::cli", "--retries needs a whole number from 0 on.")));
+        throw CliError(
+            tr(QT_TRANSLATE_NOOP("k39::cli", "--retries needs a whole number from 0 on.")));
     return retries;
 }
 

@@ -46,13 +46,9 @@ QString portErrorTitle()
 
 CloneDialog::CloneDialog(AppState& state, UserDialogs& dialogs, SerialLink& link,
                          std::function<void()> showReadImage, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      state_(state),
-      dialogs_(dialogs),
-      link_(link),
-      showReadImage_(std::move(showReadImage)),
-      exchange_(directionOf(state), link),
-      originalPort_(state.comPort)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state),
+      dialogs_(dialogs), link_(link), showReadImage_(std::move(showReadImage)),
+      exchange_(directionOf(state), link), originalPort_(state.comPort)
 {
     setObjectName(QStringLiteral("cloneDialog"));
     buildControls();
@@ -86,7 +82,8 @@ void CloneDialog::buildControls()
     percentLabel_ = new QLabel(this);
     percentLabel_->setObjectName(QStringLiteral("percentLabel"));
     percentLabel_->setFont(QFont(QStringLiteral("Arial"), 9));
-    percentLabel_->setGeometry(twips(kMargin), twips(kLabelTop), twips(kBarWidth), twips(kLabelHeight));
+    percentLabel_->setGeometry(twips(kMargin), twips(kLabelTop), twips(kBarWidth),
+                               twips(kLabelHeight));
     percentLabel_->hide();
 
     progressBar_ = new QProgressBar(this);
@@ -98,13 +95,15 @@ void CloneDialog::buildControls()
 
     startButton_ = new QPushButton(this);
     startButton_->setObjectName(QStringLiteral("startButton"));
-    startButton_->setGeometry(twips(kStartLeft), twips(kButtonTop), twips(kButtonWidth), twips(kButtonHeight));
+    startButton_->setGeometry(twips(kStartLeft), twips(kButtonTop), twips(kButtonWidth),
+                              twips(kButtonHeight));
     startButton_->setDefault(true);
     connect(startButton_, &QPushButton::clicked, this, &CloneDialog::start);
 
     cancelButton_ = new QPushButton(this);
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
-    cancelButton_->setGeometry(twips(kCancelLeft), twips(kButtonTop), twips(kButtonWidth), twips(kButtonHeight));
+    cancelButton_->setGeometry(twips(kCancelLeft), twips(kButtonTop), twips(kButtonWidth),
+                               twips(kButtonHeight));
     cancelButton_->setAutoDefault(false);
     connect(cancelButton_, &QPushButton::clicked, this, &CloneDialog::reject);
 }
@@ -143,9 +142,9 @@ void CloneDialog::showProgress(int value, int maximum)
 
 void CloneDialog::onStalled()
 {
-    const QMessageBox::StandardButton answer =
-        dialogs_.ask(this, QMessageBox::Critical, tr("Error"), tr("Check Connection. Retry or Cancel?"),
-                     QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
+    const QMessageBox::StandardButton answer = dialogs_.ask(
+        this, QMessageBox::Critical, tr("Error"), tr("Check Connection. Retry or Cancel?"),
+        QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
     if (answer == QMessageBox::Retry) {
         exchange_.retry();
         return;

@@ -34,8 +34,7 @@ constexpr int kCancelLeft = 1800;
 PortDialog::PortDialog(AppState& state, UserDialogs& dialogs, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      state_(state),
-      dialogs_(dialogs)
+      state_(state), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("portDialog"));
     buildControls();
@@ -57,7 +56,8 @@ void PortDialog::buildControls()
     portLabel_ = new QLabel(this);
     portLabel_->setObjectName(QStringLiteral("portLabel"));
     portLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    portLabel_->setGeometry(twips(kLabelLeft), twips(kRowTop), twips(kLabelWidth), twips(kRowHeight));
+    portLabel_->setGeometry(twips(kLabelLeft), twips(kRowTop), twips(kLabelWidth),
+                            twips(kRowHeight));
 
     portBox_ = new QComboBox(this);
     portBox_->setObjectName(QStringLiteral("portBox"));
@@ -69,13 +69,15 @@ void PortDialog::buildControls()
     okButton_ = new QPushButton(this);
     okButton_->setObjectName(QStringLiteral("okButton"));
     okButton_->setDefault(true);
-    okButton_->setGeometry(twips(kOkLeft), twips(kButtonTop), twips(kButtonWidth), twips(kButtonHeight));
+    okButton_->setGeometry(twips(kOkLeft), twips(kButtonTop), twips(kButtonWidth),
+                           twips(kButtonHeight));
     connect(okButton_, &QPushButton::clicked, this, &PortDialog::accept);
 
     cancelButton_ = new QPushButton(this);
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     cancelButton_->setAutoDefault(false);
-    cancelButton_->setGeometry(twips(kCancelLeft), twips(kButtonTop), twips(kButtonWidth), twips(kButtonHeight));
+    cancelButton_->setGeometry(twips(kCancelLeft), twips(kButtonTop), twips(kButtonWidth),
+                               twips(kButtonHeight));
     connect(cancelButton_, &QPushButton::clicked, this, &PortDialog::reject);
 }
 

@@ -19,11 +19,18 @@ QString tr(const char* text)
 
 QString hex(int value, int digits)
 {
-    return QStringLiteral("0x") + QString::number(value, 16).rightJustified(digits, QLatin1Char('0')).toUpper();
+    return QStringLiteral("0x") +
+           QString::number(value, 16).rightJustified(digits, QLatin1Char('0')).toUpper();
 }
 
-QString hexAddress(int address) { return hex(address, 4); }
-QString hexByte(quint8 byte) { return hex(byte, 2); }
+QString hexAddress(int address)
+{
+    return hex(address, 4);
+}
+QString hexByte(quint8 byte)
+{
+    return hex(byte, 2);
+}
 
 } // namespace
 
@@ -37,9 +44,7 @@ QString cloneProgressText(int value, int maximum)
 }
 
 CloneExchange::CloneExchange(clone::Direction direction, SerialLink& link, QObject* parent)
-    : QObject(parent),
-      direction_(direction),
-      link_(link),
+    : QObject(parent), direction_(direction), link_(link),
       totalSteps_(clone::totalSteps(direction)),
       blocks_(clone::kReadBlocks * clone::kBlockSize, char(0xFF))
 {
@@ -155,8 +160,8 @@ bool CloneExchange::sendBytes(const QByteArray& packet)
 {
     QIODevice* device = link_.device();
     if (!device || device->write(packet) != packet.size()) {
-        onLinkLost(device ? device->errorString() : tr(QT_TRANSLATE_NOOP("k39::CloneExchange",
-                                                                         "the port is closed")));
+        onLinkLost(device ? device->errorString()
+                          : tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "the port is closed")));
         return false;
     }
     return true;
@@ -333,7 +338,8 @@ QString CloneExchange::awaitedPacket() const
     if (step_ == 0)
         return tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "the wake-up"));
     if (step_ == 1) {
-        return awaitAck_ ? tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "the acknowledge after the handshake"))
+        return awaitAck_ ? tr(QT_TRANSLATE_NOOP("k39::CloneExchange",
+                                                "the acknowledge after the handshake"))
                          : tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "the handshake"));
     }
     if (direction_ == clone::Direction::Write) {
@@ -341,8 +347,11 @@ QString CloneExchange::awaitedPacket() const
             .arg(hexAddress(clone::writeAddress(step_)));
     }
     const QString address = hexAddress(clone::readAddress(step_));
-    return awaitAck_ ? tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "the acknowledge of the block at %1")).arg(address)
-                     : tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "the read request for %1")).arg(address);
+    return awaitAck_
+               ? tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "the acknowledge of the block at %1"))
+                     .arg(address)
+               : tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "the read request for %1"))
+                     .arg(address);
 }
 
 } // namespace k39

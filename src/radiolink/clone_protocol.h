@@ -43,7 +43,7 @@ constexpr int kWriteTotalSteps = kFirstBlockStep + kWriteBlocks; // 59
 
 // The progress bar: one tick per block read; a write ticks for the acknowledges of
 // steps 5..58 only.
-constexpr int kReadProgressMaximum = kReadBlocks;  // 59
+constexpr int kReadProgressMaximum = kReadBlocks; // 59
 constexpr int kWriteProgressMaximum = 54;
 constexpr int kWriteFirstProgressStep = 5;
 

@@ -25,8 +25,9 @@ std::variant<QString, PortNameError> comPortName(const QString& text)
     const int number = match.hasMatch() ? match.captured(1).toInt() : 0;
     if (number < kLowestComNumber || number > kHighestComNumber) {
         return PortNameError{
-            tr(QT_TRANSLATE_NOOP("k39::PortNames",
-                                 "\"%1\" is not a serial port: give COM followed by a number from 1 to 255."))
+            tr(QT_TRANSLATE_NOOP(
+                   "k39::PortNames",
+                   "\"%1\" is not a serial port: give COM followed by a number from 1 to 255."))
                 .arg(text)};
     }
     return QStringLiteral("COM%1").arg(number);
@@ -49,7 +50,8 @@ std::vector<SerialPortEntry> listSerialPorts()
     std::vector<SerialPortEntry> ports;
     const QList<QSerialPortInfo> available = QSerialPortInfo::availablePorts();
     for (const QSerialPortInfo& info : available) {
-        const QString name = portsAreComNumbers() ? info.portName().toUpper() : info.systemLocation();
+        const QString name =
+            portsAreComNumbers() ? info.portName().toUpper() : info.systemLocation();
         ports.push_back({name, info.description()});
     }
     return ports;

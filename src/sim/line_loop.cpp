@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <deque>
-#include <csignal>
 #include <poll.h>
 #include <time.h>
 #include <unistd.h>
@@ -76,7 +76,8 @@ public:
                 return 1;
             pollfd poller{line_.fd(), POLLIN, 0};
             const timespec timeout = pollTimeout();
-            const int ready = ::ppoll(&poller, 1, timeout.tv_sec < 0 ? nullptr : &timeout, &waitMask);
+            const int ready =
+                ::ppoll(&poller, 1, timeout.tv_sec < 0 ? nullptr : &timeout, &waitMask);
             if (ready < 0 && errno != EINTR)
                 return 1;
             if (ready > 0 && (poller.revents & POLLIN))
@@ -139,7 +140,8 @@ private:
         }
         qsizetype done = 0;
         while (done < due.size()) {
-            const ssize_t written = ::write(line_.fd(), due.constData() + done, size_t(due.size() - done));
+            const ssize_t written =
+                ::write(line_.fd(), due.constData() + done, size_t(due.size() - done));
             if (written < 0 && errno != EAGAIN && errno != EINTR)
                 return false;
             if (written > 0)
@@ -170,8 +172,8 @@ private:
             const double seconds = double(end - clock_.start) / 1e9;
             const double wire = double(clock_.bytes) * double(kByteTime) / 1e9;
             std::fprintf(stdout, "timing: %s %lld bytes in %.4f s, wire time %.4f s, ratio %.4f\n",
-                         wasWrite ? "write" : "read", static_cast<long long>(clock_.bytes),
-                         seconds, wire, seconds / wire);
+                         wasWrite ? "write" : "read", static_cast<long long>(clock_.bytes), seconds,
+                         wire, seconds / wire);
             std::fflush(stdout);
         }
         clock_.running = false;
@@ -202,7 +204,8 @@ private:
 
 } // namespace
 
-int runLineLoop(PtyLine& line, SimulatedRadio& radio, const LoopOptions& options, const volatile int& stop)
+int runLineLoop(PtyLine& line, SimulatedRadio& radio, const LoopOptions& options,
+                const volatile int& stop)
 {
     return LineLoop(line, radio, options).run(stop);
 }

@@ -27,7 +27,8 @@ void onStopSignal(int)
 
 void installStopHandlers()
 {
-    struct sigaction action {};
+    struct sigaction action {
+    };
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0; // no SA_RESTART: poll() returns at once
@@ -97,7 +98,8 @@ sim::Faults faultsFrom(const QCommandLineParser& parser)
     faults.notAcknowledge = numbers(parser, QStringLiteral("nak"));
     faults.corruptWrite = numbers(parser, QStringLiteral("corrupt"));
     if (parser.isSet(QStringLiteral("hangup")))
-        faults.hangUpAt = positiveNumber(parser.value(QStringLiteral("hangup")), QStringLiteral("hangup"));
+        faults.hangUpAt =
+            positiveNumber(parser.value(QStringLiteral("hangup")), QStringLiteral("hangup"));
     return faults;
 }
 
@@ -121,20 +123,36 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     parser.addVersionOption();
     const QList<QCommandLineOption> options{
-        {QStringLiteral("image"), QStringLiteral("Serve the image of this data file (default: factory)."), QStringLiteral("FILE")},
-        {QStringLiteral("save"), QStringLiteral("Save the image as a data file after every write."), QStringLiteral("FILE")},
-        {QStringLiteral("link"), QStringLiteral("Also make PATH a symbolic link to the device."), QStringLiteral("PATH")},
-        {QStringLiteral("pace"), QStringLiteral("Hold every byte, both ways, to its wire time at 9600 baud 8N2.")},
-        {QStringLiteral("timing"), QStringLiteral("Print each exchange's time against its wire time.")},
-        {QStringLiteral("verbose"), QStringLiteral("Report exchanges and the line settings on stderr.")},
+        {QStringLiteral("image"),
+         QStringLiteral("Serve the image of this data file (default: factory)."),
+         QStringLiteral("FILE")},
+        {QStringLiteral("save"), QStringLiteral("Save the image as a data file after every write."),
+         QStringLiteral("FILE")},
+        {QStringLiteral("link"), QStringLiteral("Also make PATH a symbolic link to the device."),
+         QStringLiteral("PATH")},
+        {QStringLiteral("pace"),
+         QStringLiteral("Hold every byte, both ways, to its wire time at 9600 baud 8N2.")},
+        {QStringLiteral("timing"),
+         QStringLiteral("Print each exchange's time against its wire time.")},
+        {QStringLiteral("verbose"),
+         QStringLiteral("Report exchanges and the line settings on stderr.")},
         {QStringLiteral("silent"), QStringLiteral("Never answer.")},
-        {QStringLiteral("stray"), QStringLiteral("Send COUNT stray bytes before answer N (default 1)."), QStringLiteral("COUNT[@N]")},
-        {QStringLiteral("drop"), QStringLiteral("Do not send answer N (repeatable)."), QStringLiteral("N")},
-        {QStringLiteral("short"), QStringLiteral("Send answer N one byte short (repeatable)."), QStringLiteral("N")},
-        {QStringLiteral("long"), QStringLiteral("Send answer N with one byte too many (repeatable)."), QStringLiteral("N")},
-        {QStringLiteral("nak"), QStringLiteral("Send 0x15 instead of answer N (repeatable)."), QStringLiteral("N")},
-        {QStringLiteral("hangup"), QStringLiteral("Hang up the line instead of giving answer N."), QStringLiteral("N")},
-        {QStringLiteral("corrupt"), QStringLiteral("Store write packet N (from 1) with a wrong byte (repeatable)."), QStringLiteral("N")},
+        {QStringLiteral("stray"),
+         QStringLiteral("Send COUNT stray bytes before answer N (default 1)."),
+         QStringLiteral("COUNT[@N]")},
+        {QStringLiteral("drop"), QStringLiteral("Do not send answer N (repeatable)."),
+         QStringLiteral("N")},
+        {QStringLiteral("short"), QStringLiteral("Send answer N one byte short (repeatable)."),
+         QStringLiteral("N")},
+        {QStringLiteral("long"),
+         QStringLiteral("Send answer N with one byte too many (repeatable)."), QStringLiteral("N")},
+        {QStringLiteral("nak"), QStringLiteral("Send 0x15 instead of answer N (repeatable)."),
+         QStringLiteral("N")},
+        {QStringLiteral("hangup"), QStringLiteral("Hang up the line instead of giving answer N."),
+         QStringLiteral("N")},
+        {QStringLiteral("corrupt"),
+         QStringLiteral("Store write packet N (from 1) with a wrong byte (repeatable)."),
+         QStringLiteral("N")},
     };
     parser.addOptions(options);
     parser.process(app);

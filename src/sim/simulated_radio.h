@@ -16,8 +16,8 @@
 namespace k39::sim {
 
 struct Faults {
-    bool silent = false;          // never answers anything
-    int strayBytes = 0;           // bytes (0x00) sent before answer `strayAt`
+    bool silent = false; // never answers anything
+    int strayBytes = 0;  // bytes (0x00) sent before answer `strayAt`
     int strayAt = 1;
     std::set<int> drop;           // answers not sent
     std::set<int> shortAnswer;    // answers sent without their last byte

@@ -64,7 +64,8 @@ private:
     void startUpState(UiLanguage language)
     {
         prefsDir_.reset(new QTemporaryDir);
-        PreferenceStore prefs = PreferenceStore::inFile(prefsDir_->filePath(QStringLiteral("p.ini")));
+        PreferenceStore prefs =
+            PreferenceStore::inFile(prefsDir_->filePath(QStringLiteral("p.ini")));
         prefs.setValue(QStringLiteral("Language"), QString::number(language));
         state_ = AppState();
         startUp(state_, prefs, languageSwitch_, QString());
@@ -133,7 +134,8 @@ private Q_SLOTS:
     void writeSendsTheImageAndLeavesItAlone()
     {
         startUpState(kEnglish);
-        SimProcess sim({QStringLiteral("--save"), filePath(QStringLiteral("saved.tw")), QStringLiteral("--verbose")});
+        SimProcess sim({QStringLiteral("--save"), filePath(QStringLiteral("saved.tw")),
+                        QStringLiteral("--verbose")});
         state_.comPort = sim.devicePath();
         state_.cloneDirection = 1;
         state_.image.set(0x0300, 'Z');
@@ -157,7 +159,8 @@ private Q_SLOTS:
     void hangUpMidReadTellsTheUserAndLeavesTheImageUntouched()
     {
         startUpState(kEnglish);
-        SimProcess sim({QStringLiteral("--image"), writeServedImage(), QStringLiteral("--hangup"), QStringLiteral("40")});
+        SimProcess sim({QStringLiteral("--image"), writeServedImage(), QStringLiteral("--hangup"),
+                        QStringLiteral("40")});
         state_.comPort = sim.devicePath();
         state_.cloneDirection = 0;
         const RadioImage before = state_.image;
@@ -168,7 +171,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!dialogs_.shown.isEmpty(), 10000);
         QCOMPARE(dialogs_.shown.first().title, QStringLiteral("Error"));
         QCOMPARE(dialogs_.shown.first().text,
-                 QStringLiteral("The link to the radio on %1 was lost: the device hung up or was unplugged.")
+                 QStringLiteral(
+                     "The link to the radio on %1 was lost: the device hung up or was unplugged.")
                      .arg(sim.devicePath()));
         QVERIFY(state_.image == before);
         QCOMPARE(state_.bandIndex, quint8(0));
@@ -255,7 +259,8 @@ private Q_SLOTS:
         PortDialog picker(state_, dialogs_);
         picker.show();
         QCOMPARE(picker.windowTitle(), QStringLiteral("Communication Port"));
-        QCOMPARE(picker.findChild<QLabel*>(QStringLiteral("portLabel"))->text(), QStringLiteral("COMM"));
+        QCOMPARE(picker.findChild<QLabel*>(QStringLiteral("portLabel"))->text(),
+                 QStringLiteral("COMM"));
         QCOMPARE(button(picker, "okButton")->text(), QStringLiteral("OK"));
         QCOMPARE(button(picker, "cancelButton")->text(), QStringLiteral("Cancel"));
 
@@ -288,7 +293,8 @@ private Q_SLOTS:
         startUpState(kChinese);
         PortDialog picker(state_, dialogs_);
         QCOMPARE(picker.windowTitle(), QString::fromUtf8("通信端口"));
-        QCOMPARE(picker.findChild<QLabel*>(QStringLiteral("portLabel"))->text(), QString::fromUtf8("串口"));
+        QCOMPARE(picker.findChild<QLabel*>(QStringLiteral("portLabel"))->text(),
+                 QString::fromUtf8("串口"));
         QCOMPARE(button(picker, "okButton")->text(), QString::fromUtf8("确定"));
         QCOMPARE(button(picker, "cancelButton")->text(), QString::fromUtf8("取消"));
     }

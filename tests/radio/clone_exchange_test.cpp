@@ -155,7 +155,9 @@ TEST(CloneSchedule, WriteSendsFiftySevenPacketsInTheirOrderThenE)
     EXPECT_EQ(run.progress.size(), 55u);
     for (int address = 0; address < 0x03B0; ++address) {
         const bool sent = address / 16 != 24 && address / 16 != 50;
-        ASSERT_EQ(radio->image().at(address), sent ? source.at(address) : factoryImage().at(address)) << address;
+        ASSERT_EQ(radio->image().at(address),
+                  sent ? source.at(address) : factoryImage().at(address))
+            << address;
     }
 }
 
@@ -167,8 +169,8 @@ TEST(CloneSchedule, LastByteIsDrainedBeforeThePortCloses)
         ASSERT_EQ(run.start("A"), "completed");
         const int total = run.link.wire["A"].size();
         EXPECT_EQ(run.link.events.mid(run.link.events.size() - 3),
-                  (QStringList{QStringLiteral("drain after %1").arg(total), QStringLiteral("wrote %1").arg(total),
-                               QStringLiteral("close")}));
+                  (QStringList{QStringLiteral("drain after %1").arg(total),
+                               QStringLiteral("wrote %1").arg(total), QStringLiteral("close")}));
     }
 }
 
@@ -196,8 +198,8 @@ struct ResendCase {
     const char* name;
     Direction direction;
     sim::Faults faults;
-    QByteArray upTo;   // the expected stream up to and including the packet sent again
-    int packetLength;  // the length of that packet
+    QByteArray upTo;  // the expected stream up to and including the packet sent again
+    int packetLength; // the length of that packet
 };
 
 class CloneResend : public testing::TestWithParam<ResendCase>
@@ -213,10 +215,12 @@ TEST_P(CloneResend, SendsTheSamePacketAgainAndCompletes)
     run.addRadio("A", image, c.faults);
     ASSERT_EQ(run.start("A"), "completed") << c.name << ": " << run.failure.message().toStdString();
 
-    QByteArray expected = c.direction == Direction::Read ? expectedReadStream() : expectedWriteStream(image);
+    QByteArray expected =
+        c.direction == Direction::Read ? expectedReadStream() : expectedWriteStream(image);
     const qsizetype end = expected.indexOf(c.upTo) + c.upTo.size();
     ASSERT_GE(end, c.upTo.size()) << c.name;
-    const qsizetype packetEnd = end - c.upTo.size() + std::max<qsizetype>(c.upTo.size(), c.packetLength);
+    const qsizetype packetEnd =
+        end - c.upTo.size() + std::max<qsizetype>(c.upTo.size(), c.packetLength);
     expected.insert(packetEnd, expected.mid(packetEnd - c.packetLength, c.packetLength));
     EXPECT_EQ(run.link.wire["A"].toHex(' '), expected.toHex(' ')) << c.name;
     if (c.direction == Direction::Read) {
@@ -238,24 +242,29 @@ sim::Faults faults(std::set<int> sim::Faults::*which, int answer)
 INSTANTIATE_TEST_SUITE_P(
     Faults, CloneResend,
     testing::Values(
-        ResendCase{"no wake-up ack", Direction::Read, faults(&sim::Faults::drop, 1), QByteArray("XC-PROG"), 7},
-        ResendCase{"no handshake reply", Direction::Read, faults(&sim::Faults::drop, 2), QByteArray("XC-PROG\x02"), 1},
+        ResendCase{"no wake-up ack", Direction::Read, faults(&sim::Faults::drop, 1),
+                   QByteArray("XC-PROG"), 7},
+        ResendCase{"no handshake reply", Direction::Read, faults(&sim::Faults::drop, 2),
+                   QByteArray("XC-PROG\x02"), 1},
         ResendCase{"short handshake reply", Direction::Read, faults(&sim::Faults::shortAnswer, 2),
                    QByteArray("XC-PROG\x02"), 1},
         ResendCase{"long handshake reply", Direction::Read, faults(&sim::Faults::longAnswer, 2),
                    QByteArray("XC-PROG\x02"), 1},
         ResendCase{"ack and a stray byte", Direction::Read, faults(&sim::Faults::longAnswer, 3),
                    QByteArray("XC-PROG\x02\x06"), 1},
-        ResendCase{"19-byte read reply", Direction::Read, faults(&sim::Faults::shortAnswer, 4 + 2 * 10),
-                   QByteArray("R\x00\xA0\x10", 4), 4},
-        ResendCase{"21-byte read reply", Direction::Read, faults(&sim::Faults::longAnswer, 4 + 2 * 10),
-                   QByteArray("R\x00\xA0\x10", 4), 4},
-        ResendCase{"non-ack after a block", Direction::Read, faults(&sim::Faults::notAcknowledge, 5 + 2 * 3),
+        ResendCase{"19-byte read reply", Direction::Read,
+                   faults(&sim::Faults::shortAnswer, 4 + 2 * 10), QByteArray("R\x00\xA0\x10", 4),
+                   4},
+        ResendCase{"21-byte read reply", Direction::Read,
+                   faults(&sim::Faults::longAnswer, 4 + 2 * 10), QByteArray("R\x00\xA0\x10", 4), 4},
+        ResendCase{"non-ack after a block", Direction::Read,
+                   faults(&sim::Faults::notAcknowledge, 5 + 2 * 3),
                    QByteArray("R\x00\x30\x10\x06", 5), 1},
-        ResendCase{"non-ack of a write packet", Direction::Write, faults(&sim::Faults::notAcknowledge, 4 + 50),
-                   QByteArray("W\x03\x30\x10", 4), 20},
-        ResendCase{"dropped ack of a write packet", Direction::Write, faults(&sim::Faults::drop, 4 + 49),
-                   QByteArray("W\x03\x40\x10", 4), 20}),
+        ResendCase{"non-ack of a write packet", Direction::Write,
+                   faults(&sim::Faults::notAcknowledge, 4 + 50), QByteArray("W\x03\x30\x10", 4),
+                   20},
+        ResendCase{"dropped ack of a write packet", Direction::Write,
+                   faults(&sim::Faults::drop, 4 + 49), QByteArray("W\x03\x40\x10", 4), 20}),
     [](const testing::TestParamInfo<ResendCase>& info) {
         std::string name = info.param.name;
         for (char& c : name)
@@ -284,7 +293,8 @@ TEST(CloneResendLimit, SevenResendsOverTheWholeExchangeThenTheQuestion)
     EXPECT_TRUE(stalls.scanned.isEmpty());
     EXPECT_FALSE(stalls.exchange.atWakeUp());
     EXPECT_EQ(stalls.failure.kind, CloneFailure::Kind::NoAnswer);
-    EXPECT_TRUE(stalls.failure.message().startsWith(QStringLiteral("No answer from the radio on A to the ")));
+    EXPECT_TRUE(stalls.failure.message().startsWith(
+        QStringLiteral("No answer from the radio on A to the ")));
 }
 
 TEST(CloneWakeNoise, TwentyStrayBytesAreSkippedTheTwentyFirstIsAWrongAnswer)
@@ -303,7 +313,6 @@ TEST(CloneWakeNoise, TwentyStrayBytesAreSkippedTheTwentyFirstIsAWrongAnswer)
     resend.addRadio("A", factoryImage(), twentyOne);
     EXPECT_EQ(resend.start("A"), "completed");
     EXPECT_EQ(count(resend.link.wire["A"], "XC-PROG"), 2);
-
 }
 
 TEST(CloneScan, UnansweredWakeUpTriesEachListedPortOnceThenStaysOnTheRadiosPort)
@@ -330,7 +339,8 @@ TEST(CloneScan, ExhaustedScanAsksAndCancelLeavesNothingOpen)
     ASSERT_EQ(run.start("A"), "stalled");
     EXPECT_EQ(run.link.opened, (QStringList{"A", "A", "B"}));
     EXPECT_TRUE(run.exchange.atWakeUp());
-    EXPECT_EQ(run.failure.message(), QStringLiteral("No answer from the radio on B to the wake-up."));
+    EXPECT_EQ(run.failure.message(),
+              QStringLiteral("No answer from the radio on B to the wake-up."));
     run.exchange.cancel();
     EXPECT_EQ(run.exchange.state(), CloneExchange::State::Stopped);
     EXPECT_EQ(run.link.device(), nullptr);
@@ -395,6 +405,7 @@ TEST(CloneFailures, WrongAnswerNamesTheAddress)
     run.exchange.setPortScan(false);
     run.addRadio("A", factoryImage(), faults);
     ASSERT_EQ(run.start("A"), "stalled");
-    EXPECT_EQ(run.failure.message(), QStringLiteral("Wrong answer from the radio on A to the write packet for "
-                                                    "0x00A0: 0x15 instead of the acknowledge 0x06."));
+    EXPECT_EQ(run.failure.message(),
+              QStringLiteral("Wrong answer from the radio on A to the write packet for "
+                             "0x00A0: 0x15 instead of the acknowledge 0x06."));
 }

@@ -23,7 +23,10 @@ public:
     }
 
     bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return incoming_.size() + QIODevice::bytesAvailable(); }
+    qint64 bytesAvailable() const override
+    {
+        return incoming_.size() + QIODevice::bytesAvailable();
+    }
     void discard() { incoming_.clear(); }
 
     QByteArray written; // everything the exchange sent
@@ -74,14 +77,18 @@ public:
         ports_.append(name);
         radios_[name] = std::move(radio);
     }
-    void setRadio(const QString& name, std::shared_ptr<k39::sim::SimulatedRadio> radio) { radios_[name] = radio; }
+    void setRadio(const QString& name, std::shared_ptr<k39::sim::SimulatedRadio> radio)
+    {
+        radios_[name] = radio;
+    }
     void setPieceSize(int size) { pieceSize_ = size; }
 
     std::optional<QString> open(const QString& portName) override
     {
         close();
         if (!ports_.contains(portName))
-            return QStringLiteral("The port %1 cannot be opened: No such file or directory.").arg(portName);
+            return QStringLiteral("The port %1 cannot be opened: No such file or directory.")
+                .arg(portName);
         opened.append(portName);
         events.append(QStringLiteral("open ") + portName);
         const auto radio = [this, portName] { return radios_.value(portName).get(); };
@@ -110,12 +117,13 @@ public:
     void drain() override
     {
         if (device_)
-            events.append(QStringLiteral("drain after ") + QString::number(device_->written.size()));
+            events.append(QStringLiteral("drain after ") +
+                          QString::number(device_->written.size()));
     }
     QStringList portNames() const override { return ports_; }
 
-    QStringList opened;            // every open, in order
-    QStringList events;            // open, drain, close
+    QStringList opened;             // every open, in order
+    QStringList events;             // open, drain, close
     QMap<QString, QByteArray> wire; // bytes sent to each port
 
 private:

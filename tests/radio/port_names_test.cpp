@@ -18,7 +18,8 @@ QString accepted(const QString& text)
 QString refusal(const QString& text)
 {
     const auto name = portNameFromText(text);
-    return std::holds_alternative<PortNameError>(name) ? std::get<PortNameError>(name).message : QString();
+    return std::holds_alternative<PortNameError>(name) ? std::get<PortNameError>(name).message
+                                                       : QString();
 }
 
 } // namespace
@@ -41,8 +42,10 @@ TEST(PortNames, ComNumbersFromOneTo255)
 TEST(PortNames, DevicePathsThatExist)
 {
     EXPECT_EQ(accepted(QStringLiteral("/dev/null")), QStringLiteral("/dev/null"));
-    EXPECT_EQ(accepted(QStringLiteral("null")), QStringLiteral("/dev/null")); // a bare name is under /dev
-    EXPECT_EQ(refusal(QStringLiteral("/dev/ttyNOPE9")), QStringLiteral("There is no device /dev/ttyNOPE9."));
+    EXPECT_EQ(accepted(QStringLiteral("null")),
+              QStringLiteral("/dev/null")); // a bare name is under /dev
+    EXPECT_EQ(refusal(QStringLiteral("/dev/ttyNOPE9")),
+              QStringLiteral("There is no device /dev/ttyNOPE9."));
     EXPECT_EQ(initialPortName(), QString());
 }
 #endif
@@ -50,16 +53,20 @@ TEST(PortNames, DevicePathsThatExist)
 TEST(PortNames, ExchangeUsesTheChosenPortElseTheFirstListed)
 {
     EXPECT_EQ(portForExchange(QStringLiteral("B"), {QStringLiteral("A")}), QStringLiteral("B"));
-    EXPECT_EQ(portForExchange(QString(), {QStringLiteral("A"), QStringLiteral("B")}), QStringLiteral("A"));
+    EXPECT_EQ(portForExchange(QString(), {QStringLiteral("A"), QStringLiteral("B")}),
+              QStringLiteral("A"));
     EXPECT_EQ(portForExchange(QString(), {}), std::nullopt);
 }
 
 TEST(PortOpenFailure, NamesThePortAndTheCauseAndHowToGetAccess)
 {
-    EXPECT_EQ(portOpenFailureText(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("Device or resource busy"), false),
+    EXPECT_EQ(portOpenFailureText(QStringLiteral("/dev/ttyUSB0"),
+                                  QStringLiteral("Device or resource busy"), false),
               QStringLiteral("The port /dev/ttyUSB0 cannot be opened: Device or resource busy."));
-    const QString denied = portOpenFailureText(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("Permission denied"), true);
-    EXPECT_TRUE(denied.startsWith(QStringLiteral("The port /dev/ttyUSB0 cannot be opened: Permission denied. ")));
+    const QString denied = portOpenFailureText(QStringLiteral("/dev/ttyUSB0"),
+                                               QStringLiteral("Permission denied"), true);
+    EXPECT_TRUE(denied.startsWith(
+        QStringLiteral("The port /dev/ttyUSB0 cannot be opened: Permission denied. ")));
 #ifdef Q_OS_LINUX
     EXPECT_TRUE(denied.contains(QStringLiteral("dialout")));
 #endif
@@ -72,6 +79,7 @@ TEST(PortOpenFailure, SerialPortLinkReportsAMissingDevice)
     SerialPortLink link;
     const std::optional<QString> error = link.open(missing);
     ASSERT_TRUE(error.has_value());
-    EXPECT_TRUE(error->startsWith(QStringLiteral("The port %1 cannot be opened: ").arg(missing))) << error->toStdString();
+    EXPECT_TRUE(error->startsWith(QStringLiteral("The port %1 cannot be opened: ").arg(missing)))
+        << error->toStdString();
     EXPECT_EQ(link.device(), nullptr);
 }

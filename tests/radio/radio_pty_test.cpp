@@ -3,10 +3,10 @@
 #include "datafiles/data_file.h"
 #include "model/app_state.h"
 #include "model/image_layout.h"
+#include "model/radio_image.h"
 #include "model/startup.h"
 #include "platform/language.h"
 #include "platform/preferences.h"
-#include "model/radio_image.h"
 
 #include <QFile>
 #include <QProcess>
@@ -57,7 +57,8 @@ RadioImage servedImage()
     const quint8 limits[] = {0x37, 0x00, 0x39, 0x00};
     for (int i = 0; i < 4; ++i)
         image.set(layout::kBandLowerLimit + i, limits[i]);
-    const quint8 channel[] = {0x00, 0x50, 0x12, 0x38, 0x00, 0x50, 0x12, 0x38, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x30, 0xFF, 0x00};
+    const quint8 channel[] = {0x00, 0x50, 0x12, 0x38, 0x00, 0x50, 0x12, 0x38,
+                              0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x30, 0xFF, 0x00};
     for (int i = 0; i < 16; ++i) {
         image.set(0x0010 + i, channel[i]);
         image.set(0x0020 + i, channel[i]);
@@ -75,7 +76,11 @@ std::string differences(const RadioImage& a, const RadioImage& b, int firstRow, 
             continue;
         for (int address = row * 16; address < row * 16 + 16; ++address) {
             if (a.at(address) != b.at(address))
-                text += QStringLiteral("0x%1: %2 %3; ").arg(address, 4, 16).arg(a.at(address)).arg(b.at(address)).toStdString();
+                text += QStringLiteral("0x%1: %2 %3; ")
+                            .arg(address, 4, 16)
+                            .arg(a.at(address))
+                            .arg(b.at(address))
+                            .toStdString();
         }
     }
     return text;
@@ -85,7 +90,8 @@ std::string differences(const RadioImage& a, const RadioImage& b, int firstRow, 
 RadioImage whatTheWindowSends(const QString& file)
 {
     QTemporaryDir prefsDir;
-    PreferenceStore preferences = PreferenceStore::inFile(prefsDir.filePath(QStringLiteral("p.ini")));
+    PreferenceStore preferences =
+        PreferenceStore::inFile(prefsDir.filePath(QStringLiteral("p.ini")));
     LanguageSwitch language;
     AppState state;
     startUp(state, preferences, language, QString());
@@ -119,12 +125,12 @@ TEST_F(RadioPty, ReadAndWriteEndToEndOnTheRadiosLineSettings)
 
     // The line as the radio's side sees it: 9600 baud, CS8, no parity, CSTOPB, raw.
     ASSERT_TRUE(sim.waitForLog("read completed"));
-    EXPECT_TRUE(sim.log().contains(
-        "line settings: speed 9600, 8 data bits, no parity, 2 stop bits, no RTS/CTS, no XON/XOFF, raw"))
+    EXPECT_TRUE(sim.log().contains("line settings: speed 9600, 8 data bits, no parity, 2 stop "
+                                   "bits, no RTS/CTS, no XON/XOFF, raw"))
         << sim.log().toStdString();
 
     RadioImage edited = got;
-    edited.set(0x0300, 'H'); // something new for the radio: the first message slot
+    edited.set(0x0300, 'H');  // something new for the radio: the first message slot
     edited.set(0x0180, 0x11); // row 24: never written
     writeImage(edited, path("edited.tw"));
     const CliResult write = runCli({"write", "--port", sim.devicePath(), path("edited.tw")});
@@ -139,7 +145,8 @@ TEST_F(RadioPty, ReadAndWriteEndToEndOnTheRadiosLineSettings)
 
 TEST_F(RadioPty, FaultsOnTheLineAreResentOver)
 {
-    SimProcess sim({"--stray", "5", "--drop", "10", "--short", "21", "--long", "40", "--nak", "61"});
+    SimProcess sim(
+        {"--stray", "5", "--drop", "10", "--short", "21", "--long", "40", "--nak", "61"});
     const CliResult read = runCli({"read", "--port", sim.devicePath(), "-o", path("read.tw")});
     EXPECT_EQ(read.status, 0) << read.err.toStdString();
     // The factory image holds no band limits; a read writes those of its band (row 56).
@@ -155,8 +162,9 @@ TEST_F(RadioPty, HangUpMidReadIsReportedAndLeavesTheFileAlone)
     SimProcess sim({"--hangup", "30"});
     const CliResult read = runCli({"read", "--port", sim.devicePath(), "-o", path("keep.tw")});
     EXPECT_EQ(read.status, 1);
-    EXPECT_TRUE(read.err.contains(QStringLiteral("The link to the radio on %1 was lost: the device hung up or was unplugged.")
-                                      .arg(sim.devicePath())))
+    EXPECT_TRUE(read.err.contains(
+        QStringLiteral("The link to the radio on %1 was lost: the device hung up or was unplugged.")
+            .arg(sim.devicePath())))
         << read.err.toStdString();
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("old contents"));
@@ -165,9 +173,13 @@ TEST_F(RadioPty, HangUpMidReadIsReportedAndLeavesTheFileAlone)
 TEST_F(RadioPty, SilentRadioFailsAfterTheAllowedRoundsAndWritesNoFile)
 {
     SimProcess sim({"--silent"});
-    const CliResult read = runCli({"read", "--port", sim.devicePath(), "-o", path("none.tw"), "--retries", "1"});
+    const CliResult read =
+        runCli({"read", "--port", sim.devicePath(), "-o", path("none.tw"), "--retries", "1"});
     EXPECT_EQ(read.status, 1);
-    EXPECT_EQ(read.err.count(QStringLiteral("No answer from the radio on %1 to the wake-up.").arg(sim.devicePath())), 2)
+    EXPECT_EQ(
+        read.err.count(
+            QStringLiteral("No answer from the radio on %1 to the wake-up.").arg(sim.devicePath())),
+        2)
         << read.err.toStdString();
     EXPECT_TRUE(read.err.contains("Trying again."));
     EXPECT_FALSE(QFile::exists(path("none.tw")));
@@ -181,9 +193,9 @@ TEST_F(RadioPty, WrongAnswerNamesTheAddress)
     SimProcess sim(faults);
     const CliResult read = runCli({"read", "--port", sim.devicePath(), "-o", path("x.tw")});
     EXPECT_EQ(read.status, 1);
-    EXPECT_TRUE(read.err.contains(
-        QStringLiteral("Wrong answer from the radio on %1 to the read request for 0x0100: 19 bytes instead of 20.")
-            .arg(sim.devicePath())))
+    EXPECT_TRUE(read.err.contains(QStringLiteral("Wrong answer from the radio on %1 to the read "
+                                                 "request for 0x0100: 19 bytes instead of 20.")
+                                      .arg(sim.devicePath())))
         << read.err.toStdString();
 }
 
@@ -196,6 +208,7 @@ TEST_F(RadioPty, PortsAndRefusedPortNames)
     const CliResult noPort = runCli({"write", path("x.tw")});
     EXPECT_EQ(noPort.status, 1);
     EXPECT_TRUE(noPort.err.contains("No serial port given (--port NAME)."));
-    const CliResult badRetries = runCli({"read", "--port", "/dev/null", "-o", path("x.tw"), "--retries", "x"});
+    const CliResult badRetries =
+        runCli({"read", "--port", "/dev/null", "-o", path("x.tw"), "--retries", "x"});
     EXPECT_EQ(badRetries.status, 1);
 }
