@@ -164,6 +164,7 @@ bool CloneExchange::sendBytes(const QByteArray& packet)
                           : tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "the port is closed")));
         return false;
     }
+    link_.push();
     return true;
 }
 

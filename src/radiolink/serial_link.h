@@ -25,6 +25,9 @@ public:
     virtual void close() = 0;
     // The open device; nullptr while closed.
     virtual QIODevice* device() = 0;
+    // Hands what was written to the device's driver now rather than on the next turn of
+    // the event loop.
+    virtual void push() {}
     // Drops everything waiting in the receive and send buffers.
     virtual void discardBuffers() = 0;
     // Returns once everything written is on the wire (or the device is gone).

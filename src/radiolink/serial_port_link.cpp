@@ -128,6 +128,12 @@ QIODevice* SerialPortLink::device()
     return port_.isOpen() ? &port_ : nullptr;
 }
 
+void SerialPortLink::push()
+{
+    if (port_.isOpen())
+        port_.flush();
+}
+
 void SerialPortLink::discardBuffers()
 {
     if (!port_.isOpen())

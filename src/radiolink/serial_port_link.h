@@ -18,6 +18,7 @@ public:
     std::optional<QString> open(const QString& portName) override;
     void close() override;
     QIODevice* device() override;
+    void push() override;
     void discardBuffers() override;
     void drain() override;
     QStringList portNames() const override;
