@@ -58,3 +58,8 @@ if(UNIX)
     add_dependencies(radio-dialogs-test k39-radio-sim)
     target_compile_definitions(radio-dialogs-test PRIVATE K39_SIM_PATH="$<TARGET_FILE:k39-radio-sim>")
 endif()
+# Pictures of the read/write window and the port picker; built on request only.
+add_executable(radio-dialog-screenshots EXCLUDE_FROM_ALL
+               ${CMAKE_CURRENT_SOURCE_DIR}/gui/radio_dialog_screenshots.cpp)
+target_include_directories(radio-dialog-screenshots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+target_link_libraries(radio-dialog-screenshots PRIVATE k39ui k39sim Qt6::Test k39_compile_options)

@@ -1,0 +1,62 @@
+// Writes pictures of the read/write window and the port picker in both languages, for a
+// look under a real X server:  xvfb-run -a build/tests/radio-dialog-screenshots OUTPUT_DIR
+#include "../radio/fake_radio_link.h"
+#include "dialogs/clone_dialog.h"
+#include "dialogs/port_dialog.h"
+#include "model/app_state.h"
+#include "platform/language.h"
+#include "scripted_dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace k39;
+
+namespace {
+
+bool save(QWidget& window, const QString& path)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    QApplication::processEvents();
+    const bool ok = window.grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    LanguageSwitch language;
+    ScriptedDialogs dialogs;
+    bool ok = true;
+    for (UiLanguage lang : {kEnglish, kChinese}) {
+        language.apply(lang);
+        const QString suffix = lang == kChinese ? QStringLiteral("zh") : QStringLiteral("en");
+        AppState state;
+        state.language = lang;
+        state.comPort = QStringLiteral("/dev/ttyUSB0");
+        FakeRadioLink link;
+        link.addPort(state.comPort); // a line without a radio: the exchange waits
+        for (quint8 direction : {0, 1}) {
+            state.cloneDirection = direction;
+            CloneDialog clone(state, dialogs, link, {});
+            const QString name = direction == 0 ? QStringLiteral("read") : QStringLiteral("write");
+            ok &= save(clone, out.filePath(QStringLiteral("clone-%1-%2.png").arg(name, suffix)));
+            clone.findChild<QPushButton*>(QStringLiteral("startButton"))->click();
+            ok &= save(clone, out.filePath(QStringLiteral("clone-%1-started-%2.png").arg(name, suffix)));
+            clone.reject();
+        }
+        PortDialog picker(state, dialogs);
+        ok &= save(picker, out.filePath(QStringLiteral("port-%1.png").arg(suffix)));
+    }
+    return ok ? 0 : 1;
+}
