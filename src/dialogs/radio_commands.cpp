@@ -29,7 +29,6 @@ void readFromRadio(QWidget* parent, AppState& state, UserDialogs& dialogs,
 
 void writeToRadio(QWidget* parent, AppState& state, UserDialogs& dialogs)
 {
-    commitEdits(state);
     state.cloneDirection = 1;
     showCloneDialog(parent, state, dialogs, {});
 }

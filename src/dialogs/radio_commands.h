@@ -10,15 +10,14 @@ struct AppState;
 class UserDialogs;
 
 // The Read, Write and port-picker commands, for the menus and the toolbar. The caller
-// commits an open grid editor first.
+// commits an open grid editor first, and for Write the grid and the panel into the image.
 //
 // Read: the exchange window in the read direction. After a read the blocks are in the
 // image and `showReadImage` adopts its band and shows it (the main window's
 // showLoadedImage).
 void readFromRadio(QWidget* parent, AppState& state, UserDialogs& dialogs,
                    const std::function<void()>& showReadImage);
-// Write: the grid and the settings go into the image (commitEdits), then the exchange
-// window in the write direction.
+// Write: the exchange window in the write direction, over the image as it is.
 void writeToRadio(QWidget* parent, AppState& state, UserDialogs& dialogs);
 // The port picker.
 void chooseSerialPort(QWidget* parent, AppState& state, UserDialogs& dialogs);

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "advanced_commands.h"
+#include "radio_menu_commands.h"
 #include "channel_grid_view.h"
 #include "channel_table_model.h"
 #include "csv_commands.h"
@@ -54,6 +55,7 @@ void MainWindow::load()
     buildPages();
     menus_ = new MainMenus(*this, *toolbar_);
     connectAdvancedCommands(*this);
+    connectRadioCommands(*this);
     refreshAll();
     settingsPage_->refreshRange();
     channelGrid_->refreshChannels();

@@ -57,6 +57,12 @@ if(UNIX)
     target_link_libraries(radio-dialogs-test PRIVATE k39sim)
     add_dependencies(radio-dialogs-test k39-radio-sim)
     target_compile_definitions(radio-dialogs-test PRIVATE K39_SIM_PATH="$<TARGET_FILE:k39-radio-sim>")
+    k39_add_gui_test(radio-menu-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/radio_menu_test.cpp
+                     ${CMAKE_CURRENT_SOURCE_DIR}/gui/modal_step.h
+                     ${CMAKE_CURRENT_SOURCE_DIR}/gui/started_window.h)
+    target_include_directories(radio-menu-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+    add_dependencies(radio-menu-test k39-radio-sim)
+    target_compile_definitions(radio-menu-test PRIVATE K39_SIM_PATH="$<TARGET_FILE:k39-radio-sim>")
 endif()
 # Pictures of the read/write window and the port picker; built on request only.
 add_executable(radio-dialog-screenshots EXCLUDE_FROM_ALL

@@ -1,0 +1,142 @@
+#include "modal_step.h"
+#include "started_window.h"
+
+#include "../radio/sim_process.h"
+
+#include "datafiles/data_file.h"
+#include "dialogs/clone_dialog.h"
+#include "dialogs/port_dialog.h"
+#include "model/image_layout.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace k39;
+
+// Read, Write and Communication Port from the main window's menus and keys, with
+// k39-radio-sim on a pseudo-terminal.
+class RadioMenuTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        programDir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(writeTestSoftNames(programDir_->path()));
+        PreferenceStore::inFile(prefsPath()).setValue(QStringLiteral("Language"), QStringLiteral("0"));
+    }
+
+    void commandsAreEnabled()
+    {
+        StartedWindow started(prefsPath(), programDir_->path());
+        for (const char* name : {"readAction", "writeAction", "portAction"})
+            QVERIFY2(action(started.window, name)->isEnabled(), name);
+    }
+
+    void ctrlRReadsTheRadioAndShowsItsBandAndChannels()
+    {
+        RadioImage radio = factoryImage();
+        radio.set(layout::kBandCode, 0x01); // 136-174 MHz
+        const quint8 channel[] = {0x00, 0x50, 0x52, 0x14, 0x00, 0x50, 0x52, 0x14,
+                                  0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x30, 0xFF, 0x00};
+        for (int i = 0; i < 16; ++i)
+            radio.set(layout::channelRecord(1) + i, channel[i]);
+        const QString served = programDir_->filePath(QStringLiteral("served.tw"));
+        QFile file(served);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(encodeDataFile(radio));
+        file.close();
+        SimProcess sim({QStringLiteral("--image"), served});
+
+        StartedWindow started(prefsPath(), programDir_->path());
+        started.state.comPort = sim.devicePath();
+        started.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&started.window));
+        QWidget* parent = nullptr;
+        QString title;
+        onNextModal([&](QWidget* modal) { startExchange(modal, parent, title); });
+        QTest::keyClick(&started.window, Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(parent, &started.window);
+        QCOMPARE(title, QStringLiteral("Read data from radio"));
+        QCOMPARE(started.dialogs.shown.size(), 1);
+        QCOMPARE(started.dialogs.shown.first().text, QStringLiteral("Reading completed!"));
+        QCOMPARE(started.state.bandIndex, quint8(6));
+        QCOMPARE(started.state.confirmedBand, quint8(6));
+        QCOMPARE(started.state.bandUpperMHz, qint16(174));
+        QCOMPARE(started.state.channels.cell(1, 1), QStringLiteral("145.25000"));
+        QVERIFY(imageChanged(started.state)); // no snapshot after a read
+    }
+
+    void writeSendsTheCommittedPanel()
+    {
+        const QString saved = programDir_->filePath(QStringLiteral("saved.tw"));
+        SimProcess sim({QStringLiteral("--save"), saved, QStringLiteral("--verbose")});
+        StartedWindow started(prefsPath(), programDir_->path());
+        started.state.comPort = sim.devicePath();
+        started.state.settings.squelch = 7; // an edit still in the panel
+        QWidget* parent = nullptr;
+        QString title;
+        onNextModal([&](QWidget* modal) { startExchange(modal, parent, title); });
+        action(started.window, "writeAction")->trigger();
+        QCOMPARE(title, QStringLiteral("Write data to radio"));
+        QCOMPARE(started.dialogs.shown.size(), 1);
+        QCOMPARE(started.dialogs.shown.first().text, QStringLiteral("Writing completed!"));
+        QVERIFY(!imageChanged(started.state));
+        QVERIFY(sim.waitForLog(QStringLiteral("write completed")));
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        FunctionSettings written;
+        loadSettings(written, decodeDataFile(file.readAll()));
+        QCOMPARE(written.squelch, 7);
+    }
+
+    void communicationPortTakesATypedDevice()
+    {
+        SimProcess sim({});
+        StartedWindow started(prefsPath(), programDir_->path());
+        onNextModal([&](QWidget* modal) {
+            if (auto* picker = qobject_cast<PortDialog*>(modal)) {
+                QLineEdit* edit = picker->findChild<QComboBox*>()->lineEdit();
+                edit->selectAll();
+                QTest::keyClicks(edit, sim.devicePath());
+                QTest::keyClick(edit, Qt::Key_Return);
+            } else {
+                modal->close();
+            }
+        });
+        action(started.window, "portAction")->trigger();
+        QCOMPARE(started.state.comPort, sim.devicePath());
+    }
+
+private:
+    // Starts the exchange window's exchange with Enter; it closes itself when done (or
+    // is cancelled after 15 s, so that a failure cannot hang the test).
+    static void startExchange(QWidget* modal, QWidget*& parent, QString& title)
+    {
+        auto* clone = qobject_cast<CloneDialog*>(modal);
+        if (!clone) {
+            modal->close();
+            return;
+        }
+        parent = clone->parentWidget();
+        title = clone->windowTitle();
+        QTimer::singleShot(15000, clone, &CloneDialog::reject);
+        QTest::keyClick(clone, Qt::Key_Return); // the start button is the default
+    }
+    static QAction* action(MainWindow& window, const char* name)
+    {
+        auto* found = window.findChild<QAction*>(QLatin1String(name));
+        if (!found)
+            qFatal("no action %s", name);
+        return found;
+    }
+    QString prefsPath() const { return programDir_->filePath(QStringLiteral("prefs.ini")); }
+    std::unique_ptr<QTemporaryDir> programDir_;
+};
+
+QTEST_MAIN(RadioMenuTest)
+#include "radio_menu_test.moc"
