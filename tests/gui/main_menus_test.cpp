@@ -94,18 +94,18 @@ private Q_SLOTS:
         QVERIFY(!action(window, "englishAction")->isChecked());
     }
 
-    void commandsOfLaterWindowsStayDisabledUntilConnected()
+    void commandsOfLaterWindowsAreConnectedAndTheToolbarFollowsThem()
     {
         StartedWindow started(prefsPath(), programDir_->path());
-        for (const char* name : {"readAction", "writeAction", "portAction"})
-            QVERIFY2(!action(started.window, name)->isEnabled(), name);
-        QVERIFY(action(started.window, "advancedAction")->isEnabled()); // the tuning window
-        QVERIFY(!toolbarButton(started.window, "readButton")->isEnabled());
-        QVERIFY(!toolbarButton(started.window, "writeButton")->isEnabled());
-
-        action(started.window, "readAction")->setEnabled(true);
+        // The exchange window, the port picker and the tuning window.
+        for (const char* name : {"readAction", "writeAction", "portAction", "advancedAction"})
+            QVERIFY2(action(started.window, name)->isEnabled(), name);
         QVERIFY(toolbarButton(started.window, "readButton")->isEnabled());
-        QVERIFY(!toolbarButton(started.window, "writeButton")->isEnabled());
+        QVERIFY(toolbarButton(started.window, "writeButton")->isEnabled());
+
+        action(started.window, "readAction")->setEnabled(false);
+        QVERIFY(!toolbarButton(started.window, "readButton")->isEnabled());
+        QVERIFY(toolbarButton(started.window, "writeButton")->isEnabled());
     }
 
     void toolbarButtonsCaptionsKeysAndIcons()
@@ -201,10 +201,15 @@ private Q_SLOTS:
                     [&, name] { changedWhenRun[name] = imageChanged(started.state); });
         }
         QVERIFY(imageChanged(started.state)); // right after start-up
+        // Each opens its modal window (closed at once here) before the probe above runs.
+        const auto closeNextWindow = [] { onNextModal([](QWidget* window) { window->close(); }); };
+        closeNextWindow();
         action(started.window, "readAction")->trigger();
+        closeNextWindow();
         action(started.window, "portAction")->trigger();
         QVERIFY(changedWhenRun["readAction"]);
         QVERIFY(changedWhenRun["portAction"]);
+        closeNextWindow();
         toolbarButton(started.window, "writeButton")->trigger();
         QVERIFY(!changedWhenRun["writeAction"]);
 
@@ -235,6 +240,9 @@ private Q_SLOTS:
             });
         }
         for (const auto& [key, frequency] : {std::pair{Qt::Key_R, "446.25"}, std::pair{Qt::Key_W, "447.5"}}) {
+            // Active again after the previous command's window.
+            QApplication::setActiveWindow(&started.window);
+            QVERIFY(QTest::qWaitForWindowActive(&started.window));
             grid->setCurrentIndex(grid->model()->index(2, 1));
             grid->setFocus();
             // Each key goes where a user's key goes: the first one opens the editor.
@@ -242,6 +250,7 @@ private Q_SLOTS:
                 QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
             QVERIFY(grid->openEditor());
             QCOMPARE(QApplication::focusWidget(), grid->openEditor());
+            onNextModal([](QWidget* window) { window->close(); }); // the exchange window
             QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
         }
         QCOMPARE(run, QStringList({"readAction closed 446.25000", "writeAction closed 447.50000"}));
