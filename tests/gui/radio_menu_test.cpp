@@ -66,7 +66,7 @@ private Q_SLOTS:
         QCOMPARE(started.dialogs.shown.first().text, QStringLiteral("Reading completed!"));
         QCOMPARE(started.state.bandIndex, quint8(6));
         QCOMPARE(started.state.confirmedBand, quint8(6));
-        QCOMPARE(started.state.bandUpperMHz, qint16(174));
+        QCOMPARE(started.state.bandLimits.upperMHz, qint16(174));
         QCOMPARE(started.state.channels.cell(1, 1), QStringLiteral("145.25000"));
         QVERIFY(imageChanged(started.state)); // no snapshot after a read
     }
