@@ -4,12 +4,18 @@
 #include "session.h"
 
 #include "datafiles/data_file.h"
+#include "datafiles/read_backups.h"
 #include "radiolink/clone_exchange.h"
 #include "radiolink/port_names.h"
 #include "radiolink/read_result.h"
+#include "radiolink/write_verify.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
 #include <QTextStream>
+
+#include <cstdio>
 
 namespace k39::cli {
 
@@ -106,8 +112,18 @@ int ReadCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
     const ExchangeRequest request = exchangeRequest(parser, clone::Direction::Read);
 
     Session session(kEnglish);
-    runExchange(request, err, {},
-                [&](const CloneExchange& exchange) { adoptReadImage(session.state(), exchange); });
+    runExchange(request, err, {}, [&](const CloneExchange& exchange) {
+        adoptReadImage(session.state(), exchange);
+    });
+    // The backup first: should the output file fail, what the radio held is still kept.
+    try {
+        out << tr(QT_TRANSLATE_NOOP("k39::cli", "Backup: %1"))
+                   .arg(QDir::toNativeSeparators(saveReadBackup(session.state().image)))
+            << Qt::endl;
+    } catch (const DataFileError& e) {
+        err << tr(QT_TRANSLATE_NOOP("k39::cli", "No backup of this read was saved: %1")).arg(e.message())
+            << Qt::endl;
+    }
     writeDataFile(session.state(), parser.value(output));
     return kSuccess;
 }
@@ -126,8 +142,16 @@ int WriteCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(summary());
+    const QCommandLineOption verify(
+        QStringLiteral("verify"),
+        tr(QT_TRANSLATE_NOOP("k39::cli", "Read the radio back and compare every written row.")));
+    const QCommandLineOption repeat(
+        QStringLiteral("repeat"),
+        tr(QT_TRANSLATE_NOOP("k39::cli", "Write one radio after another until told to stop.")));
     parser.addOption(portOption());
     parser.addOption(retriesOption());
+    parser.addOption(verify);
+    parser.addOption(repeat);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  tr(QT_TRANSLATE_NOOP("k39::cli", "The data file.")));
     if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
@@ -140,9 +164,68 @@ int WriteCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
     loadDataFileFromPath(session.state(), parser.positionalArguments().first());
     // What the window sends: the grid and the settings carried into the image first.
     commitEdits(session.state());
-    runExchange(request, err,
-                [&](CloneExchange& exchange) { exchange.setSource(session.state().image); }, {});
-    return kSuccess;
+    const RadioImage image = session.state().image;
+    if (!parser.isSet(repeat)) {
+        writeRadio(request, image, parser.isSet(verify), err);
+        return kSuccess;
+    }
+    return writeRadios(request, image, parser.isSet(verify), out, err);
+}
+
+void WriteCommand::writeRadio(const ExchangeRequest& request, const RadioImage& image, bool verify,
+                              QTextStream& err)
+{
+    runExchange(request, err, [&](CloneExchange& exchange) { exchange.setSource(image); }, {});
+    if (!verify)
+        return;
+    ExchangeRequest readBack = request;
+    readBack.direction = clone::Direction::Read;
+    RadioImage radio = image;
+    runExchange(readBack, err, {},
+                [&](const CloneExchange& exchange) { exchange.copyBlocksInto(radio); });
+    const QList<int> differ = writtenBytesThatDiffer(image, radio);
+    if (!differ.isEmpty()) {
+        throw CliError(
+            tr(QT_TRANSLATE_NOOP("k39::cli",
+                                 "The radio on %1 holds other bytes than were written at: %2."))
+                .arg(request.portName, addressRanges(differ)));
+    }
+    err << tr(QT_TRANSLATE_NOOP("k39::cli", "Verified: the radio holds every written row."))
+        << Qt::endl;
+}
+
+int WriteCommand::writeRadios(const ExchangeRequest& request, const RadioImage& image, bool verify,
+                              QTextStream& out, QTextStream& err)
+{
+    QFile input;
+    input.open(stdin, QIODevice::ReadOnly | QIODevice::Text);
+    QTextStream answers(&input);
+    int written = 0;
+    int failed = 0;
+    for (int radio = 1;; ++radio) {
+        try {
+            writeRadio(request, image, verify, err);
+            ++written;
+            out << tr(QT_TRANSLATE_NOOP("k39::cli", "Radio %1 written.")).arg(radio);
+        } catch (const CliError& e) {
+            ++failed;
+            err << e.message() << Qt::endl;
+            out << tr(QT_TRANSLATE_NOOP("k39::cli", "Radio %1 failed.")).arg(radio);
+        }
+        out << ' '
+            << tr(QT_TRANSLATE_NOOP("k39::cli", "Connect the next radio and press Enter (q to stop)."))
+            << Qt::flush;
+        const QString answer = answers.readLine();
+        if (answer.isNull()) // the end of piped input
+            out << Qt::endl;
+        if (answer.isNull() || answer.trimmed().compare(QLatin1String("q"), Qt::CaseInsensitive) == 0)
+            break;
+    }
+    out << tr(QT_TRANSLATE_NOOP("k39::cli", "Radios written: %1, failed: %2."))
+               .arg(written)
+               .arg(failed)
+        << Qt::endl;
+    return failed == 0 ? kSuccess : kFailure;
 }
 
 } // namespace k39::cli

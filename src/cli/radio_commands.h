@@ -2,6 +2,8 @@
 
 #include "command.h"
 
+#include "model/radio_image.h"
+
 namespace k39::cli {
 
 // `ports`: the serial ports with the system's descriptions, one a line.
@@ -23,13 +25,24 @@ public:
     int run(const QStringList& arguments, QTextStream& out, QTextStream& err) override;
 };
 
-// `write --port NAME FILE [--retries N]`: writes a data file to the radio.
+struct ExchangeRequest;
+
+// `write --port NAME FILE [--retries N] [--verify] [--repeat]`: writes a data file to the
+// radio; --verify reads it back and compares every written row; --repeat writes one radio
+// after another, asking on standard input before each next one.
 class WriteCommand : public Command
 {
 public:
     QString name() const override;
     QString summary() const override;
     int run(const QStringList& arguments, QTextStream& out, QTextStream& err) override;
+
+private:
+    // Throws CliError naming the port and what went wrong.
+    static void writeRadio(const ExchangeRequest& request, const RadioImage& image, bool verify,
+                           QTextStream& err);
+    static int writeRadios(const ExchangeRequest& request, const RadioImage& image, bool verify,
+                           QTextStream& out, QTextStream& err);
 };
 
 } // namespace k39::cli

@@ -1,5 +1,6 @@
 #include "clone_dialog.h"
 
+#include "datafiles/read_backups.h"
 #include "mainwindow/user_dialogs.h"
 #include "mainwindow/window_look.h"
 #include "model/app_state.h"
@@ -175,7 +176,19 @@ void CloneDialog::onCompleted()
     } else if (isRead()) {
         adoptReadImage(state_, exchange_);
     }
+    if (isRead())
+        saveBackup();
     accept();
+}
+
+void CloneDialog::saveBackup()
+{
+    try {
+        saveReadBackup(state_.image);
+    } catch (const DataFileError& e) {
+        dialogs_.tell(this, QMessageBox::Warning, tr("K39"),
+                      tr("No backup of this read was saved: %1").arg(e.message()));
+    }
 }
 
 void CloneDialog::reject()

@@ -44,6 +44,8 @@ private:
     void onStalled();
     void onFailed(const CloneFailure& failure);
     void onCompleted();
+    // Every read is also kept in the backups folder (datafiles/read_backups.h).
+    void saveBackup();
     bool isRead() const;
 
     AppState& state_;

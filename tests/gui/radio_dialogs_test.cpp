@@ -15,6 +15,7 @@
 #include "radiolink/serial_port_link.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,12 +90,15 @@ private:
     }
 
     QTemporaryDir dir_;
+    QTemporaryDir dataHome_;
     std::unique_ptr<QTemporaryDir> prefsDir_;
     LanguageSwitch languageSwitch_;
     AppState state_;
     ScriptedDialogs dialogs_;
 
 private Q_SLOTS:
+    // Backups of reads go below a folder of the test's own.
+    void initTestCase() { qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome_.path())); }
     void cleanup() { languageSwitch_.apply(kEnglish); }
 
     void readStartsOnEnterAndAdoptsTheRadiosBand()
@@ -129,6 +133,14 @@ private Q_SLOTS:
         QVERIFY(sameBlocks(state_.image, servedImage()));
         QCOMPARE(dialog.findChild<QProgressBar*>()->value(), 59);
         QCOMPARE(percentText(dialog), QStringLiteral("Completion percentage: 100%"));
+
+        // The read is also kept in the backups folder.
+        const QDir backups(dataHome_.filePath(QStringLiteral("k39/backups")));
+        const QStringList kept = backups.entryList({QStringLiteral("read-*.tw")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QFile backup(backups.filePath(kept.first()));
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        QVERIFY(decodeDataFile(backup.readAll()) == state_.image);
     }
 
     void writeSendsTheImageAndLeavesItAlone()

@@ -23,6 +23,9 @@ class RadioMenuTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Backups of reads go below a folder of the test's own.
+    void initTestCase() { qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome_.path())); }
+
     void init()
     {
         programDir_ = std::make_unique<QTemporaryDir>();
@@ -136,6 +139,7 @@ private:
     }
     QString prefsPath() const { return programDir_->filePath(QStringLiteral("prefs.ini")); }
     std::unique_ptr<QTemporaryDir> programDir_;
+    QTemporaryDir dataHome_;
 };
 
 QTEST_MAIN(RadioMenuTest)

@@ -1,6 +1,11 @@
+#include "datafiles/data_file.h"
+#include "datafiles/read_backups.h"
 #include "radiolink/port_names.h"
+#include "radiolink/write_verify.h"
 #include "radiolink/serial_port_link.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -82,4 +87,38 @@ TEST(PortOpenFailure, SerialPortLinkReportsAMissingDevice)
     EXPECT_TRUE(error->startsWith(QStringLiteral("The port %1 cannot be opened: ").arg(missing)))
         << error->toStdString();
     EXPECT_EQ(link.device(), nullptr);
+}
+
+TEST(WriteVerify, WrittenRowsOnlyAndAddressRanges)
+{
+    RadioImage sent = factoryImage();
+    RadioImage back = sent;
+    for (const int address : {0x0010, 0x0011, 0x0012, 0x0185, 0x0325, 0x0340, 0x03AF})
+        back.set(address, quint8(~back.at(address)));
+    // Rows 24 (0x0180..) and 50 (0x0320..) are never written: not compared.
+    EXPECT_EQ(addressRanges(writtenBytesThatDiffer(sent, back)),
+              QStringLiteral("0x0010-0x0012, 0x0340, 0x03AF"));
+    EXPECT_TRUE(writtenBytesThatDiffer(sent, sent).isEmpty());
+}
+
+TEST(ReadBackups, NamedByTimeNewestKept)
+{
+    QTemporaryDir dir;
+    const QDateTime start(QDate(2026, 12, 17), QTime(14, 3, 9));
+    QStringList saved;
+    for (int i = 0; i < 4; ++i)
+        saved << saveReadBackup(factoryImage(), dir.path(), start.addSecs(i), 3);
+    saved << saveReadBackup(factoryImage(), dir.path(), start.addSecs(3), 3); // same second
+    EXPECT_TRUE(saved.first().endsWith(QStringLiteral("/read-2026-12-17_14-03-09.tw")));
+    EXPECT_TRUE(saved.last().endsWith(QStringLiteral("/read-2026-12-17_14-03-12-2.tw")));
+    QFile other(QDir(dir.path()).filePath(QStringLiteral("mine.tw")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    saveReadBackup(factoryImage(), dir.path(), start.addSecs(60), 3);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"mine.tw", "read-2026-12-17_14-03-12-2.tw", "read-2026-12-17_14-03-12.tw",
+                           "read-2026-12-17_14-04-09.tw"}));
+    QFile backup(saved.at(3));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(decodeDataFile(backup.readAll()) == factoryImage());
 }

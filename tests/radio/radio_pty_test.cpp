@@ -24,10 +24,23 @@ struct CliResult {
     QString err;
 };
 
-CliResult runCli(const QStringList& arguments)
+// Backups of reads go below this folder, not into the user's own data folder.
+QTemporaryDir& dataHome()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+CliResult runCli(const QStringList& arguments, const QByteArray& input = QByteArray())
 {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome().path());
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(K39_CLI_PATH), arguments);
+    process.waitForStarted(10000);
+    process.write(input);
+    process.closeWriteChannel();
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromLocal8Bit(process.readAllStandardOutput()),
@@ -211,4 +224,51 @@ TEST_F(RadioPty, PortsAndRefusedPortNames)
     const CliResult badRetries =
         runCli({"read", "--port", "/dev/null", "-o", path("x.tw"), "--retries", "x"});
     EXPECT_EQ(badRetries.status, 1);
+}
+
+TEST_F(RadioPty, EveryReadIsAlsoKeptAsABackup)
+{
+    SimProcess sim({});
+    const CliResult read = runCli({"read", "--port", sim.devicePath(), "-o", path("read.tw")});
+    ASSERT_EQ(read.status, 0) << read.err.toStdString();
+    ASSERT_TRUE(read.out.startsWith("Backup: ")) << read.out.toStdString();
+    const QString backup = read.out.mid(8).trimmed();
+    EXPECT_TRUE(backup.startsWith(dataHome().path() + "/k39/backups/read-")) << backup.toStdString();
+    EXPECT_EQ(differences(readImage(backup), readImage(path("read.tw")), 0, 511), "");
+}
+
+TEST_F(RadioPty, VerifiedWriteFindsABlockTheRadioStoredWrong)
+{
+    writeImage(servedImage(), path("radio.tw"));
+    SimProcess good({});
+    const CliResult ok = runCli({"write", "--verify", "--port", good.devicePath(), path("radio.tw")});
+    EXPECT_EQ(ok.status, 0) << ok.err.toStdString();
+    EXPECT_TRUE(ok.err.contains("Verified: the radio holds every written row."));
+
+    SimProcess corrupting({"--corrupt", "4"}); // the fourth packet: row 3, 0x0030
+    const CliResult bad = runCli({"write", "--verify", "--port", corrupting.devicePath(), path("radio.tw")});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("The radio on %1 holds other bytes than were written at: 0x0030.")
+                                     .arg(corrupting.devicePath())))
+        << bad.err.toStdString();
+}
+
+TEST_F(RadioPty, RepeatWritesOneRadioAfterAnotherUntilTold)
+{
+    writeImage(servedImage(), path("radio.tw"));
+    SimProcess sim({});
+    const CliResult three = runCli({"write", "--repeat", "--port", sim.devicePath(), path("radio.tw")}, "\n\nq\n");
+    EXPECT_EQ(three.status, 0) << three.err.toStdString();
+    const QString prompt = "Connect the next radio and press Enter (q to stop).";
+    EXPECT_TRUE(three.out.contains("Radio 1 written. " + prompt));
+    EXPECT_TRUE(three.out.contains("Radio 3 written. " + prompt));
+    EXPECT_TRUE(three.out.contains("Radios written: 3, failed: 0."));
+
+    // The end of piped input stops too; a radio that fails is reported and counted.
+    SimProcess silent({"--silent"});
+    const CliResult failed = runCli({"write", "--repeat", "--port", silent.devicePath(), path("radio.tw")});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_TRUE(failed.out.contains("Radio 1 failed. " + prompt));
+    EXPECT_TRUE(failed.out.contains("Radios written: 0, failed: 1."));
+    EXPECT_TRUE(failed.err.contains("No answer from the radio on"));
 }

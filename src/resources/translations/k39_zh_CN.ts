@@ -728,6 +728,46 @@
         <source>Write a data file to the radio.</source>
         <translation>把数据文件写入对讲机。</translation>
     </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation>备份：%1</translation>
+    </message>
+    <message>
+        <source>No backup of this read was saved: %1</source>
+        <translation>本次读频的备份未能保存：%1</translation>
+    </message>
+    <message>
+        <source>Read the radio back and compare every written row.</source>
+        <translation>写入后读回对讲机，并比较每一行写入的数据。</translation>
+    </message>
+    <message>
+        <source>Write one radio after another until told to stop.</source>
+        <translation>逐台写入对讲机，直到要求停止。</translation>
+    </message>
+    <message>
+        <source>The radio on %1 holds other bytes than were written at: %2.</source>
+        <translation>%1 上的对讲机在以下地址保存的数据与写入的不同：%2。</translation>
+    </message>
+    <message>
+        <source>Verified: the radio holds every written row.</source>
+        <translation>校验通过：对讲机保存了写入的每一行。</translation>
+    </message>
+    <message>
+        <source>Radio %1 written.</source>
+        <translation>第 %1 台对讲机已写入。</translation>
+    </message>
+    <message>
+        <source>Radio %1 failed.</source>
+        <translation>第 %1 台对讲机写入失败。</translation>
+    </message>
+    <message>
+        <source>Connect the next radio and press Enter (q to stop).</source>
+        <translation>请连接下一台对讲机并按回车键（输入 q 停止）。</translation>
+    </message>
+    <message>
+        <source>Radios written: %1, failed: %2.</source>
+        <translation>已写入：%1 台，失败：%2 台。</translation>
+    </message>
 </context>
 <context>
     <name>k39::exchange</name>
@@ -1019,6 +1059,10 @@
         <source>Writing completed!</source>
         <translation>成功写完！</translation>
     </message>
+    <message>
+        <source>No backup of this read was saved: %1</source>
+        <translation>本次读频的备份未能保存：%1</translation>
+    </message>
 </context>
 <context>
     <name>k39::PortError</name>
@@ -1147,6 +1191,13 @@
     <message>
         <source>Start with the serial port NAME.</source>
         <translation>以串口 NAME 启动。</translation>
+    </message>
+</context>
+<context>
+    <name>k39::ReadBackups</name>
+    <message>
+        <source>Cannot make the folder %1.</source>
+        <translation>无法创建文件夹 %1。</translation>
     </message>
 </context>
 </TS>
