@@ -17,10 +17,10 @@ namespace {
 // Geometry in twips.
 constexpr int kClientWidth = 3255;
 constexpr int kClientHeight = 1290;
-constexpr int kLabelLeft = 120;
-constexpr int kLabelWidth = 720;
-constexpr int kBoxLeft = 960;
-constexpr int kBoxWidth = 2100;
+constexpr int kLabelLeft = 60;
+constexpr int kLabelWidth = 810;
+constexpr int kBoxLeft = 930;
+constexpr int kBoxWidth = 2190;
 constexpr int kRowTop = 240;
 constexpr int kRowHeight = 330;
 constexpr int kButtonTop = 780;
