@@ -15,10 +15,13 @@
 
 namespace {
 
-bool runCli(const QString& cli, const QStringList& arguments)
+bool runCli(const QString& cli, const QStringList& arguments, const QString& dataHome)
 {
     QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    // The backups of the reads go into the benchmark's own folder.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    process.setProcessEnvironment(environment);
     process.start(cli, arguments);
     process.waitForFinished(60000);
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
@@ -59,8 +62,8 @@ int main(int argc, char** argv)
     const QString file = dir.filePath(QStringLiteral("bench.tw"));
 
     for (int round = 0; round < rounds; ++round) {
-        if (!runCli(cli, {"read", "--port", port, "-o", file}) ||
-            !runCli(cli, {"write", "--port", port, file}))
+        if (!runCli(cli, {"read", "--port", port, "-o", file}, dir.path()) ||
+            !runCli(cli, {"write", "--port", port, file}, dir.path()))
             return 1;
     }
     sim.terminate();
