@@ -10,23 +10,15 @@
 
 #include <algorithm>
 
-namespace k39 {
-
-namespace {
-
-QString tr(const char* text)
+namespace k39
 {
-    return QCoreApplication::translate("k39::DataFile", text);
-}
 
-QString productTitle()
+namespace
 {
-    return tr(QT_TRANSLATE_NOOP("k39::DataFile", "K39"));
-}
 
 QString errorTitle()
 {
-    return tr(QT_TRANSLATE_NOOP("k39::DataFile", "Error"));
+    return dataFileText(QT_TRANSLATE_NOOP("k39::DataFile", "Error"));
 }
 
 QString incorrectFileType()
@@ -65,8 +57,9 @@ QByteArray encodeDataFile(const RadioImage& image)
     try {
         return eliminatorEncode(plainDataFile(image));
     } catch (const EliminatorError&) {
-        throw DataFileError(tr(QT_TRANSLATE_NOOP("k39::DataFile", "The data could not be compressed.")),
-                            productTitle());
+        throw DataFileError(
+            dataFileText(QT_TRANSLATE_NOOP("k39::DataFile", "The data could not be compressed.")),
+            fileMessageTitle());
     }
 }
 
@@ -79,10 +72,11 @@ RadioImage decodeDataFile(const QByteArray& bytes)
         throw DataFileError(incorrectFileType(), errorTitle(), QString::fromUtf8(e.what()));
     }
     if (const QString fault = recordFault(record); !fault.isEmpty())
-        throw DataFileError(incorrectFileType(), productTitle(), fault);
+        throw DataFileError(incorrectFileType(), fileMessageTitle(), fault);
 
     RadioImage image;
-    const QByteArrayView imageBytes = QByteArrayView(record).sliced(datafile::kImageOffset, RadioImage::kSize);
+    const QByteArrayView imageBytes =
+        QByteArrayView(record).sliced(datafile::kImageOffset, RadioImage::kSize);
     std::copy(imageBytes.begin(), imageBytes.end(), reinterpret_cast<char*>(image.data()));
     return image;
 }

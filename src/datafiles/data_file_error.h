@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <stdexcept>
 
-namespace k39 {
+namespace k39
+{
 
 // A failed load or save, carrying the message box's text and title, and the reason
 // behind it where the message does not already say it (why the decoder refused the
@@ -29,5 +31,17 @@ private:
     QString title_;
     QString detail_;
 };
+
+// The texts of the data-file messages, through the translator.
+inline QString dataFileText(const char* text)
+{
+    return QCoreApplication::translate("k39::DataFile", text);
+}
+
+// The title of the file messages.
+inline QString fileMessageTitle()
+{
+    return dataFileText(QT_TRANSLATE_NOOP("k39::DataFile", "K39"));
+}
 
 } // namespace k39

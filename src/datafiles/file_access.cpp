@@ -15,33 +15,26 @@
 #include <unistd.h>
 #endif
 
-namespace k39 {
-
-namespace {
-
-QString tr(const char* text)
+namespace k39
 {
-    return QCoreApplication::translate("k39::DataFile", text);
-}
 
-QString productTitle()
+namespace
 {
-    return tr(QT_TRANSLATE_NOOP("k39::DataFile", "K39"));
-}
 
 QString notRegularReason()
 {
-    return tr(QT_TRANSLATE_NOOP("k39::DataFile", "It is not a regular file (a pipe or a device)."));
+    return dataFileText(
+        QT_TRANSLATE_NOOP("k39::DataFile", "It is not a regular file (a pipe or a device)."));
 }
 
 [[noreturn]] void failOpen(const QString& path, const QString& reason)
 {
-    throw DataFileError(cannotOpenMessage(path, reason), productTitle());
+    throw DataFileError(cannotOpenMessage(path, reason), fileMessageTitle());
 }
 
 [[noreturn]] void failSave(const QString& path, const QString& reason)
 {
-    throw DataFileError(cannotSaveMessage(path, reason), productTitle());
+    throw DataFileError(cannotSaveMessage(path, reason), fileMessageTitle());
 }
 
 #ifdef Q_OS_UNIX
@@ -91,13 +84,13 @@ void writeRegularFile(const QString& path, const QByteArray& bytes)
 
 QString cannotOpenMessage(const QString& path, const QString& reason)
 {
-    return tr(QT_TRANSLATE_NOOP("k39::DataFile", "Cannot open \"%1\".\n%2"))
+    return dataFileText(QT_TRANSLATE_NOOP("k39::DataFile", "Cannot open \"%1\".\n%2"))
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString cannotSaveMessage(const QString& path, const QString& reason)
 {
-    return tr(QT_TRANSLATE_NOOP("k39::DataFile", "Cannot save \"%1\".\n%2"))
+    return dataFileText(QT_TRANSLATE_NOOP("k39::DataFile", "Cannot save \"%1\".\n%2"))
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -149,7 +142,7 @@ SaveTarget checkSaveTarget(const QString& path)
     // permission bits do not stop.
     const bool noWriteBits = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
     if (noWriteBits || ::access(QFile::encodeName(path).constData(), W_OK) != 0)
-        failSave(path, tr(QT_TRANSLATE_NOOP("k39::DataFile", "The file is read-only.")));
+        failSave(path, dataFileText(QT_TRANSLATE_NOOP("k39::DataFile", "The file is read-only.")));
     return {true, static_cast<unsigned>(status.st_mode & 07777 & ~(S_ISUID | S_ISGID)),
             static_cast<unsigned>(status.st_uid), static_cast<unsigned>(status.st_gid)};
 }
@@ -189,7 +182,7 @@ SaveTarget checkSaveTarget(const QString& path)
     if (!info.isFile())
         failSave(path, notRegularReason());
     if (!info.isWritable())
-        failSave(path, tr(QT_TRANSLATE_NOOP("k39::DataFile", "The file is read-only.")));
+        failSave(path, dataFileText(QT_TRANSLATE_NOOP("k39::DataFile", "The file is read-only.")));
     return {true, 0, 0, 0};
 }
 
