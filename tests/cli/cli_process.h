@@ -13,9 +13,11 @@ struct CliRun {
     QString err;
 };
 
-inline CliRun runCli(const QStringList& arguments)
+inline CliRun runCli(const QStringList& arguments,
+                     const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(env);
     process.start(QStringLiteral(K39_CLI_PATH), arguments);
     if (!process.waitForFinished(30000)) {
         process.kill();

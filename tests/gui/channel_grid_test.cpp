@@ -1,3 +1,4 @@
+#include "grid_window.h"
 #include "scripted_dialogs.h"
 
 #include "mainwindow/channel_grid_view.h"
@@ -29,85 +30,6 @@ const QStringList kNewChannel{QStringLiteral("446.25000"), QStringLiteral("Off")
                               QStringLiteral("Hight"),     QStringLiteral("Off"),
                               QStringLiteral("Wide"),      QStringLiteral("Yes"),
                               QStringLiteral("0")};
-
-// The main window, started in the stored language and shown with the keyboard focus.
-struct GridWindow {
-    GridWindow(const QString& prefsPath, const QString& programDir, UiLanguage startLanguage)
-        : prefs(storedLanguage(prefsPath, startLanguage)),
-          window(state, prefs, language, dialogs, programDir)
-    {
-    }
-    ~GridWindow() { language.apply(kEnglish); }
-
-    static PreferenceStore storedLanguage(const QString& path, UiLanguage startLanguage)
-    {
-        PreferenceStore prefs = PreferenceStore::inFile(path);
-        prefs.setValue(QStringLiteral("Language"), QString::number(startLanguage));
-        return prefs;
-    }
-
-    bool showActive()
-    {
-        window.show();
-        window.activateWindow();
-        return QTest::qWaitForWindowActive(&window);
-    }
-
-    ChannelGridView* grid() const { return window.channelGrid(); }
-    QModelIndex index(int channel, int column) const
-    {
-        return grid()->model()->index(channel - 1, column);
-    }
-    QString cell(int channel, int column) const { return state.channels.cell(channel, column); }
-    QStringList row(int channel) const
-    {
-        QStringList cells;
-        for (int column = 1; column <= 9; ++column)
-            cells << cell(channel, column);
-        return cells;
-    }
-    QPair<int, int> cursor() const
-    {
-        const QModelIndex at = grid()->currentIndex();
-        return {at.row() + 1, at.column()};
-    }
-    void moveTo(int channel, int column) { grid()->setCurrentIndex(index(channel, column)); }
-    void click(int channel, int column)
-    {
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {},
-                          grid()->visualRect(index(channel, column)).center());
-    }
-    // Keys go where a user's keys go: to the widget with the focus.
-    void type(const QString& keys)
-    {
-        for (QChar key : keys) {
-            QWidget* target = QApplication::focusWidget();
-            if (key == QLatin1Char('\x1b'))
-                QTest::keyClick(target, Qt::Key_Escape);
-            else if (key == QLatin1Char('\r'))
-                QTest::keyClick(target, Qt::Key_Return);
-            else if (key == QLatin1Char('\b'))
-                QTest::keyClick(target, Qt::Key_Backspace);
-            else
-                QTest::keyClick(target, key.toLatin1());
-        }
-    }
-    // Channels in use with rx = tx, for the cursor tests.
-    void fillChannels(const QString& frequency)
-    {
-        for (int channel = 1; channel <= 16; ++channel)
-            state.channels.setChannelRx(channel, frequency, state.bandLimits);
-        grid()->refreshChannels();
-    }
-    QLineEdit* frequencyEditor() const { return qobject_cast<QLineEdit*>(grid()->openEditor()); }
-    QComboBox* comboEditor() const { return qobject_cast<QComboBox*>(grid()->openEditor()); }
-
-    PreferenceStore prefs;
-    AppState state;
-    LanguageSwitch language;
-    ScriptedDialogs dialogs;
-    MainWindow window;
-};
 
 using Cursor = QPair<int, int>;
 

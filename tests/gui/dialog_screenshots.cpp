@@ -7,30 +7,15 @@
 #include "model/messages.h"
 #include "platform/language.h"
 #include "scripted_dialogs.h"
+#include "window_picture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
 
-#include <cstdio>
 
 using namespace k39;
-
-namespace {
-
-bool save(QWidget& window, const QString& path)
-{
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return false;
-    QApplication::processEvents();
-    const bool ok = window.grab().save(path);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
-    return ok;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -52,10 +37,10 @@ int main(int argc, char** argv)
         encodeMessageSlot(state.image, 1, QStringLiteral("ABC"), CodePage::ansi());
 
         TuningDialog tuning(state, dialogs);
-        ok &= save(tuning, out.filePath(QStringLiteral("tuning-%1.png").arg(suffix)));
+        ok &= saveWindowPicture(tuning, out.filePath(QStringLiteral("tuning-%1.png").arg(suffix)));
         const auto* apply = tuning.findChild<QPushButton*>(QStringLiteral("applyButton"));
         tuning.resize(tuning.width(), apply->geometry().bottom() + 30);
-        ok &= save(tuning, out.filePath(QStringLiteral("tuning-enlarged-%1.png").arg(suffix)));
+        ok &= saveWindowPicture(tuning, out.filePath(QStringLiteral("tuning-enlarged-%1.png").arg(suffix)));
 
         // The widest band, a committed 0 and an open editor.
         state.bandIndex = 0;
@@ -69,10 +54,10 @@ int main(int argc, char** argv)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
-        ok &= save(wide, out.filePath(QStringLiteral("tuning-wide-%1.png").arg(suffix)));
+        ok &= saveWindowPicture(wide, out.filePath(QStringLiteral("tuning-wide-%1.png").arg(suffix)));
 
         MessageDialog messages(state);
-        ok &= save(messages, out.filePath(QStringLiteral("messages-%1.png").arg(suffix)));
+        ok &= saveWindowPicture(messages, out.filePath(QStringLiteral("messages-%1.png").arg(suffix)));
     }
     return ok ? 0 : 1;
 }

@@ -1,3 +1,4 @@
+#include "grid_window.h"
 #include "started_window.h"
 
 #include "mainwindow/channel_grid_view.h"
@@ -26,95 +27,6 @@ using namespace k39;
 
 namespace {
 
-// The main window in English, shown with the keyboard focus on the grid.
-struct EditingWindow {
-    EditingWindow(const QString& prefsPath, const QString& programDir)
-        : prefs(english(prefsPath)), window(state, prefs, language, dialogs, programDir)
-    {
-    }
-    ~EditingWindow() { language.apply(kEnglish); }
-
-    static PreferenceStore english(const QString& path)
-    {
-        PreferenceStore prefs = PreferenceStore::inFile(path);
-        prefs.setValue(QStringLiteral("Language"), QString::number(kEnglish));
-        return prefs;
-    }
-
-    bool showActive()
-    {
-        window.show();
-        window.activateWindow();
-        return QTest::qWaitForWindowActive(&window);
-    }
-
-    ChannelGridView* grid() const { return window.channelGrid(); }
-    QModelIndex index(int channel, int column) const
-    {
-        return grid()->model()->index(channel - 1, column);
-    }
-    QString cell(int channel, int column) const { return state.channels.cell(channel, column); }
-    QStringList row(int channel) const
-    {
-        QStringList cells;
-        for (int column = 1; column <= 9; ++column)
-            cells << cell(channel, column);
-        return cells;
-    }
-    QPair<int, int> cursor() const
-    {
-        const QModelIndex at = grid()->currentIndex();
-        return {at.row() + 1, at.column()};
-    }
-    void moveTo(int channel, int column) { grid()->setCurrentIndex(index(channel, column)); }
-    void click(int channel, int column, Qt::KeyboardModifiers modifiers = {})
-    {
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, modifiers,
-                          grid()->visualRect(index(channel, column)).center());
-    }
-    // Keys go where a user's keys go: to the widget with the focus.
-    void type(const QString& keys)
-    {
-        for (QChar key : keys) {
-            QWidget* target = QApplication::focusWidget();
-            if (key == QLatin1Char('\r'))
-                QTest::keyClick(target, Qt::Key_Return);
-            else
-                QTest::keyClick(target, key.toLatin1());
-        }
-    }
-    void key(const QKeySequence& keys)
-    {
-        QTest::keySequence(QApplication::focusWidget(), keys);
-    }
-    // Channels with rx = tx, as typed.
-    void fill(int channel, const QString& rx)
-    {
-        state.channels.setChannelRx(channel, rx, state.bandLimits);
-        grid()->refreshChannels();
-    }
-    // The 16-byte record of a channel after the table is committed.
-    QByteArray record(int channel)
-    {
-        window.commitEdits();
-        return QByteArray(reinterpret_cast<const char*>(state.image.data()) + channel * 16, 16);
-    }
-    QString lastMessage() const
-    {
-        return dialogs.shown.isEmpty() ? QString() : dialogs.shown.last().text;
-    }
-    QAction* action(const char* name) const
-    {
-        return window.findChild<QAction*>(QLatin1String(name));
-    }
-
-    PreferenceStore prefs;
-    AppState state;
-    LanguageSwitch language;
-    ScriptedDialogs dialogs;
-    MainWindow window;
-};
-
 using Cursor = QPair<int, int>;
 using Channels = QList<int>;
 
@@ -134,7 +46,7 @@ private Q_SLOTS:
 
     void undoAndRedoOfCellEdits()
     {
-        EditingWindow w(prefsPath(), programDir());
+        GridWindow w(prefsPath(), programDir());
         QVERIFY(w.showActive());
         QVERIFY(!w.action("undoAction")->isEnabled());
         w.type(QStringLiteral("446.25\r"));
@@ -174,7 +86,7 @@ private Q_SLOTS:
 
     void undoAfterALanguageSwitchUsesTheNewWords()
     {
-        EditingWindow w(prefsPath(), programDir());
+        GridWindow w(prefsPath(), programDir());
         QVERIFY(w.showActive());
         w.type(QStringLiteral("446.25\r"));
         w.moveTo(1, 7);
@@ -193,7 +105,7 @@ private Q_SLOTS:
 
     void undoAfterNewBringsTheChannelsBack()
     {
-        EditingWindow w(prefsPath(), programDir());
+        GridWindow w(prefsPath(), programDir());
         QVERIFY(w.showActive());
         for (int channel = 1; channel <= 16; ++channel)
             w.fill(channel, QStringLiteral("44%1.5").arg(channel % 10));
@@ -217,7 +129,7 @@ private Q_SLOTS:
 
     void undoOfABandChange()
     {
-        EditingWindow w(prefsPath(), programDir());
+        GridWindow w(prefsPath(), programDir());
         QVERIFY(w.showActive());
         w.fill(3, QStringLiteral("446.5"));
         const QStringList channel3 = w.row(3);
@@ -248,7 +160,7 @@ private Q_SLOTS:
 
     void editMenuFollowsTheFileMenu()
     {
-        EditingWindow w(prefsPath(), programDir());
+        GridWindow w(prefsPath(), programDir());
         QStringList menus;
         for (const QAction* entry : w.window.menuBar()->actions())
             menus << (entry->menu() ? entry->menu()->objectName() : entry->objectName());
@@ -270,7 +182,7 @@ private Q_SLOTS:
 
     void rowNumbersSelectChannels()
     {
-        EditingWindow w(prefsPath(), programDir());
+        GridWindow w(prefsPath(), programDir());
         QVERIFY(w.showActive());
         QCOMPARE(w.grid()->chosenChannels(), Channels{1}); // the cursor's channel
         w.click(4, 0);
@@ -304,7 +216,7 @@ private Q_SLOTS:
 
     void keysSelectChannels()
     {
-        EditingWindow w(prefsPath(), programDir());
+        GridWindow w(prefsPath(), programDir());
         QVERIFY(w.showActive());
         w.moveTo(5, 3);
         w.key(QKeySequence(Qt::SHIFT | Qt::Key_Down));
@@ -322,7 +234,7 @@ private Q_SLOTS:
 
     void copiedRowsPasteAsIdenticalRecords()
     {
-        EditingWindow w(prefsPath(), programDir());
+        GridWindow w(prefsPath(), programDir());
         QVERIFY(w.showActive());
         w.fill(1, QStringLiteral("446.1"));
         w.fill(2, QStringLiteral("446.2"));
@@ -352,7 +264,7 @@ private Q_SLOTS:
 
     void pastedSpreadsheetRowsWithABadRow()
     {
-        EditingWindow w(prefsPath(), programDir());
+        GridWindow w(prefsPath(), programDir());
         QVERIFY(w.showActive());
         w.fill(4, QStringLiteral("430"));
         QGuiApplication::clipboard()->setText(QStringLiteral("Location\tFrequency\tPower\n"
@@ -377,7 +289,7 @@ private Q_SLOTS:
 
     void cutAndDeleteEmptyChannels()
     {
-        EditingWindow w(prefsPath(), programDir());
+        GridWindow w(prefsPath(), programDir());
         QVERIFY(w.showActive());
         for (int channel = 1; channel <= 4; ++channel)
             w.fill(channel, QStringLiteral("44%1").arg(channel));
@@ -425,7 +337,7 @@ private Q_SLOTS:
         const QString dir = qEnvironmentVariable("K39_SCREENSHOT_DIR");
         if (dir.isEmpty())
             QSKIP("K39_SCREENSHOT_DIR is not set");
-        EditingWindow w(prefsPath(), programDir());
+        GridWindow w(prefsPath(), programDir());
         QVERIFY(w.showActive());
         for (int channel = 1; channel <= 6; ++channel)
             w.fill(channel, QStringLiteral("446.%1").arg(channel));

@@ -6,30 +6,15 @@
 #include "model/app_state.h"
 #include "platform/language.h"
 #include "scripted_dialogs.h"
+#include "window_picture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
 
-#include <cstdio>
 
 using namespace k39;
-
-namespace {
-
-bool save(QWidget& window, const QString& path)
-{
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return false;
-    QApplication::processEvents();
-    const bool ok = window.grab().save(path);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
-    return ok;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -50,13 +35,13 @@ int main(int argc, char** argv)
             state.cloneDirection = direction;
             CloneDialog clone(state, dialogs, link, {});
             const QString name = direction == 0 ? QStringLiteral("read") : QStringLiteral("write");
-            ok &= save(clone, out.filePath(QStringLiteral("clone-%1-%2.png").arg(name, suffix)));
+            ok &= saveWindowPicture(clone, out.filePath(QStringLiteral("clone-%1-%2.png").arg(name, suffix)));
             clone.findChild<QPushButton*>(QStringLiteral("startButton"))->click();
-            ok &= save(clone, out.filePath(QStringLiteral("clone-%1-started-%2.png").arg(name, suffix)));
+            ok &= saveWindowPicture(clone, out.filePath(QStringLiteral("clone-%1-started-%2.png").arg(name, suffix)));
             clone.reject();
         }
         PortDialog picker(state, dialogs);
-        ok &= save(picker, out.filePath(QStringLiteral("port-%1.png").arg(suffix)));
+        ok &= saveWindowPicture(picker, out.filePath(QStringLiteral("port-%1.png").arg(suffix)));
     }
     return ok ? 0 : 1;
 }
