@@ -1,7 +1,6 @@
 #include "main_window.h"
 
 #include "advanced_commands.h"
-#include "radio_menu_commands.h"
 #include "channel_grid_view.h"
 #include "channel_table_model.h"
 #include "csv_commands.h"
@@ -9,6 +8,7 @@
 #include "edit_history.h"
 #include "main_menus.h"
 #include "named_files.h"
+#include "radio_menu_commands.h"
 #include "settings_page.h"
 #include "user_dialogs.h"
 #include "window_look.h"
@@ -19,27 +19,25 @@
 #include "platform/language.h"
 #include "platform/preferences.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
-namespace k39 {
+namespace k39
+{
 
 MainWindow::MainWindow(AppState& state, PreferenceStore& preferences, LanguageSwitch& language,
                        UserDialogs& dialogs, QString programDir, QWidget* parent)
-    : QMainWindow(parent),
-      state_(state),
-      preferences_(preferences),
-      language_(language),
-      dialogs_(dialogs),
-      programDir_(std::move(programDir))
+    : QMainWindow(parent), state_(state), preferences_(preferences), language_(language),
+      dialogs_(dialogs), programDir_(std::move(programDir))
 {
     setObjectName(QStringLiteral("mainWindow"));
     load();
@@ -218,6 +216,17 @@ void MainWindow::refreshAll()
     if (csvCommands_)
         csvCommands_->refreshCaptions();
     setWindowTitle(appTitle(state_));
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    // When a modal window closes, the keyboard comes back here, so that a user can go on
+    // with the keys (Ctrl+R, the grid) without reaching for the mouse; the window system
+    // does not always hand the focus back on its own.
+    if (event->type() == QEvent::WindowUnblocked && isVisible() &&
+        !QApplication::activeModalWidget())
+        activateWindow();
+    return QMainWindow::event(event);
 }
 
 void MainWindow::changeEvent(QEvent* event)

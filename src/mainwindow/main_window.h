@@ -64,6 +64,7 @@ public:
     void openAtStartUp(const QString& path);
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     // A data file or a channel list dropped on the window is opened or imported.
