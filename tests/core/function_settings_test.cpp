@@ -10,6 +10,7 @@
 #include <QLocale>
 
 #include <cstring>
+#include <iterator>
 #include <set>
 
 using namespace k39;
@@ -161,6 +162,58 @@ INSTANTIATE_TEST_SUITE_P(FunctionSettings, ListSettingTest, ::testing::Values(
     ListCase{"pf1", 12, 0, 1},
     ListCase{"pf2", 6, 5, 6}, ListCase{"pf2", 0xFF, 0, 1}),
     [](const auto& info) { return std::string(info.param.key) + "_byte_" + std::to_string(info.param.loaded); });
+
+// Where each setting lives and how many entries its list has, written out rather than taken
+// from the bindings, so a binding moved to the wrong byte fails here.
+struct PlaceCase {
+    const char* key;
+    int address;
+    int entries;
+};
+
+TEST(FunctionSettings, EachSettingLivesAtItsOwnAddress)
+{
+    const PlaceCase places[] = {
+        {"pf1", 0x011D, 11},          {"pf2", 0x011E, 11},           {"scramblerActivation", 0x012C, 2},
+        {"compander", 0x012D, 2},     {"voicePrompt", 0x012F, 3},    {"timeOutTimer", 0x0130, 40},
+        {"timeOutWarn", 0x0131, 11},  {"pttId", 0x0132, 3},          {"squelch", 0x0134, 10},
+        {"batterySave", 0x0135, 2},   {"beep", 0x0136, 2},           {"voxCancel", 0x0137, 2},
+        {"voxInhibitRx", 0x0138, 2},  {"voxFunction", 0x0139, 2},    {"voxGain", 0x013A, 11},
+        {"voxDelay", 0x013B, 6},      {"voxProceedTone", 0x013C, 2}, {"copy", 0x013E, 2},
+        {"priority", 0x0160, 3},      {"priorityChannel", 0x0161, 16}, {"lookBackA", 0x0162, 92},
+        {"lookBackB", 0x0163, 92},    {"revertChannel", 0x0164, 4},  {"rxScanDelay", 0x0165, 256},
+        {"txScanDelay", 0x0167, 256},
+    };
+    ASSERT_EQ(std::size(places), kSettingBindings.size());
+    for (const PlaceCase& p : places) {
+        const SettingBinding& b = binding(p.key);
+        EXPECT_EQ(b.address, p.address) << p.key;
+        EXPECT_EQ(b.entryCount, p.entries) << p.key;
+    }
+}
+
+TEST(FunctionSettings, SquelchAndTimeOutAreReadFromTheirOwnBytes)
+{
+    // Two neighbouring settings with distinct values: swapped addresses would swap them.
+    RadioImage image = factoryImage();
+    image.set(0x0130, 12); // time-out timer
+    image.set(0x0131, 4);  // time-out warning
+    image.set(0x0134, 7);  // squelch
+    image.set(0x0161, 5);  // priority channel 5 (one-based)
+    FunctionSettings settings;
+    loadSettings(settings, image);
+    EXPECT_EQ(settings.timeOutTimer, 12);
+    EXPECT_EQ(settings.timeOutWarn, 4);
+    EXPECT_EQ(settings.squelch, 7);
+    EXPECT_EQ(settings.priorityChannel, 4);
+
+    settings.squelch = 2;
+    settings.voxGain = 9;
+    storeSettings(settings, image);
+    EXPECT_EQ(image.at(0x0134), 2);
+    EXPECT_EQ(image.at(0x013A), 9);
+    EXPECT_EQ(image.at(0x0161), 5);
+}
 
 TEST(FunctionSettings, VoicePromptOutsideTheListKeepsWhateverWasSelected)
 {
