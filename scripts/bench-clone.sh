@@ -4,6 +4,6 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DK39_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" --target k39-cli k39-radio-sim bench-clone
 "$build/bench/bench-clone" "$build/bin/k39-cli" "$build/bin/k39-radio-sim" "${1:-3}"
