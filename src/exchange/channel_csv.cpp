@@ -239,9 +239,15 @@ QStringList importSummary(const ChannelCsvImport& list, const ChannelTable& befo
         lines << tr(QT_TRANSLATE_NOOP("k39::exchange", "Skipped: %1."))
                      .arg(reasons.join(QStringLiteral(", ")));
     }
-    if (const QList<int> emptied = emptiedChannels(list, before); !emptied.isEmpty())
-        lines << tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 not in the list are emptied: %2."))
-                     .arg(channelsText(int(emptied.size())), channelRanges(emptied));
+    if (const QList<int> emptied = emptiedChannels(list, before); emptied.size() == 1)
+        lines << tr(QT_TRANSLATE_NOOP("k39::exchange",
+                                      "1 channel not in the list is emptied: %1."))
+                     .arg(emptied.first());
+    else if (!emptied.isEmpty())
+        lines << tr(QT_TRANSLATE_NOOP("k39::exchange",
+                                      "%1 channels not in the list are emptied: %2."))
+                     .arg(emptied.size())
+                     .arg(channelRanges(emptied));
     if (list.header && !list.hasLocations)
         lines << tr(QT_TRANSLATE_NOOP(
             "k39::exchange", "The list has no Location column; its rows fill the channels in "

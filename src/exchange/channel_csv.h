@@ -49,11 +49,17 @@ enum class CsvPlacement {
 };
 
 struct CsvImportOptions {
-    CsvPlacement placement = CsvPlacement::ByLocation;
-    int firstLocation = 0; // LocationRange
-    int lastLocation = 0;
+    CsvImportOptions(CsvPlacement placement = CsvPlacement::ByLocation, int firstLocation = 0,
+                     int lastLocation = 0, bool strict = false)
+        : placement(placement), firstLocation(firstLocation), lastLocation(lastLocation),
+          strict(strict)
+    {
+    }
+    CsvPlacement placement;
+    int firstLocation; // LocationRange
+    int lastLocation;
     // A row the radio cannot hold refuses the whole list instead of being skipped.
-    bool strict = false;
+    bool strict;
 };
 
 // Rows skipped, or changes made, for one reason: how many, on which lines, and the

@@ -131,19 +131,20 @@ void CsvCommands::importFile(const QString& path)
     }
     const QString name = QDir::toNativeSeparators(path);
     const QStringList details = describeAll(importFindings(*list));
+    AppState& state = window_.state();
+    const ChannelTable before = state.channels;
+    const QStringList summary = importSummary(*list, before);
     if (!list->report.ok()) {
-        const QStringList errors = describeAll(list->report.errors);
+        // The errors, then why rows were left out (the summary without its count).
+        const QStringList lines = describeAll(list->report.errors) + summary.mid(1) + details;
         dialogs.tellWithDetails(&window_, QMessageBox::Warning, kTitle,
                                 tr("%1 was not imported; the channels are as they were.").arg(name) +
-                                    QStringLiteral("\n\n") + firstLines(errors),
-                                (errors + details).join(QLatin1Char('\n')));
+                                    QStringLiteral("\n\n") + firstLines(lines),
+                                lines.join(QLatin1Char('\n')));
         return;
     }
     // Like a file that is opened, the list reaches the image at once, so that the
     // question about unsaved changes sees it.
-    AppState& state = window_.state();
-    const ChannelTable before = state.channels;
-    const QStringList summary = importSummary(*list, before);
     replaceChannelList(state.channels, list->channels);
     commitChangedRows(before, state.channels, state.image);
     window_.channelGrid()->refreshChannels(); // one undo step

@@ -106,25 +106,31 @@ private Q_SLOTS:
         dialogs().answers << QMessageBox::No;
         dialogs().fileNames << list;
         action("importCsvAction")->trigger();
-        QCOMPARE(cell(1, 1), QStringLiteral("446.00000"));
+        QCOMPARE(cell(1, 1), QStringLiteral("446.00500")); // the nearest raster point
         QCOMPARE(cell(1, 7), QStringLiteral("Narrow"));
         QCOMPARE(cell(2, 1), QStringLiteral("446.10000"));
         QCOMPARE(cell(16, 1), QString()); // the list replaces every channel
         QCOMPARE(dialogs().shown.last().icon, QMessageBox::Information);
         QVERIFY(dialogs().shown.last().text.startsWith(QDir::toNativeSeparators(list) +
                                                        QStringLiteral(" was imported")));
-        QVERIFY(dialogs().shown.last().text.contains(QStringLiteral("Line 2, Frequency: ")));
+        QVERIFY(dialogs().shown.last().text.contains(
+            QStringLiteral("1 frequency moved to the nearest raster point (line 2).")));
+        QVERIFY(dialogs().shown.last().details.contains(QStringLiteral("Line 2, Frequency: ")));
     }
 
     void refusedImportsChangeNothing_data()
     {
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("says");
+        // A list that would place no channel: every row is bad, or outside the band.
         QTest::newRow("a bad row")
-            << QByteArray("Location,Frequency\n1,446.1\n2,abc\n")
-            << QStringLiteral("Line 3, Frequency: \"abc\" is not a frequency in MHz.");
-        QTest::newRow("outside the band") << QByteArray("Location,Frequency\n1,146.1\n")
-                                          << QStringLiteral("Line 2, Frequency: 146.100000 MHz");
+            << QByteArray("Location,Frequency\n1,abc\n")
+            << QStringLiteral("Line 2, Frequency: \"abc\" is not a frequency in MHz.");
+        QTest::newRow("outside the band")
+            << QByteArray("Location,Frequency\n1,146.1\n")
+            << QStringLiteral("Line 2, Frequency: Frequency 146.1 MHz is outside 400-500MHz.");
+        QTest::newRow("a workbook") << QByteArray("PK\x03\x04 zipped")
+                                    << QStringLiteral("save it from the spreadsheet as CSV");
         QTest::newRow("a directory") << QByteArray() << QStringLiteral("Is a directory");
         QTest::newRow("no such file") << QByteArray() << QStringLiteral("No such file");
     }
@@ -218,7 +224,9 @@ private Q_SLOTS:
         QVERIFY(writeAll(list, "Location,Frequency\n3,610.1\n"));
         dialogs().answers << QMessageBox::No;
         QVERIFY(drop(list));
-        QCOMPARE(dialogs().shown.size(), 3);
+        QCOMPARE(dialogs().shown.size(), 4); // the question, and what the list replaced
+        QVERIFY(dialogs().shown.last().text.contains(
+            QStringLiteral("1 channel not in the list is emptied: 2.")));
         QCOMPARE(cell(2, 1), QString());
         QCOMPARE(cell(3, 1), QStringLiteral("610.10000"));
     }
