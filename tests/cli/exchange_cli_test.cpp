@@ -158,6 +158,44 @@ TEST_F(ExchangeCli, SnappedFrequenciesAndSkippedLocationsAreReported)
     EXPECT_TRUE(runCli({"show", path("out.tw")}).out.contains(QStringLiteral("446.00625")));
 }
 
+TEST_F(ExchangeCli, ImportTakesTheRowsThatFitAndSaysWhatWasLeft)
+{
+    QByteArray list = "Location,Frequency,Tone,DtcsCode,Power\n";
+    for (int location = 21; location <= 40; ++location)
+        list += QByteArray::number(location) +
+                (location == 23 ? ",446.1,DTCS-R,023,4.0W\n" : ",446.1,,,4.0W\n");
+    ASSERT_TRUE(writeFile(path("list.csv"), list));
+    struct Case {
+        QStringList options;
+        int exitCode;
+        QStringList out;
+        bool toneLine = true; // the DTCS-R row's message
+    };
+    const Case cases[] = {
+        {{"--locations", "21-38"},
+         0,
+         {"Placed 16 channels.\n",
+          "Skipped: 1 row with DTCS-R (line 4), 1 row past channel 16 (line 19), 2 rows with "
+          "a Location outside 21-38 (lines 20-21).\n",
+          "4.0W is taken as High power (lines 2-3, 5-18).\n"}},
+        {{"--renumber"}, 0, {"Placed 16 channels.\n", "3 rows past channel 16"}},
+        {{"--locations", "21-38", "--strict"}, 1, {}},
+        {{"--locations", "21"}, 1, {}, false},
+        {{"--locations", "21-36", "--renumber"}, 1, {}, false},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(path("out.tw"));
+        const CliRun run =
+            runCli(QStringList{"import", path("list.csv"), "-o", path("out.tw")} + c.options);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.options.join(' ').toStdString();
+        EXPECT_EQ(QFile::exists(path("out.tw")), c.exitCode == 0);
+        for (const QString& line : c.out)
+            EXPECT_TRUE(run.out.contains(line)) << run.out.toStdString();
+        EXPECT_EQ(run.err.contains(path("list.csv") + ":4: Tone:"), c.toneLine)
+            << run.err.toStdString();
+    }
+}
+
 TEST_F(ExchangeCli, DiffExitsLikeDiff)
 {
     const QString rich = richFile();

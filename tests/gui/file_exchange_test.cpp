@@ -3,10 +3,14 @@
 #include "datafiles/data_file.h"
 #include "mainwindow/channel_grid_view.h"
 #include "mainwindow/edit_history.h"
+#include "mainwindow/list_placement_dialog.h"
 #include "model/bands.h"
 #include "model/image_layout.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -156,6 +160,84 @@ private Q_SLOTS:
         QCOMPARE(cell(2, 1), QString());
         QVERIFY(state().image == image);
         QCOMPARE(started_->window.editHistory()->stack()->count(), 1); // the typed channel
+    }
+
+    void listNumberedOtherwiseAsksWhichRowsToTake_data()
+    {
+        QTest::addColumn<int>("answer"); // 0 cancel, 1 by Location, 2 first rows, 3 range
+        QTest::addColumn<QString>("channel1");
+        QTest::addColumn<QString>("channel2");
+        QTest::newRow("cancelled") << 0 << QStringLiteral("430.00000") << QString();
+        QTest::newRow("by Location") << 1 << QString() << QStringLiteral("446.02000");
+        QTest::newRow("the first rows that fit")
+            << 2 << QStringLiteral("446.02000") << QStringLiteral("446.21000");
+        QTest::newRow("Locations 21 to 22")
+            << 3 << QStringLiteral("446.21000") << QStringLiteral("446.22000");
+    }
+
+    void listNumberedOtherwiseAsksWhichRowsToTake()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, channel1);
+        QFETCH(QString, channel2);
+        fill(1, QStringLiteral("430"));
+        const QString list = path("numbered.csv");
+        QVERIFY(writeAll(list, "Location,Frequency\n2,446.02\n21,446.21\n22,446.22\n"));
+        const std::optional<CsvImportOptions> answers[] = {
+            std::nullopt, CsvImportOptions(), CsvImportOptions(CsvPlacement::InFileOrder),
+            CsvImportOptions(CsvPlacement::LocationRange, 21, 22)};
+        dialogs().placements << answers[answer];
+        dialogs().answers << QMessageBox::No;
+        dialogs().fileNames << list;
+        action("importCsvAction")->trigger();
+        QCOMPARE(dialogs().placementQuestions.size(), 1);
+        QCOMPARE(dialogs().placementQuestions[0].lowestLocation, 2);
+        QCOMPARE(dialogs().placementQuestions[0].highestLocation, 22);
+        QCOMPARE(cell(1, 1), channel1);
+        QCOMPARE(cell(2, 1), channel2);
+    }
+
+    void longListShowsItsSummaryWithTheDetailsBelow()
+    {
+        // 50,000 rows: a screenful of summary, every reason in the scrollable details.
+        QByteArray bytes = "Location,Frequency,Mode\n";
+        for (int i = 1; i <= 50000; ++i)
+            bytes += QByteArray::number(i % 20 + 1) + (i % 3 ? ",446.1,FM\n" : ",146.1,DV\n");
+        const QString list = path("long.csv");
+        QVERIFY(writeAll(list, bytes));
+        dialogs().placements << CsvImportOptions(CsvPlacement::InFileOrder);
+        dialogs().answers << QMessageBox::No;
+        dialogs().fileNames << list;
+        action("importCsvAction")->trigger();
+        QCOMPARE(cell(16, 1), QStringLiteral("446.10000"));
+        const auto& shown = dialogs().shown.last();
+        QCOMPARE(shown.icon, QMessageBox::Information);
+        QVERIFY2(shown.text.count(QLatin1Char('\n')) < 12, qPrintable(shown.text));
+        QVERIFY(shown.text.contains(QStringLiteral("Placed 16 channels.")));
+        QVERIFY(shown.text.contains(QStringLiteral("16666 rows with mode DV (lines 4, 7, 10")));
+        QVERIFY(shown.details.contains(
+            QStringLiteral("Line 4, Mode: Mode \"DV\": the radio sends and receives FM only.")));
+        // One undo step gives the channels back.
+        action("undoAction")->trigger();
+        QCOMPARE(cell(16, 1), QString());
+    }
+
+    void placementDialogGivesTheChosenRows()
+    {
+        ListPlacementDialog dialog(21, 99);
+        QCOMPARE(dialog.options().placement, CsvPlacement::LocationRange); // none is 1-16
+        QCOMPARE(dialog.options().firstLocation, 21);
+        QCOMPARE(dialog.options().lastLocation, 36);
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("locationRangeEdit"));
+        QVERIFY(edit);
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("40-45"));
+        QCOMPARE(dialog.options().firstLocation, 40);
+        QCOMPARE(dialog.options().lastLocation, 45);
+        QTest::keyClicks(edit, QStringLiteral("x"));
+        auto* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        QVERIFY(!ok->isEnabled());
+        QCOMPARE(ListPlacementDialog(0, 37).options().placement, CsvPlacement::ByLocation);
     }
 
     void importCancelledAtTheQuestionAsksForNoFile()
