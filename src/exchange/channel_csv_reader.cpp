@@ -279,14 +279,14 @@ private:
             count(Why::NoFrequency, QString(), record.line);
             return;
         }
-        const std::optional<ChannelValues> values = evaluate(record);
-        if (!values)
-            return;
+        // Once the channels are full the other rows are only counted: what they hold no
+        // longer matters, and a long list is read at the cost of its parsing.
         if (nextChannel_ > ChannelTable::kRows) {
             count(Why::PastLastChannel, QString(), record.line);
             return;
         }
-        place(record.line, nextChannel_++, *values);
+        if (const std::optional<ChannelValues> values = evaluate(record))
+            place(record.line, nextChannel_++, *values);
     }
 
     // Rows pasted into the grid: each takes the next channel, an empty row empties it.

@@ -199,10 +199,11 @@ private Q_SLOTS:
 
     void longListShowsItsSummaryWithTheDetailsBelow()
     {
-        // 50,000 rows: a screenful of summary, every reason in the scrollable details.
+        // 50,000 rows, all but the last 16 of a digital mode: a screenful of summary, the
+        // reasons in the scrollable details.
         QByteArray bytes = "Location,Frequency,Mode\n";
         for (int i = 1; i <= 50000; ++i)
-            bytes += QByteArray::number(i % 20 + 1) + (i % 3 ? ",446.1,FM\n" : ",146.1,DV\n");
+            bytes += QByteArray::number(i) + (i > 49984 ? ",446.1,FM\n" : ",446.1,DV\n");
         const QString list = path("long.csv");
         QVERIFY(writeAll(list, bytes));
         dialogs().placements << CsvImportOptions(CsvPlacement::InFileOrder);
@@ -214,9 +215,10 @@ private Q_SLOTS:
         QCOMPARE(shown.icon, QMessageBox::Information);
         QVERIFY2(shown.text.count(QLatin1Char('\n')) < 12, qPrintable(shown.text));
         QVERIFY(shown.text.contains(QStringLiteral("Placed 16 channels.")));
-        QVERIFY(shown.text.contains(QStringLiteral("16666 rows with mode DV (lines 4, 7, 10")));
-        QVERIFY(shown.details.contains(
-            QStringLiteral("Line 4, Mode: Mode \"DV\": the radio sends and receives FM only.")));
+        QVERIFY(shown.text.contains(QStringLiteral("49984 rows with mode DV (lines 2-49985)")));
+        QVERIFY(shown.details.startsWith(
+            QStringLiteral("Line 2, Mode: Mode \"DV\": the radio sends and receives FM only.")));
+        QVERIFY(shown.details.endsWith(QStringLiteral("and 49964 more like these.")));
         // One undo step gives the channels back.
         action("undoAction")->trigger();
         QCOMPARE(cell(16, 1), QString());
