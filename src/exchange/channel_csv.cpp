@@ -253,7 +253,7 @@ QStringList importSummary(const ChannelCsvImport& list, const ChannelTable& befo
             "k39::exchange", "The list has no Location column; its rows fill the channels in "
                              "file order."));
     for (const IssueGroup& group : list.changes)
-        lines << group.summary + QLatin1Char('.');
+        lines << tr(QT_TRANSLATE_NOOP("k39::exchange", "%1.")).arg(group.summary);
     if (!list.notRead.isEmpty())
         lines << tr(QT_TRANSLATE_NOOP("k39::exchange", "Columns not read: %1."))
                      .arg(list.notRead.join(QStringLiteral(", ")));
