@@ -53,10 +53,12 @@ bool reportIssues(const QString& source, const ExchangeReport& report, QTextStre
     return report.ok();
 }
 
-// What would have helped a list that places no channel.
-void printHints(const ChannelCsvImport& list, const BandLimits& band, QTextStream& err)
+// The options that would take other rows of the list, or would have helped one that
+// places no channel.
+void printHints(const ChannelCsvImport& list, const CsvImportOptions& options,
+                const BandLimits& band, QTextStream& err)
 {
-    if (list.outsideLocations > 0) {
+    if (list.outsideLocations > 0 && options.placement == CsvPlacement::ByLocation) {
         const int first = list.lowestLocation;
         const int last = std::min(list.highestLocation, first + ChannelTable::kRows - 1);
         err << tr(QT_TRANSLATE_NOOP("k39::cli",
@@ -68,7 +70,7 @@ void printHints(const ChannelCsvImport& list, const BandLimits& band, QTextStrea
                    .arg(QStringLiteral("%1-%2").arg(first).arg(last))
             << Qt::endl;
     }
-    if (list.outsideBandRows > 0)
+    if (list.outsideBandRows > 0 && !list.report.ok())
         err << tr(QT_TRANSLATE_NOOP("k39::cli",
                                     "%1 rows lie outside %2-%3MHz: a list of another band goes "
                                     "onto a data file of that band (--base FILE)."))
@@ -95,9 +97,10 @@ std::optional<QStringList> importChannelList(AppState& state, const QString& sou
     for (const ExchangeIssue& finding : importFindings(list))
         err << describeIssue(source, finding) << Qt::endl;
     if (!reportIssues(source, list.report, err)) {
-        printHints(list, state.bandLimits, err);
+        printHints(list, options, state.bandLimits, err);
         return std::nullopt;
     }
+    printHints(list, options, state.bandLimits, err);
     ChannelTable table = state.channels;
     replaceChannelList(table, list.channels);
     const QStringList summary = importSummary(list, state.channels);
