@@ -58,7 +58,10 @@ bool reportIssues(const QString& source, const ExchangeReport& report, QTextStre
 void printHints(const ChannelCsvImport& list, const CsvImportOptions& options,
                 const BandLimits& band, QTextStream& err)
 {
-    if (list.outsideLocations > 0 && options.placement == CsvPlacement::ByLocation) {
+    const bool numberedOtherwise =
+        list.lowestLocation < 1 || list.lowestLocation > ChannelTable::kRows;
+    if (list.outsideLocations > 0 && options.placement == CsvPlacement::ByLocation &&
+        (numberedOtherwise || !list.report.ok())) {
         const int first = list.lowestLocation;
         const int last = std::min(list.highestLocation, first + ChannelTable::kRows - 1);
         err << tr(QT_TRANSLATE_NOOP("k39::cli",

@@ -209,9 +209,11 @@ private:
                         .arg(text)});
             return std::nullopt;
         }
-        if (result_.lowestLocation == 0 || number < result_.lowestLocation)
+        if (!locationSeen_ || number < result_.lowestLocation)
             result_.lowestLocation = number;
-        result_.highestLocation = std::max(result_.highestLocation, number);
+        if (!locationSeen_ || number > result_.highestLocation)
+            result_.highestLocation = number;
+        locationSeen_ = true;
         return number;
     }
 
@@ -358,6 +360,7 @@ private:
     std::array<int, ChannelTable::kRows> setOnLine_{};
     int nextChannel_ = 1;
     bool stopped_ = false;
+    bool locationSeen_ = false;
     int errorsLeftOut_ = 0;
     QList<Group> groups_;
     QHash<QString, int> groupIndex_;

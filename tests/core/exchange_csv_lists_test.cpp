@@ -62,6 +62,11 @@ const ListCase kLists[] = {
      {{1, 44601875, 44601875}, {2, 44603125, 44603125}},
      {"Placed 2 channels.",
       "Skipped: 2 rows with a Location outside 22-23 (lines 2, 5)."}},
+    {"list numbered from 0, by Location",
+     "Location,Frequency\n0,446.00625\n1,446.01875\n17,446.03125\n",
+     {},
+     {{1, 44601875, 44601875}},
+     {"Placed 1 channel.", "Skipped: 2 rows with a Location outside 1-16 (lines 2, 4)."}},
     {"list numbered from 21, the first rows that fit",
      "Location,Frequency\n21,146.52\n22,446.01875\n23,446.03125\n",
      {CsvPlacement::InFileOrder},
@@ -123,6 +128,16 @@ const ListCase kLists[] = {
 };
 // clang-format on
 
+// The Locations a list runs over, as the question about placing its rows gives them.
+TEST(ChannelLists, TheLocationsOfAListAreKnown)
+{
+    const ChannelCsvImport list = readChannelCsv(
+        QString::fromUtf8(kLists[2].text), kBand400to500); // numbered from 0
+    EXPECT_EQ(list.lowestLocation, 0);
+    EXPECT_EQ(list.highestLocation, 17);
+    EXPECT_EQ(list.outsideLocations, 2);
+}
+
 void expectChannels(const ChannelCsvImport& list, const std::vector<Expected>& expected,
                     const char* name)
 {
@@ -169,7 +184,7 @@ TEST(ChannelLists, PublishedListsGiveTheChannelsTheyMean)
 
 TEST(ChannelLists, SpreadsheetUnicodeTextInEveryEncodingReadsTheSame)
 {
-    const ListCase& layout = kLists[3];
+    const ListCase& layout = kLists[4];
     const QString text = QString::fromUtf8(layout.text);
     struct Encoding {
         const char* name;
