@@ -114,7 +114,8 @@ public:
                 continue;
             }
             first = false;
-            readRow(record);
+            if (!stopped_)
+                readRow(record);
         }
         if (stream.unclosedQuoteLine() != 0)
             result_.report.error(stream.unclosedQuoteLine(), QString(),

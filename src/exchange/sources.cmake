@@ -6,6 +6,7 @@ target_sources(k39core PRIVATE
     exchange/channel_csv_header.cpp exchange/channel_csv_header.h
     exchange/channel_csv_reader.cpp
     exchange/channel_csv_row.cpp exchange/channel_csv_row.h
+    exchange/channel_csv_row_tones.cpp
     exchange/channel_paste.cpp exchange/channel_paste.h
     exchange/channel_values.cpp exchange/channel_values.h
     exchange/config_channels.cpp exchange/config_channels.h
