@@ -99,6 +99,11 @@ std::optional<QStringList> importChannelList(AppState& state, const QString& sou
         throw CliError(QStringLiteral("%1: %2").arg(source, file.errorString()));
     for (const ExchangeIssue& finding : importFindings(list))
         err << describeIssue(source, finding) << Qt::endl;
+    if (!list.report.ok()) {
+        // Why rows were left out, in the words of the summary.
+        for (const QString& line : importSummary(list, ChannelTable()).mid(1))
+            err << line << Qt::endl;
+    }
     if (!reportIssues(source, list.report, err)) {
         printHints(list, options, state.bandLimits, err);
         return std::nullopt;

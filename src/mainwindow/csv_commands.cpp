@@ -135,8 +135,10 @@ void CsvCommands::importFile(const QString& path)
     const ChannelTable before = state.channels;
     const QStringList summary = importSummary(*list, before);
     if (!list->report.ok()) {
-        // The errors, then why rows were left out (the summary without its count).
-        const QStringList lines = describeAll(list->report.errors) + summary.mid(1) + details;
+        // The errors, then why rows were left out (the summary without its count, and
+        // without channels to empty).
+        const QStringList lines = describeAll(list->report.errors) +
+                                  importSummary(*list, ChannelTable()).mid(1) + details;
         dialogs.tellWithDetails(&window_, QMessageBox::Warning, kTitle,
                                 tr("%1 was not imported; the channels are as they were.").arg(name) +
                                     QStringLiteral("\n\n") + firstLines(lines),

@@ -155,6 +155,7 @@ private Q_SLOTS:
         action("importCsvAction")->trigger();
         const QString text = dialogs().shown.last().text;
         QVERIFY2(text.contains(says), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("emptied")), qPrintable(text));
         QVERIFY(dialogs().shown.last().text.contains(QDir::toNativeSeparators(list)));
         QCOMPARE(cell(1, 1), QStringLiteral("430.00000"));
         QCOMPARE(cell(2, 1), QString());
