@@ -9,7 +9,11 @@
 #include "exchange/csv_text.h"
 #include "model/bands.h"
 
+#include "datafiles/data_file_error.h"
+#include "datafiles/file_access.h"
+
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -17,8 +21,16 @@ namespace k39::cli {
 
 namespace {
 
+// The first bytes of a file, enough to tell a configuration from a list; nothing where the
+// file cannot be read (the import then says why).
+QByteArray readHead(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(4096) : QByteArray();
+}
+
 // A configuration document by its name, else by a first character "{".
-bool isJsonDocument(const QString& path, const QByteArray& bytes)
+bool isJsonDocument(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("json"))
@@ -26,7 +38,7 @@ bool isJsonDocument(const QString& path, const QByteArray& bytes)
     if (suffix == QLatin1String("csv") || suffix == QLatin1String("tsv") ||
         suffix == QLatin1String("txt"))
         return false;
-    return csv::decode(bytes).trimmed().startsWith(QLatin1Char('{'));
+    return csv::decode(readHead(path)).trimmed().startsWith(QLatin1Char('{'));
 }
 
 // Notes first, then errors, each with the file, line and field.
@@ -41,17 +53,81 @@ bool reportIssues(const QString& source, const ExchangeReport& report, QTextStre
     return report.ok();
 }
 
-bool importChannelList(AppState& state, const QString& source, const QByteArray& bytes,
-                       CsvPlacement placement, QTextStream& err)
+// The options that would take other rows of the list, or would have helped one that
+// places no channel.
+void printHints(const ChannelCsvImport& list, const CsvImportOptions& options,
+                const BandLimits& band, QTextStream& err)
 {
-    const ChannelCsvImport list = readChannelCsv(csv::decode(bytes), state.bandLimits, placement);
-    if (!reportIssues(source, list.report, err))
-        return false;
+    const bool numberedOtherwise =
+        list.lowestLocation < 1 || list.lowestLocation > ChannelTable::kRows;
+    if (list.outsideLocations > 0 && options.placement == CsvPlacement::ByLocation &&
+        (numberedOtherwise || !list.report.ok())) {
+        const int first = list.lowestLocation;
+        const int last = std::min(list.highestLocation, first + ChannelTable::kRows - 1);
+        err << tr(QT_TRANSLATE_NOOP("k39::cli",
+                                    "The list's Locations run from %1 to %2: --locations %3 "
+                                    "takes the rows of those Locations, --renumber the first "
+                                    "rows that fit."))
+                   .arg(list.lowestLocation)
+                   .arg(list.highestLocation)
+                   .arg(QStringLiteral("%1-%2").arg(first).arg(last))
+            << Qt::endl;
+    }
+    if (list.outsideBandRows > 0 && !list.report.ok())
+        err << tr(QT_TRANSLATE_NOOP("k39::cli",
+                                    "%1 rows lie outside %2-%3MHz: a list of another band goes "
+                                    "onto a data file of that band (--base FILE)."))
+                   .arg(list.outsideBandRows)
+                   .arg(band.lowerMHz)
+                   .arg(band.upperMHz)
+            << Qt::endl;
+}
+
+// The list onto the state's channels; the summary to print once the file is written, or
+// nothing when the list is refused (reported on `err`).
+std::optional<QStringList> importChannelList(AppState& state, const QString& source,
+                                             const CsvImportOptions& options, QTextStream& err)
+{
+    QFile file;
+    try {
+        openRegularFile(file, source);
+    } catch (const DataFileError& e) {
+        throw CliError(e.message());
+    }
+    const ChannelCsvImport list = readChannelCsv(file, state.bandLimits, options);
+    if (file.error() != QFileDevice::NoError)
+        throw CliError(QStringLiteral("%1: %2").arg(source, file.errorString()));
+    for (const ExchangeIssue& finding : importFindings(list))
+        err << describeIssue(source, finding) << Qt::endl;
+    if (!list.report.ok()) {
+        // Why rows were left out, in the words of the summary.
+        for (const QString& line : importSummary(list, ChannelTable()).mid(1))
+            err << line << Qt::endl;
+    }
+    if (!reportIssues(source, list.report, err)) {
+        printHints(list, options, state.bandLimits, err);
+        return std::nullopt;
+    }
+    printHints(list, options, state.bandLimits, err);
     ChannelTable table = state.channels;
     replaceChannelList(table, list.channels);
+    const QStringList summary = importSummary(list, state.channels);
     commitChangedRows(state.channels, table, state.image);
     state.channels.refreshChannels(state.image);
-    return true;
+    return summary;
+}
+
+// --locations FIRST-LAST.
+std::optional<std::pair<int, int>> parseLocations(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('-'));
+    bool firstOk = false;
+    bool lastOk = false;
+    const int first = parts.value(0).toInt(&firstOk);
+    const int last = parts.value(1).toInt(&lastOk);
+    if (parts.size() != 2 || !firstOk || !lastOk || first < 0 || last < first)
+        return std::nullopt;
+    return std::make_pair(first, last);
 }
 
 } // namespace
@@ -78,8 +154,16 @@ int ImportCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
         QStringLiteral("FILE"));
     const QCommandLineOption renumber(
         QStringLiteral("renumber"),
+        tr(QT_TRANSLATE_NOOP("k39::cli", "Fill channels 1 to 16 with the first rows that fit.")));
+    const QCommandLineOption locations(
+        QStringLiteral("locations"),
+        tr(QT_TRANSLATE_NOOP("k39::cli", "Take the rows of these Locations, from channel 1 on.")),
+        QStringLiteral("FIRST-LAST"));
+    const QCommandLineOption strict(
+        QStringLiteral("strict"),
         tr(QT_TRANSLATE_NOOP("k39::cli",
-                             "Put the list's channels into channels 1 to 16 in file order.")));
+                             "Refuse the whole list if a row cannot be held, instead of skipping "
+                             "the row.")));
     const QCommandLineOption language(
         QStringLiteral("lang"),
         tr(QT_TRANSLATE_NOOP("k39::cli", "Words in English (en) or Chinese (zh).")),
@@ -87,7 +171,7 @@ int ImportCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     tr(QT_TRANSLATE_NOOP("k39::cli", "The data file to write.")),
                                     QStringLiteral("FILE"));
-    parser.addOptions({base, renumber, language, output});
+    parser.addOptions({base, renumber, locations, strict, language, output});
     parser.addPositionalArgument(
         QStringLiteral("INPUT"),
         tr(QT_TRANSLATE_NOOP("k39::cli", "The channel list (.csv) or configuration (.json).")));
@@ -114,11 +198,31 @@ int ImportCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
         return kFailure;
     }
 
+    CsvImportOptions options;
+    options.strict = parser.isSet(strict);
+    if (parser.isSet(renumber))
+        options.placement = CsvPlacement::InFileOrder;
+    if (parser.isSet(locations)) {
+        const std::optional<std::pair<int, int>> range = parseLocations(parser.value(locations));
+        if (!range) {
+            err << tr(QT_TRANSLATE_NOOP("k39::cli",
+                                        "--locations takes FIRST-LAST, for example 21-36."))
+                << Qt::endl;
+            return kFailure;
+        }
+        if (parser.isSet(renumber)) {
+            err << tr(QT_TRANSLATE_NOOP("k39::cli", "Give --renumber or --locations, not both."))
+                << Qt::endl;
+            return kFailure;
+        }
+        options = {CsvPlacement::LocationRange, range->first, range->second, options.strict};
+    }
+
     const QString input = inputs.first();
-    const QByteArray bytes = readWholeFile(input);
-    const bool json = isJsonDocument(input, bytes);
-    if (json && parser.isSet(renumber)) {
-        err << tr(QT_TRANSLATE_NOOP("k39::cli", "--renumber applies to channel lists only."))
+    const bool json = isJsonDocument(input);
+    if (json && (parser.isSet(renumber) || parser.isSet(locations) || parser.isSet(strict))) {
+        err << tr(QT_TRANSLATE_NOOP(
+                   "k39::cli", "--renumber, --locations and --strict apply to channel lists only."))
             << Qt::endl;
         return kFailure;
     }
@@ -126,15 +230,18 @@ int ImportCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
     AppState& state = session.state();
     if (parser.isSet(base))
         loadNamedDataFile(state, parser.value(base));
-    const bool imported = json
-                              ? reportIssues(input, importConfigJson(state, bytes), err)
-                              : importChannelList(state, input, bytes,
-                                                  parser.isSet(renumber) ? CsvPlacement::InFileOrder
-                                                                         : CsvPlacement::ByLocation,
-                                                  err);
-    if (!imported)
+    if (json) {
+        if (!reportIssues(input, importConfigJson(state, readWholeFile(input)), err))
+            return kFailure;
+        writeNamedDataFile(state, parser.value(output));
+        return kSuccess;
+    }
+    const std::optional<QStringList> summary = importChannelList(state, input, options, err);
+    if (!summary)
         return kFailure;
     writeNamedDataFile(state, parser.value(output));
+    for (const QString& line : *summary)
+        out << line << Qt::endl;
     return kSuccess;
 }
 

@@ -96,7 +96,7 @@ QString cannotSaveMessage(const QString& path, const QString& reason)
 
 #ifdef Q_OS_UNIX
 
-QByteArray readRegularFile(const QString& path, qint64 limit)
+void openRegularFile(QFile& file, const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     // The type is checked before opening: opening a serial device may already switch its
@@ -111,7 +111,6 @@ QByteArray readRegularFile(const QString& path, qint64 limit)
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         failOpen(path, qt_error_string(errno));
-    QFile file;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         const QString reason = notDataFileReason(status.st_mode);
         ::close(fd);
@@ -121,10 +120,6 @@ QByteArray readRegularFile(const QString& path, qint64 limit)
         ::close(fd);
         failOpen(path, file.errorString());
     }
-    const QByteArray bytes = file.read(limit);
-    if (file.error() != QFileDevice::NoError)
-        failOpen(path, file.errorString());
-    return bytes;
 }
 
 SaveTarget checkSaveTarget(const QString& path)
@@ -160,18 +155,14 @@ void keepAttributes(int handle, const SaveTarget& target)
 
 #else
 
-QByteArray readRegularFile(const QString& path, qint64 limit)
+void openRegularFile(QFile& file, const QString& path)
 {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
         failOpen(path, notRegularReason());
-    QFile file(path);
+    file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
         failOpen(path, file.errorString());
-    const QByteArray bytes = file.read(limit);
-    if (file.error() != QFileDevice::NoError)
-        failOpen(path, file.errorString());
-    return bytes;
 }
 
 SaveTarget checkSaveTarget(const QString& path)
@@ -189,5 +180,15 @@ SaveTarget checkSaveTarget(const QString& path)
 void keepAttributes(int, const SaveTarget&) {}
 
 #endif
+
+QByteArray readRegularFile(const QString& path, qint64 limit)
+{
+    QFile file;
+    openRegularFile(file, path);
+    const QByteArray bytes = file.read(limit);
+    if (file.error() != QFileDevice::NoError)
+        failOpen(path, file.errorString());
+    return bytes;
+}
 
 } // namespace k39

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 // Data files are regular files only. A pipe, a device or a directory given as a data file
 // is refused before it is opened for reading (a pipe without a writer would block) or
 // replaced by a save (a device node must stay what it is).
@@ -11,6 +13,8 @@ namespace k39 {
 // Up to `limit` bytes of the regular file at `path`. Throws DataFileError naming the file,
 // with the system's description of what went wrong and the title "K39".
 QByteArray readRegularFile(const QString& path, qint64 limit);
+// Opens the regular file at `path` into `file` for reading, with the same checks.
+void openRegularFile(QFile& file, const QString& path);
 
 // What a save must keep of the file it replaces.
 struct SaveTarget {

@@ -3,6 +3,8 @@
 #include "channel_csv_columns.h"
 #include "csv_text.h"
 
+#include <QCoreApplication>
+
 namespace k39 {
 
 namespace {
@@ -61,8 +63,10 @@ void putTones(QStringList& fields, const Tone& tx, const Tone& rx)
         fields[ToneMode] = QStringLiteral("TSQL");
         fields[CToneFreq] = ctcssText(tx.tenthsHz);
     } else if (tx.kind == Kind::Dcs && rx.kind == Kind::Dcs && tx.dcsCode == rx.dcsCode) {
+        // Programs that read RxDtcsCode as the receive code of every row find it there.
         fields[ToneMode] = QStringLiteral("DTCS");
         fields[DtcsCode] = dcsText(tx.dcsCode);
+        fields[RxDtcsCode] = dcsText(tx.dcsCode);
     } else {
         fields[ToneMode] = QStringLiteral("Cross");
         fields[CrossMode] = crossSide(tx) + QStringLiteral("->") + crossSide(rx);
@@ -179,6 +183,97 @@ void replaceChannelList(ChannelTable& table, const QList<CsvChannel>& channels)
         setChannelValues(table, row, std::nullopt);
     for (const CsvChannel& channel : channels)
         setChannelValues(table, channel.channel, channel.values);
+}
+
+namespace {
+
+QString channelsText(int count)
+{
+    return count == 1 ? tr(QT_TRANSLATE_NOOP("k39::exchange", "1 channel"))
+                      : tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 channels")).arg(count);
+}
+
+// "3-16", "1, 4-5".
+QString channelRanges(const QList<int>& channels)
+{
+    QStringList parts;
+    for (int i = 0; i < channels.size();) {
+        int j = i;
+        while (j + 1 < channels.size() && channels.at(j + 1) == channels.at(j) + 1)
+            ++j;
+        parts << (i == j ? QString::number(channels.at(i))
+                         : QStringLiteral("%1-%2").arg(channels.at(i)).arg(channels.at(j)));
+        i = j + 1;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+// Channels that hold a channel in `before` and none once the list is in.
+QList<int> emptiedChannels(const ChannelCsvImport& list, const ChannelTable& before)
+{
+    std::array<bool, ChannelTable::kRows + 1> set{};
+    for (const CsvChannel& channel : list.channels)
+        set[channel.channel] = channel.values.has_value();
+    QList<int> emptied;
+    for (int row = 1; row <= ChannelTable::kRows; ++row) {
+        if (!set[row] && channelValues(before, row))
+            emptied << row;
+    }
+    return emptied;
+}
+
+} // namespace
+
+QStringList importSummary(const ChannelCsvImport& list, const ChannelTable& before)
+{
+    QStringList lines;
+    lines << tr(QT_TRANSLATE_NOOP("k39::exchange", "Placed %1.")).arg(channelsText(list.placed()));
+    if (!list.skipped.isEmpty()) {
+        constexpr int kReasonsShown = 10;
+        QStringList reasons;
+        for (const IssueGroup& group : list.skipped.mid(0, kReasonsShown))
+            reasons << group.summary;
+        if (list.skipped.size() > kReasonsShown)
+            reasons << tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 more reasons"))
+                           .arg(list.skipped.size() - kReasonsShown);
+        lines << tr(QT_TRANSLATE_NOOP("k39::exchange", "Skipped: %1."))
+                     .arg(reasons.join(QStringLiteral(", ")));
+    }
+    if (const QList<int> emptied = emptiedChannels(list, before); emptied.size() == 1)
+        lines << tr(QT_TRANSLATE_NOOP("k39::exchange",
+                                      "1 channel not in the list is emptied: %1."))
+                     .arg(emptied.first());
+    else if (!emptied.isEmpty())
+        lines << tr(QT_TRANSLATE_NOOP("k39::exchange",
+                                      "%1 channels not in the list are emptied: %2."))
+                     .arg(emptied.size())
+                     .arg(channelRanges(emptied));
+    if (list.header && !list.hasLocations)
+        lines << tr(QT_TRANSLATE_NOOP(
+            "k39::exchange", "The list has no Location column; its rows fill the channels in "
+                             "file order."));
+    for (const IssueGroup& group : list.changes)
+        lines << tr(QT_TRANSLATE_NOOP("k39::exchange", "%1.")).arg(group.summary);
+    if (!list.notRead.isEmpty())
+        lines << tr(QT_TRANSLATE_NOOP("k39::exchange", "Columns not read: %1."))
+                     .arg(list.notRead.join(QStringLiteral(", ")));
+    return lines;
+}
+
+QList<ExchangeIssue> importFindings(const ChannelCsvImport& list)
+{
+    QList<ExchangeIssue> findings;
+    for (const QList<IssueGroup>* groups : {&list.skipped, &list.changes}) {
+        for (const IssueGroup& group : *groups) {
+            findings << group.examples;
+            const int more = group.count - int(group.examples.size());
+            if (!group.examples.isEmpty() && more > 0)
+                findings << ExchangeIssue{
+                    0, QString(),
+                    tr(QT_TRANSLATE_NOOP("k39::exchange", "and %1 more like these.")).arg(more)};
+        }
+    }
+    return findings;
 }
 
 } // namespace k39

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class QIODevice;
+
 namespace k39 {
 
 struct BandLimits;
@@ -40,22 +42,66 @@ struct CsvChannel {
 };
 
 enum class CsvPlacement {
-    ByLocation,  // Location 1 to 16 is the channel; other locations are noted and skipped
-    InFileOrder, // rows holding a frequency fill channels 1, 2, ... in the order of the file
-    EveryRow,    // every row fills the next channel, a row without a frequency an empty one
+    ByLocation,    // Location 1 to 16 is the channel; rows of other Locations are skipped
+    InFileOrder,   // the first rows that fit fill channels 1, 2, ... in the order of the file
+    LocationRange, // rows of the Locations first to last fill channels 1, 2, ... in file order
+    EveryRow,      // every row fills the next channel, a row without a frequency an empty one
+};
+
+struct CsvImportOptions {
+    CsvImportOptions(CsvPlacement placement = CsvPlacement::ByLocation, int firstLocation = 0,
+                     int lastLocation = 0, bool strict = false)
+        : placement(placement), firstLocation(firstLocation), lastLocation(lastLocation),
+          strict(strict)
+    {
+    }
+    CsvPlacement placement;
+    int firstLocation; // LocationRange
+    int lastLocation;
+    // A row the radio cannot hold refuses the whole list instead of being skipped.
+    bool strict;
+};
+
+// Rows skipped, or changes made, for one reason: how many, on which lines, and the
+// messages of the first few.
+struct IssueGroup {
+    QString summary; // "3 rows with mode DV (lines 12, 17, 19)"
+    int count = 0;
+    QList<ExchangeIssue> examples;
 };
 
 struct ChannelCsvImport {
     QList<CsvChannel> channels; // in file order
-    ExchangeReport report;      // errors by line and column; notes of snapped frequencies
+    ExchangeReport report;      // errors that refuse the list; with EveryRow, row by row
+    QList<IssueGroup> skipped;  // rows left out, by reason
+    QList<IssueGroup> changes;  // values taken otherwise than the list writes them
+    QStringList notRead;        // columns k39 does not read
+    bool header = false;        // the list names its columns
+    bool hasLocations = false;  // and one of them is the Location
+    int lowestLocation = 0;     // the Locations of the list's rows, 0 where there are none
+    int highestLocation = 0;
+    int outsideLocations = 0;   // rows whose Location is no channel (1 to 16)
+    int outsideBandRows = 0;    // rows with a frequency outside the band
+    bool noChannel = false;     // refused only because no row can be placed
+    int placed() const;         // channels the list sets
 };
 
-// Reads a channel list written by k39 or another program: columns found by their header
-// names in any order (without a header row, in the order above), unknown columns
-// ignored. Frequencies must lie in `band`; those off the channel raster are snapped as
-// the grid snaps typed ones, and noted.
+// Reads a channel list written by k39 or another program a piece at a time: columns
+// found by their header names in any order (without a header row, in the order above).
+// Frequencies must lie in `band`; those off the channel raster go to the nearest raster
+// point, and are noted. Rows the radio cannot hold are skipped (refused with `strict`);
+// a list that sets no channel is refused. Placement EveryRow reports each row's problem
+// as an error and refuses nothing as a whole.
+ChannelCsvImport readChannelCsv(QIODevice& device, const BandLimits& band,
+                                const CsvImportOptions& options = {});
 ChannelCsvImport readChannelCsv(const QString& text, const BandLimits& band,
-                                CsvPlacement placement = CsvPlacement::ByLocation);
+                                const CsvImportOptions& options = {});
+
+// The import in a few lines: channels placed, rows skipped by reason, channels of `before`
+// that the list empties, changes made, columns not read.
+QStringList importSummary(const ChannelCsvImport& list, const ChannelTable& before);
+// The findings behind the summary: the first rows of each reason with their messages.
+QList<ExchangeIssue> importFindings(const ChannelCsvImport& list);
 
 // Makes the table hold exactly the list: listed channels set, every other row empty.
 void replaceChannelList(ChannelTable& table, const QList<CsvChannel>& channels);

@@ -1,443 +1,394 @@
 #include "channel_csv.h"
 
-#include "channel_csv_columns.h"
-#include "csv_text.h"
+#include "channel_csv_cells.h"
+#include "channel_csv_header.h"
+#include "channel_csv_row.h"
+#include "csv_stream.h"
+#include "line_ranges.h"
 
 #include "model/bands.h"
-#include "model/decimal.h"
 
-#include <QRegularExpression>
-
-#include <array>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QHash>
 
 namespace k39 {
 
 namespace {
 
-using namespace csvcolumns;
+using namespace csvheader;
+using csvrow::Problem;
+using csvrow::Why;
 
-constexpr double kLowestHighPowerWatts = 2.0;
+constexpr int kExamplesKept = 20;
+constexpr int kErrorsKept = 200;
 
-// Reads the rows of a list one by one, collecting every problem with its line and column.
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("k39::exchange", text);
+}
+
+// Rows of one reason, or changes of one kind, as they are found.
+struct Group {
+    Why why;
+    QString word;
+    LineRanges lines;
+    QList<ExchangeIssue> examples;
+};
+
+QString rowsText(int count)
+{
+    return count == 1 ? tr(QT_TRANSLATE_NOOP("k39::exchange", "1 row"))
+                      : tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 rows")).arg(count);
+}
+
+// The words of a group in the summary, with its count and lines.
+QString summaryOf(const Group& group)
+{
+    const int n = group.lines.count();
+    QString words;
+    switch (group.why) {
+    case Why::OutsideBand:
+        words = tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 outside %2")).arg(rowsText(n), group.word);
+        break;
+    case Why::ToneMode:
+        words = tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 with %2")).arg(rowsText(n), group.word);
+        break;
+    case Why::Mode:
+        words = tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 with mode %2"))
+                    .arg(rowsText(n), group.word);
+        break;
+    case Why::BadCell:
+        words = tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 with an unusable %2"))
+                    .arg(rowsText(n), group.word);
+        break;
+    case Why::LocationOutside:
+        words = tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 with a Location outside %2"))
+                    .arg(rowsText(n), group.word);
+        break;
+    case Why::AlreadySet:
+        words = tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 for a channel already set"))
+                    .arg(rowsText(n));
+        break;
+    case Why::PastLastChannel:
+        words = tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 past channel 16")).arg(rowsText(n));
+        break;
+    case Why::NoFrequency:
+        words = tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 without a frequency")).arg(rowsText(n));
+        break;
+    case Why::Snapped:
+        words = (n == 1 ? tr(QT_TRANSLATE_NOOP("k39::exchange",
+                                               "1 frequency moved to the nearest raster point"))
+                        : tr(QT_TRANSLATE_NOOP("k39::exchange",
+                                               "%1 frequencies moved to the nearest raster point"))
+                              .arg(n));
+        break;
+    case Why::PowerWord:
+        words = group.word;
+        break;
+    }
+    return words + QStringLiteral(" (") + group.lines.text() + QLatin1Char(')');
+}
+
 class ListReader
 {
 public:
-    ListReader(const BandLimits& band, CsvPlacement placement) : band_(band), placement_(placement)
+    ListReader(const BandLimits& band, const CsvImportOptions& options)
+        : band_(band), options_(options)
     {
-        index_.fill(-1);
     }
 
-    ChannelCsvImport read(const QString& text)
+    ChannelCsvImport read(QIODevice& device)
     {
-        delimiter_ = csv::guessDelimiter(text);
-        const csv::Table table = csv::parse(text, delimiter_);
-        if (table.unclosedQuoteLine != 0)
-            result_.report.error(
-                table.unclosedQuoteLine, QString(),
-                tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                     "A quoted field that begins here never ends.")));
-        QList<csv::Record> records = table.records;
-        if (!records.isEmpty() && readHeader(records.first()))
-            records.removeFirst();
-        if (!checkColumns(table))
+        csv::RecordStream stream(device);
+        if (!stream.error().isEmpty()) {
+            result_.report.error(0, QString(), stream.error());
             return result_;
-        for (const csv::Record& record : records)
-            readRow(record);
+        }
+        row_.emplace(band_, stream.delimiter() != ',');
+        csv::ByteRecord record;
+        bool first = true;
+        while (stream.next(record) && !stopped_) {
+            if (first && startList(record)) {
+                first = false;
+                continue;
+            }
+            first = false;
+            if (!stopped_)
+                readRow(record);
+        }
+        if (stream.unclosedQuoteLine() != 0)
+            result_.report.error(stream.unclosedQuoteLine(), QString(),
+                                 tr(QT_TRANSLATE_NOOP(
+                                     "k39::exchange",
+                                     "A quoted field that begins here never ends.")));
+        finish();
         return result_;
     }
 
 private:
-    // A first row naming a Frequency column is the header; otherwise the columns stand in
-    // the usual order and the first row is a channel.
-    bool readHeader(const csv::Record& first)
+    // The columns, from a header or in the usual order; true when `record` is the header.
+    bool startList(const csv::ByteRecord& record)
     {
-        std::array<int, ColumnCount> found;
-        found.fill(-1);
-        for (int i = first.fields.size() - 1; i >= 0; --i) {
-            const QString name = first.fields.at(i).trimmed();
-            for (int c = 0; c < ColumnCount; ++c) {
-                if (name.compare(QLatin1String(kColumns[c]), Qt::CaseInsensitive) == 0)
-                    found[c] = i;
-            }
+        map_ = mapColumns(record);
+        result_.header = map_.header;
+        result_.notRead = map_.notRead;
+        result_.hasLocations = map_.has(Location);
+        if (!map_.error.isEmpty())
+            stop(record.line, map_.error);
+        row_->setColumns(map_);
+        if (options_.placement == CsvPlacement::ByLocation && !map_.has(Location))
+            placement_ = CsvPlacement::InFileOrder;
+        else
+            placement_ = options_.placement;
+        if (placement_ == CsvPlacement::LocationRange && !map_.has(Location))
+            stop(record.line, tr(QT_TRANSLATE_NOOP("k39::exchange",
+                                                   "The list has no Location column to choose "
+                                                   "rows by.")));
+        return map_.header;
+    }
+
+    void stop(int line, const QString& message)
+    {
+        result_.report.error(line, QString(), message);
+        stopped_ = true;
+    }
+
+    bool importing() const { return placement_ != CsvPlacement::EveryRow; }
+
+    void count(Why why, const QString& word, int line, const QString& column = QString(),
+               const QString& message = QString())
+    {
+        const QString key = QString::number(int(why)) + QLatin1Char(' ') + word;
+        auto found = groupIndex_.constFind(key);
+        if (found == groupIndex_.cend())
+            found = groupIndex_.insert(key, addGroup(why, word));
+        Group& group = groups_[*found];
+        group.lines.add(line);
+        if (!message.isEmpty() && group.examples.size() < kExamplesKept)
+            group.examples.append({line, column, message});
+    }
+
+    int addGroup(Why why, const QString& word)
+    {
+        groups_.append({why, word, {}, {}});
+        return int(groups_.size()) - 1;
+    }
+
+    void error(int line, const QString& column, const QString& message)
+    {
+        if (result_.report.errors.size() < kErrorsKept)
+            result_.report.error(line, column, message);
+        else
+            ++errorsLeftOut_;
+    }
+
+    // A row the radio cannot hold: skipped, or an error where the list is taken whole.
+    void reject(int line, const Problem& problem)
+    {
+        if (problem.fatal) {
+            stop(line, problem.message);
+            return;
         }
-        if (found[Frequency] < 0) {
-            for (int c = 0; c < ColumnCount; ++c)
-                index_[c] = c;
-            return false;
-        }
-        index_ = found;
-        return true;
+        if (problem.why == Why::OutsideBand)
+            ++result_.outsideBandRows;
+        if (options_.strict || !importing())
+            error(line, problem.column, problem.message);
+        else
+            count(problem.why, problem.word, line, problem.column, problem.message);
     }
 
-    bool checkColumns(const csv::Table& table)
+    std::optional<int> location(const csv::ByteRecord& record)
     {
-        const int line = table.records.isEmpty() ? 1 : table.records.first().line;
-        if (placement_ == CsvPlacement::ByLocation && index_[Location] < 0)
-            result_.report.error(
-                line, columnName(Location),
-                tr(QT_TRANSLATE_NOOP(
-                    "k39::exchange",
-                    "The list has no Location column; number the rows in file order instead.")));
-        return result_.report.ok();
-    }
-
-    QString field(const csv::Record& record, Column column) const
-    {
-        return index_[column] < 0 ? QString() : record.fields.value(index_[column]).trimmed();
-    }
-
-    // A number field: where the comma does not separate fields it may be the decimal
-    // point, as spreadsheets of many locales write it.
-    QString number(const csv::Record& record, Column column) const
-    {
-        QString text = field(record, column);
-        if (delimiter_ != QLatin1Char(','))
-            text.replace(QLatin1Char(','), QLatin1Char('.'));
-        return text;
-    }
-
-    void error(const csv::Record& record, Column column, const QString& message)
-    {
-        result_.report.error(record.line, columnName(column), message);
-    }
-
-    void note(const csv::Record& record, Column column, const QString& message)
-    {
-        result_.report.note(record.line, columnName(column), message);
-    }
-
-    QString outsideBand(qint64 hz) const
-    {
-        return tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 MHz is outside the band, %2 to %3 MHz."))
-            .arg(megahertzText(hz, kCsvDecimals))
-            .arg(band_.lowerMHz)
-            .arg(band_.upperMHz);
-    }
-
-    // A frequency of the band, snapped to the raster; the snap is noted.
-    std::optional<qint64> bandFrequency(const csv::Record& record, Column column, qint64 hz)
-    {
-        if (!isInBand(hz, band_)) {
-            error(record, column, outsideBand(hz));
-            return std::nullopt;
-        }
-        const qint64 units = snapToRaster(hz, band_);
-        if (units * kHzPerUnit != hz) {
-            note(record, column,
-                 tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                      "%1 MHz is off the channel raster; it becomes %2 MHz."))
-                     .arg(megahertzText(hz, kCsvDecimals),
-                          megahertzText(units * kHzPerUnit, kCsvDecimals)));
-        }
-        return units;
-    }
-
-    std::optional<qint64> megahertz(const csv::Record& record, Column column)
-    {
-        const QString text = number(record, column);
-        const std::optional<qint64> hz = parseMegahertz(text);
-        if (!hz)
-            error(record, column,
-                  tr(QT_TRANSLATE_NOOP("k39::exchange", "\"%1\" is not a frequency in MHz."))
-                      .arg(text));
-        return hz;
-    }
-
-    std::optional<int> location(const csv::Record& record)
-    {
-        const QString text = field(record, Location);
+        const QString text = record.text(map_.index[Location]).trimmed();
         bool ok = false;
         const int number = text.toInt(&ok);
         if (!ok) {
-            error(record, Location,
-                  tr(QT_TRANSLATE_NOOP("k39::exchange", "\"%1\" is not a channel number."))
-                      .arg(text));
+            reject(record.line,
+                   {Why::BadCell, map_.name[Location], map_.name[Location],
+                    tr(QT_TRANSLATE_NOOP("k39::exchange", "\"%1\" is not a channel number."))
+                        .arg(text)});
             return std::nullopt;
         }
-        if (number < 1 || number > ChannelTable::kRows) {
-            note(record, Location,
-                 tr(QT_TRANSLATE_NOOP(
-                        "k39::exchange",
-                        "Location %1 is not a channel of the radio (1 to 16); the row is skipped."))
-                     .arg(number));
-            return std::nullopt;
-        }
-        if (const int earlier = setOnLine_[number - 1]) {
-            error(record, Location,
-                  tr(QT_TRANSLATE_NOOP("k39::exchange", "Channel %1 is already set on line %2."))
-                      .arg(number)
-                      .arg(earlier));
-            return std::nullopt;
-        }
-        setOnLine_[number - 1] = record.line;
+        if (!locationSeen_ || number < result_.lowestLocation)
+            result_.lowestLocation = number;
+        if (!locationSeen_ || number > result_.highestLocation)
+            result_.highestLocation = number;
+        locationSeen_ = true;
         return number;
     }
 
-    void readRow(const csv::Record& record)
+    void readRow(const csv::ByteRecord& record)
     {
-        const bool programmed = !field(record, Frequency).isEmpty();
-        int channel = 0;
-        if (placement_ == CsvPlacement::ByLocation) {
-            const std::optional<int> number = location(record);
-            if (!number)
-                return;
-            channel = *number;
-        } else {
-            if (!programmed && placement_ == CsvPlacement::InFileOrder)
-                return;
-            if (nextChannel_ > ChannelTable::kRows) {
-                note(record, Location,
-                     tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                          "The radio has 16 channels; the row is skipped.")));
-                return;
-            }
-            channel = nextChannel_++;
+        switch (placement_) {
+        case CsvPlacement::ByLocation:
+            return readByLocation(record);
+        case CsvPlacement::LocationRange:
+        case CsvPlacement::InFileOrder:
+            return readInOrder(record);
+        case CsvPlacement::EveryRow:
+            return readEveryRow(record);
         }
-        if (!programmed) {
+    }
+
+    void readByLocation(const csv::ByteRecord& record)
+    {
+        const std::optional<int> number = location(record);
+        if (!number)
+            return;
+        if (*number < 1 || *number > ChannelTable::kRows) {
+            ++result_.outsideLocations;
+            count(Why::LocationOutside, QStringLiteral("1-16"), record.line);
+            return;
+        }
+        if (const int earlier = setOnLine_[*number - 1]) {
+            const QString message =
+                tr(QT_TRANSLATE_NOOP("k39::exchange", "Channel %1 is already set on line %2."))
+                    .arg(*number)
+                    .arg(earlier);
+            if (options_.strict)
+                error(record.line, map_.name[Location], message);
+            else
+                count(Why::AlreadySet, QString(), record.line, map_.name[Location], message);
+            return;
+        }
+        if (!row_->programmed(record)) {
+            setOnLine_[*number - 1] = record.line;
+            result_.channels.append({record.line, *number, std::nullopt});
+            return;
+        }
+        if (const std::optional<ChannelValues> values = evaluate(record)) {
+            setOnLine_[*number - 1] = record.line;
+            place(record.line, *number, *values);
+        }
+    }
+
+    void readInOrder(const csv::ByteRecord& record)
+    {
+        std::optional<int> number;
+        if (map_.has(Location)) {
+            number = location(record);
+            if (!number && placement_ == CsvPlacement::LocationRange)
+                return;
+        }
+        if (placement_ == CsvPlacement::LocationRange &&
+            (*number < options_.firstLocation || *number > options_.lastLocation)) {
+            count(Why::LocationOutside,
+                  QStringLiteral("%1-%2").arg(options_.firstLocation).arg(options_.lastLocation),
+                  record.line);
+            return;
+        }
+        if (!row_->programmed(record)) {
+            count(Why::NoFrequency, QString(), record.line);
+            return;
+        }
+        // Once the channels are full the other rows are only counted: what they hold no
+        // longer matters, and a long list is read at the cost of its parsing.
+        if (nextChannel_ > ChannelTable::kRows) {
+            count(Why::PastLastChannel, QString(), record.line);
+            return;
+        }
+        if (const std::optional<ChannelValues> values = evaluate(record))
+            place(record.line, nextChannel_++, *values);
+    }
+
+    // Rows pasted into the grid: each takes the next channel, an empty row empties it.
+    void readEveryRow(const csv::ByteRecord& record)
+    {
+        if (nextChannel_ > ChannelTable::kRows) {
+            result_.report.note(record.line, map_.name[Location],
+                                tr(QT_TRANSLATE_NOOP(
+                                    "k39::exchange",
+                                    "The radio has 16 channels; the row is skipped.")));
+            return;
+        }
+        const int channel = nextChannel_++;
+        if (!row_->programmed(record)) {
             result_.channels.append({record.line, channel, std::nullopt});
             return;
         }
-        const int errorsBefore = int(result_.report.errors.size());
-        const ChannelValues values = channelOf(record);
-        if (result_.report.errors.size() == errorsBefore)
+        if (const std::optional<ChannelValues> values = evaluate(record)) {
+            for (const csvrow::Change& change : row_->changes())
+                result_.report.note(record.line, change.column, change.message);
             result_.channels.append({record.line, channel, values});
+        }
     }
 
-    ChannelValues channelOf(const csv::Record& record)
+    std::optional<ChannelValues> evaluate(const csv::ByteRecord& record)
     {
-        ChannelValues values;
-        std::optional<qint64> rxHz = megahertz(record, Frequency);
-        if (rxHz) {
-            if (const std::optional<qint64> units = bandFrequency(record, Frequency, *rxHz))
-                values.rxUnits = *units;
-        }
-        if (rxHz)
-            values.txUnits = transmitUnits(record, *rxHz, values.rxUnits);
-        readTones(record, values);
-        readMode(record, values);
-        readSkip(record, values);
-        readPower(record, values);
-        readComment(record, values);
+        const std::optional<ChannelValues> values = row_->read(record);
+        if (!values)
+            reject(record.line, row_->problem());
         return values;
     }
 
-    // Duplex and Offset: the transmit frequency, or nothing for a receive-only channel.
-    std::optional<qint64> transmitUnits(const csv::Record& record, qint64 rxHz, qint64 rxUnits)
+    void place(int line, int channel, const ChannelValues& values)
     {
-        const QString duplex = field(record, Duplex).toLower();
-        if (duplex.isEmpty())
-            return rxUnits;
-        if (duplex == QLatin1String("off"))
-            return std::nullopt;
-        const bool plus = duplex == QLatin1String("+");
-        const bool minus = duplex == QLatin1String("-");
-        const bool split = duplex == QLatin1String("split");
-        if (!plus && !minus && !split) {
-            error(record, Duplex,
-                  tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                       "\"%1\" is not a duplex the radio knows (\"\", \"+\", "
-                                       "\"-\", \"split\" or \"off\")."))
-                      .arg(field(record, Duplex)));
-            return std::nullopt;
+        result_.channels.append({line, channel, values});
+        for (const csvrow::Change& change : row_->changes()) {
+            if (change.why == Why::Snapped)
+                count(Why::Snapped, QString(), line, change.column, change.message);
+            else
+                count(change.why, change.message, line);
         }
-        const std::optional<qint64> offset = megahertz(record, Offset);
-        if (!offset)
-            return std::nullopt;
-        const qint64 txHz = split ? *offset : plus ? rxHz + *offset : rxHz - *offset;
-        return bandFrequency(record, Offset, txHz);
     }
 
-    std::optional<Tone> ctcss(const csv::Record& record, Column column)
+    void finish()
     {
-        const QString text = number(record, column);
-        const std::optional<int> tenths = parseTenthsHz(text);
-        if (!tenths || !isHoldable(Tone::ctcss(*tenths))) {
-            error(record, column,
-                  tr(QT_TRANSLATE_NOOP(
-                         "k39::exchange",
-                         "The radio cannot hold the tone \"%1\" (60.0 to 254.1 Hz, one decimal)."))
-                      .arg(text));
-            return std::nullopt;
+        if (errorsLeftOut_ > 0)
+            result_.report.error(0, QString(),
+                                 tr(QT_TRANSLATE_NOOP("k39::exchange",
+                                                      "%1 more rows have errors like these."))
+                                     .arg(errorsLeftOut_));
+        for (const Group& group : groups_) {
+            IssueGroup issues{summaryOf(group), group.lines.count(), group.examples};
+            const bool change = group.why == Why::Snapped || group.why == Why::PowerWord;
+            (change ? result_.changes : result_.skipped).append(issues);
         }
-        return Tone::ctcss(*tenths);
-    }
-
-    // A DCS code and the polarity letter at `side` (0 transmit, 1 receive).
-    std::optional<Tone> dcs(const csv::Record& record, Column column, int side)
-    {
-        const QString text = field(record, column);
-        if (text.isEmpty() || text.size() > 3 || digitRunEnd(text, 0) != text.size()) {
-            error(record, column,
-                  tr(QT_TRANSLATE_NOOP("k39::exchange", "\"%1\" is not a DCS code.")).arg(text));
-            return std::nullopt;
-        }
-        bool octal = false;
-        const int code = text.toInt(&octal, 8);
-        if (!octal) {
-            error(
-                record, column,
-                tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                     "The radio cannot hold the DCS code %1 (three octal digits)."))
-                    .arg(text));
-            return std::nullopt;
-        }
-        const QString polarity = field(record, DtcsPolarity).toUpper();
-        const bool validPolarity = polarity.size() == 2 &&
-                                   QStringLiteral("NR").contains(polarity.at(0)) &&
-                                   QStringLiteral("NR").contains(polarity.at(1));
-        if (!validPolarity) {
-            error(record, DtcsPolarity,
-                  tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                       "\"%1\" is not a DCS polarity (two letters, N or R)."))
-                      .arg(field(record, DtcsPolarity)));
-            return std::nullopt;
-        }
-        return Tone::dcs(code, polarity.at(side) == QLatin1Char('R'));
-    }
-
-    void readTones(const csv::Record& record, ChannelValues& values)
-    {
-        const QString mode = field(record, ToneMode).toLower();
-        std::optional<Tone> tx = Tone{};
-        std::optional<Tone> rx = Tone{};
-        if (mode == QLatin1String("tone")) {
-            tx = ctcss(record, RToneFreq);
-        } else if (mode == QLatin1String("tsql")) {
-            tx = rx = ctcss(record, CToneFreq);
-        } else if (mode == QLatin1String("dtcs")) {
-            tx = dcs(record, DtcsCode, 0);
-            rx = tx ? dcs(record, DtcsCode, 1) : std::nullopt;
-        } else if (mode == QLatin1String("cross")) {
-            readCross(record, tx, rx);
-        } else if (!mode.isEmpty()) {
-            error(record, ToneMode,
-                  tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                       "The radio cannot hold the tone mode \"%1\"."))
-                      .arg(field(record, ToneMode)));
-        }
-        values.txTone = tx.value_or(Tone{});
-        values.rxTone = rx.value_or(Tone{});
-    }
-
-    void readCross(const csv::Record& record, std::optional<Tone>& tx, std::optional<Tone>& rx)
-    {
-        const QStringList sides = field(record, CrossMode).toLower().split(QStringLiteral("->"));
-        auto known = [](const QString& side) {
-            return side.isEmpty() || side == QLatin1String("tone") || side == QLatin1String("dtcs");
-        };
-        if (sides.size() != 2 || !known(sides[0]) || !known(sides[1]) ||
-            (sides[0].isEmpty() && sides[1].isEmpty())) {
-            error(record, CrossMode,
-                  tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                       "The radio cannot hold the cross mode \"%1\"."))
-                      .arg(field(record, CrossMode)));
-            return;
-        }
-        if (sides[0] == QLatin1String("tone"))
-            tx = ctcss(record, RToneFreq);
-        else if (sides[0] == QLatin1String("dtcs"))
-            tx = dcs(record, DtcsCode, 0);
-        if (sides[1] == QLatin1String("tone"))
-            rx = ctcss(record, CToneFreq);
-        else if (sides[1] == QLatin1String("dtcs"))
-            rx = dcs(record, RxDtcsCode, 1);
-    }
-
-    void readMode(const csv::Record& record, ChannelValues& values)
-    {
-        const QString mode = field(record, Mode).toUpper();
-        if (mode.isEmpty() || mode == QLatin1String("FM") || mode == QLatin1String("NFM")) {
-            values.wide = mode != QLatin1String("NFM");
-            return;
-        }
-        error(record, Mode,
-              tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                   "The radio cannot hold the mode \"%1\" (FM or NFM)."))
-                  .arg(field(record, Mode)));
-    }
-
-    void readSkip(const csv::Record& record, ChannelValues& values)
-    {
-        const QString skip = field(record, Skip).toUpper();
-        if (skip.isEmpty() || skip == QLatin1String("S") || skip == QLatin1String("P")) {
-            values.scanAdd = skip != QLatin1String("S");
-            return;
-        }
-        error(record, Skip,
-              tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                   "\"%1\" is not a scan skip (\"\", \"S\" or \"P\")."))
-                  .arg(field(record, Skip)));
-    }
-
-    // "High" or "Low"; lists of radios that name their levels in watts ("5.0W") give
-    // high power from 2 W on.
-    void readPower(const csv::Record& record, ChannelValues& values)
-    {
-        const QString power = field(record, Power).toLower();
-        if (power.isEmpty() || power == QLatin1String("high") || power == QLatin1String("low")) {
-            values.highPower = power != QLatin1String("low");
-            return;
-        }
-        static const QRegularExpression watts(QStringLiteral("^(\\d+(\\.\\d+)?)\\s*w$"));
-        const QRegularExpressionMatch match = watts.match(power);
-        if (match.hasMatch()) {
-            values.highPower = match.captured(1).toDouble() >= kLowestHighPowerWatts;
-            note(record, Power,
-                 tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 is taken as %2 power."))
-                     .arg(field(record, Power),
-                          values.highPower ? QStringLiteral("High") : QStringLiteral("Low")));
-            return;
-        }
-        error(record, Power,
-              tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                   "\"%1\" is not a power level of the radio (High or Low)."))
-                  .arg(field(record, Power)));
-    }
-
-    // Words "key=value" with a key k39 knows; any other text is the user's own comment.
-    void readComment(const csv::Record& record, ChannelValues& values)
-    {
-        const QStringList words =
-            field(record, Comment)
-                .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-        for (const QString& word : words) {
-            const int equals = word.indexOf(QLatin1Char('='));
-            if (equals < 0)
-                continue;
-            const QString key = word.left(equals).toLower();
-            const QString value = word.mid(equals + 1).toLower();
-            bool ok = true;
-            if (key == kBusyLockKey) {
-                ok = value == QLatin1String("on") || value == QLatin1String("off");
-                values.busyLock = value == QLatin1String("on");
-            } else if (key == kScramblerKey) {
-                const int number = value.toInt(&ok);
-                ok = ok && value.size() == 1 && number >= 0 && number <= 7;
-                values.scrambler = ok ? number : 0;
-            }
-            if (!ok)
-                error(record, Comment,
-                      tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                           "\"%1\" is not a setting the comment can carry (bcl=on, "
-                                           "bcl=off, scrambler=0 to 7)."))
-                          .arg(word));
-        }
+        result_.noChannel = importing() && result_.report.ok() && result_.placed() == 0;
+        if (result_.noChannel)
+            result_.report.error(0, QString(),
+                                 tr(QT_TRANSLATE_NOOP("k39::exchange",
+                                                      "No row of the list can be placed on a "
+                                                      "channel of the radio.")));
     }
 
     BandLimits band_;
-    CsvPlacement placement_;
-    QChar delimiter_ = QLatin1Char(',');
-    std::array<int, ColumnCount> index_;
+    CsvImportOptions options_;
+    CsvPlacement placement_ = CsvPlacement::ByLocation;
+    ColumnMap map_;
+    std::optional<csvrow::RowReader> row_;
     std::array<int, ChannelTable::kRows> setOnLine_{};
     int nextChannel_ = 1;
+    bool stopped_ = false;
+    bool locationSeen_ = false;
+    int errorsLeftOut_ = 0;
+    QList<Group> groups_;
+    QHash<QString, int> groupIndex_;
     ChannelCsvImport result_;
 };
 
 } // namespace
 
-ChannelCsvImport readChannelCsv(const QString& text, const BandLimits& band, CsvPlacement placement)
+int ChannelCsvImport::placed() const
 {
-    return ListReader(band, placement).read(text);
+    return int(std::count_if(channels.cbegin(), channels.cend(),
+                             [](const CsvChannel& channel) { return channel.values.has_value(); }));
+}
+
+ChannelCsvImport readChannelCsv(QIODevice& device, const BandLimits& band,
+                                const CsvImportOptions& options)
+{
+    return ListReader(band, options).read(device);
+}
+
+ChannelCsvImport readChannelCsv(const QString& text, const BandLimits& band,
+                                const CsvImportOptions& options)
+{
+    QByteArray bytes = text.toUtf8();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readChannelCsv(buffer, band, options);
 }
 
 } // namespace k39

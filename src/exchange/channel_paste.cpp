@@ -1,7 +1,6 @@
 #include "channel_paste.h"
 
 #include "channel_csv_columns.h"
-#include "csv_text.h"
 
 #include "model/channels.h"
 #include "model/image_layout.h"
@@ -38,34 +37,11 @@ void copyUnshownBits(RadioImage& image, int channel, const QByteArray& records, 
     }
 }
 
-struct Header {
-    bool present = false; // a first row naming the Frequency column
-    bool location = false;
-};
-
-Header headerOf(const QString& text)
-{
-    const csv::Table table = csv::parse(text, csv::guessDelimiter(text));
-    Header header;
-    if (table.records.isEmpty())
-        return header;
-    for (const QString& field : table.records.first().fields) {
-        const QString name = field.trimmed();
-        header.present |= name.compare(columnName(Frequency), Qt::CaseInsensitive) == 0;
-        header.location |= name.compare(columnName(Location), Qt::CaseInsensitive) == 0;
-    }
-    return header;
-}
-
 // Text is taken as a channel list when it says so in a header or holds a channel; a word
 // on the clipboard must not empty channels.
-bool isChannelList(const QString& text, const QList<CsvChannel>& channels)
+bool isChannelList(const ChannelCsvImport& list)
 {
-    for (const CsvChannel& channel : channels) {
-        if (channel.values)
-            return true;
-    }
-    return headerOf(text).present;
+    return list.header || list.placed() > 0;
 }
 
 } // namespace
@@ -87,10 +63,11 @@ CopiedChannels copyChannels(const ChannelTable& table, const RadioImage& image,
 ChannelPaste pasteChannels(const CopiedChannels& copied, int firstRow, ChannelTable& table,
                            RadioImage& image, const BandLimits& band)
 {
-    const ChannelCsvImport list = readChannelCsv(copied.text, band, CsvPlacement::EveryRow);
+    const ChannelCsvImport list =
+        readChannelCsv(copied.text, band, {CsvPlacement::EveryRow, 0, 0, false});
     ChannelPaste paste;
     paste.report = list.report;
-    if (!isChannelList(copied.text, list.channels))
+    if (!isChannelList(list))
         return paste;
     for (const CsvChannel& channel : list.channels) {
         const int row = firstRow + channel.channel - 1;
@@ -109,13 +86,6 @@ ChannelPaste pasteChannels(const CopiedChannels& copied, int firstRow, ChannelTa
     }
     std::sort(paste.pastedRows.begin(), paste.pastedRows.end());
     return paste;
-}
-
-CsvPlacement importPlacement(const QString& text)
-{
-    const Header header = headerOf(text);
-    return header.present && !header.location ? CsvPlacement::InFileOrder
-                                               : CsvPlacement::ByLocation;
 }
 
 } // namespace k39

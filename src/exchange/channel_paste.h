@@ -39,8 +39,4 @@ struct ChannelPaste {
 ChannelPaste pasteChannels(const CopiedChannels& copied, int firstRow, ChannelTable& table,
                            RadioImage& image, const BandLimits& band);
 
-// How an imported list goes into the channels: by its Location column, or in the order of
-// the file when it has a header naming no such column.
-CsvPlacement importPlacement(const QString& text);
-
 } // namespace k39

@@ -6,6 +6,8 @@
 #include "model/tones.h"
 #include "model/words.h"
 
+#include <array>
+
 namespace k39 {
 
 namespace {
@@ -232,6 +234,24 @@ qint64 snapToRaster(qint64 hz, const BandLimits& band)
 {
     const QString snapped = normalizeFrequency(megahertzText(hz, kHzDecimals), band);
     return frequencyCellUnits(snapped).value_or(0);
+}
+
+qint64 nearestRasterUnits(qint64 hz, const BandLimits& band)
+{
+    constexpr std::array<qint64, 2> kStepsHz{5000, 6250};
+    qint64 best = -1;
+    for (const qint64 step : kStepsHz) {
+        const qint64 below = hz / step * step;
+        for (const qint64 point : {below, below + step}) {
+            if (!isInBand(point, band))
+                continue;
+            const qint64 distance = qAbs(point - hz);
+            if (best < 0 || distance < qAbs(best - hz) ||
+                (distance == qAbs(best - hz) && point < best))
+                best = point;
+        }
+    }
+    return best / 10;
 }
 
 } // namespace k39

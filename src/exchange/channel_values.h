@@ -67,5 +67,8 @@ QString megahertzText(qint64 hz, int decimals);
 bool isInBand(qint64 hz, const BandLimits& band);
 // The grid's snapping of a frequency inside the band, in units of 10 Hz.
 qint64 snapToRaster(qint64 hz, const BandLimits& band);
+// The raster point (5 or 6.25 kHz) of the band nearest to a frequency inside it, in units
+// of 10 Hz; of two equally near, the lower. Lists cut decimals ("439.887" for 439.8875).
+qint64 nearestRasterUnits(qint64 hz, const BandLimits& band);
 
 } // namespace k39

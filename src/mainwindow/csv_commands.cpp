@@ -8,30 +8,37 @@
 #include "datafiles/data_file_error.h"
 #include "datafiles/file_access.h"
 #include "exchange/channel_csv.h"
-#include "exchange/channel_paste.h"
-#include "exchange/csv_text.h"
 #include "model/app_state.h"
 #include "model/bands.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 
 namespace k39 {
 
 namespace {
 
-// Far above any channel list of 16 channels; a larger file is no such list.
-constexpr qint64 kMaxListSize = 4 * 1024 * 1024;
 const QString kProposedName = QStringLiteral("Untitled.csv");
 const QString kTitle = QStringLiteral("K39");
+// Lines of findings in the message itself; the details area holds them all.
+constexpr int kLinesShown = 12;
 
-QString describeAll(const QList<ExchangeIssue>& issues)
+QStringList describeAll(const QList<ExchangeIssue>& issues)
 {
     QStringList lines;
     for (const ExchangeIssue& issue : issues)
         lines << describeIssueByLine(issue);
-    return lines.join(QLatin1Char('\n'));
+    return lines;
+}
+
+QString firstLines(const QStringList& lines)
+{
+    QStringList shown = lines.mid(0, kLinesShown);
+    if (lines.size() > kLinesShown)
+        shown << QStringLiteral("…");
+    return shown.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -85,41 +92,69 @@ void CsvCommands::importList()
         importFile(path);
 }
 
+std::optional<ChannelCsvImport> CsvCommands::readList(const QString& path,
+                                                      const CsvImportOptions& options)
+{
+    QFile file;
+    try {
+        openRegularFile(file, path);
+    } catch (const DataFileError& e) {
+        window_.dialogs().tell(&window_, QMessageBox::Warning, e.title(), e.message());
+        return std::nullopt;
+    }
+    ChannelCsvImport list = readChannelCsv(file, window_.state().bandLimits, options);
+    if (file.error() != QFileDevice::NoError) {
+        window_.dialogs().tell(&window_, QMessageBox::Warning, kTitle,
+                               QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path),
+                                                            file.errorString()));
+        return std::nullopt;
+    }
+    return list;
+}
+
 void CsvCommands::importFile(const QString& path)
 {
     UserDialogs& dialogs = window_.dialogs();
-    QByteArray bytes;
-    try {
-        bytes = readRegularFile(path, kMaxListSize + 1);
-    } catch (const DataFileError& e) {
-        dialogs.tell(&window_, QMessageBox::Warning, e.title(), e.message());
+    std::optional<ChannelCsvImport> list = readList(path, {});
+    if (!list)
         return;
+    // A list numbered otherwise than the channels: the user says which rows to take.
+    if (list->outsideLocations > 0 && (list->report.ok() || list->noChannel)) {
+        const std::optional<CsvImportOptions> options =
+            dialogs.choosePlacement(&window_, list->lowestLocation, list->highestLocation);
+        if (!options)
+            return;
+        if (options->placement != CsvPlacement::ByLocation)
+            list = readList(path, *options);
+        if (!list)
+            return;
     }
     const QString name = QDir::toNativeSeparators(path);
-    if (bytes.size() > kMaxListSize) {
-        dialogs.tell(&window_, QMessageBox::Warning, kTitle,
-                     tr("%1 is too large for a channel list; nothing was imported.").arg(name));
-        return;
-    }
-    const QString text = csv::decode(bytes);
+    const QStringList details = describeAll(importFindings(*list));
     AppState& state = window_.state();
-    const ChannelCsvImport list = readChannelCsv(text, state.bandLimits, importPlacement(text));
-    if (!list.report.ok()) {
-        dialogs.tell(&window_, QMessageBox::Warning, kTitle,
-                     tr("%1 was not imported; the channels are as they were.").arg(name) +
-                         QStringLiteral("\n\n") + describeAll(list.report.errors));
+    const ChannelTable before = state.channels;
+    const QStringList summary = importSummary(*list, before);
+    if (!list->report.ok()) {
+        // The errors, then why rows were left out (the summary without its count, and
+        // without channels to empty).
+        const QStringList lines = describeAll(list->report.errors) +
+                                  importSummary(*list, ChannelTable()).mid(1) + details;
+        dialogs.tellWithDetails(&window_, QMessageBox::Warning, kTitle,
+                                tr("%1 was not imported; the channels are as they were.").arg(name) +
+                                    QStringLiteral("\n\n") + firstLines(lines),
+                                lines.join(QLatin1Char('\n')));
         return;
     }
     // Like a file that is opened, the list reaches the image at once, so that the
     // question about unsaved changes sees it.
-    const ChannelTable before = state.channels;
-    replaceChannelList(state.channels, list.channels);
+    replaceChannelList(state.channels, list->channels);
     commitChangedRows(before, state.channels, state.image);
     window_.channelGrid()->refreshChannels(); // one undo step
-    if (!list.report.notes.isEmpty())
-        dialogs.tell(&window_, QMessageBox::Information, kTitle,
-                     tr("%1 was imported with these changes:").arg(name) +
-                         QStringLiteral("\n\n") + describeAll(list.report.notes));
+    if (summary.size() > 1 || !details.isEmpty())
+        dialogs.tellWithDetails(&window_, QMessageBox::Information, kTitle,
+                                tr("%1 was imported.").arg(name) + QStringLiteral("\n\n") +
+                                    summary.join(QLatin1Char('\n')),
+                                details.join(QLatin1Char('\n')));
 }
 
 void CsvCommands::exportList()

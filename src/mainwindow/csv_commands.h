@@ -1,6 +1,10 @@
 #pragma once
 
+#include "exchange/channel_csv.h"
+
 #include <QObject>
+
+#include <optional>
 
 class QAction;
 
@@ -31,6 +35,8 @@ public:
 
 private:
     void placeActions();
+    // The list read with `options`; failures to read the file are shown, giving nothing.
+    std::optional<ChannelCsvImport> readList(const QString& path, const CsvImportOptions& options);
 
     MainWindow& window_;
     FileCommands& files_;

@@ -1,5 +1,7 @@
 #include "user_dialogs.h"
 
+#include "list_placement_dialog.h"
+
 #include <QFileDialog>
 
 namespace k39 {
@@ -17,6 +19,23 @@ void QtUserDialogs::tell(QWidget* parent, QMessageBox::Icon icon, const QString&
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+void QtUserDialogs::tellWithDetails(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                    const QString& text, const QString& details)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setDetailedText(details);
+    box.exec();
+}
+
+std::optional<CsvImportOptions> QtUserDialogs::choosePlacement(QWidget* parent, int lowestLocation,
+                                                               int highestLocation)
+{
+    ListPlacementDialog dialog(lowestLocation, highestLocation, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.options();
 }
 
 QString QtUserDialogs::openFileName(QWidget* parent, const QString& title, const QString& filter)

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "exchange/channel_csv.h"
+
 #include <QMessageBox>
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -17,6 +21,13 @@ public:
                                             const QString& text, QMessageBox::StandardButtons buttons,
                                             QMessageBox::StandardButton defaultButton) = 0;
     virtual void tell(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) = 0;
+    // A message with a scrollable area of details below it.
+    virtual void tellWithDetails(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                 const QString& text, const QString& details) = 0;
+    // How the rows of a list whose Locations are not all channels (1 to 16) go into the
+    // channels; nothing when the choice is cancelled.
+    virtual std::optional<CsvImportOptions> choosePlacement(QWidget* parent, int lowestLocation,
+                                                            int highestLocation) = 0;
     // An empty result means the dialog was cancelled.
     virtual QString openFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
@@ -31,6 +42,10 @@ public:
                                     const QString& text, QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton defaultButton) override;
     void tell(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) override;
+    void tellWithDetails(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                         const QString& text, const QString& details) override;
+    std::optional<CsvImportOptions> choosePlacement(QWidget* parent, int lowestLocation,
+                                                    int highestLocation) override;
     QString openFileName(QWidget* parent, const QString& title, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
                          const QString& filter) override;

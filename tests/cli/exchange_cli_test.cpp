@@ -109,21 +109,31 @@ TEST_F(ExchangeCli, RefusedImportsLeaveTheOutputUntouched)
                                            "1,446.1,Tone,88.5\r\n"
                                            "2,520.0,Tone,300\r\n"));
     ASSERT_TRUE(writeFile(path("bad.json"), R"({"settings": {"squelch": 42}})"));
+    ASSERT_TRUE(writeFile(path("numbered.csv"), "Location,Frequency\n21,446.1\n22,446.2\n"));
+    ASSERT_TRUE(writeFile(path("header.csv"), "Location,Frequency\n"));
     struct Case {
         QString input;
+        QStringList options;
         QStringList messages;
     };
+    const QString noChannel = QStringLiteral("No row of the list can be placed");
     const Case cases[] = {
-        {path("bad.csv"), {path("bad.csv") + ":3: Frequency:", path("bad.csv") + ":3: rToneFreq:"}},
-        {path("bad.json"), {path("bad.json") + ": settings.squelch:"}},
-        {path("missing.csv"), {path("missing.csv")}},
+        // One problem per row, and with --strict one bad row refuses the list.
+        {path("bad.csv"), {"--strict"}, {path("bad.csv") + ":3: Frequency:"}},
+        {path("bad.json"), {}, {path("bad.json") + ": settings.squelch:"}},
+        {path("missing.csv"), {}, {path("missing.csv")}},
+        // A list that would empty the radio, and what would help.
+        {path("numbered.csv"), {}, {noChannel, "--locations 21-22", "--renumber"}},
+        {path("header.csv"), {}, {noChannel}},
     };
     for (const Case& c : cases) {
         for (const QString& output : {path("out.tw"), path("new-out.tw")}) {
-            const CliRun run = runCli({"import", c.input, "--base", rich, "-o", output});
+            const CliRun run =
+                runCli(QStringList{"import", c.input, "--base", rich, "-o", output} + c.options);
             EXPECT_EQ(run.exitCode, 1) << c.input.toStdString();
             for (const QString& message : c.messages)
                 EXPECT_TRUE(run.err.contains(message)) << run.err.toStdString();
+            EXPECT_FALSE(run.err.contains(path("bad.csv") + ":3: rToneFreq:"));
         }
         EXPECT_EQ(readFile(path("out.tw")), QByteArray("what was there before"));
         EXPECT_FALSE(QFile::exists(path("new-out.tw")));
@@ -143,8 +153,47 @@ TEST_F(ExchangeCli, SnappedFrequenciesAndSkippedLocationsAreReported)
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(path("list.csv") + ":2: Frequency: 446.007500 MHz"))
         << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(path("list.csv") + ":3: Location:")) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("Skipped: 1 row with a Location outside 1-16 (line 3)."))
+        << run.out.toStdString();
     EXPECT_TRUE(runCli({"show", path("out.tw")}).out.contains(QStringLiteral("446.00625")));
+}
+
+TEST_F(ExchangeCli, ImportTakesTheRowsThatFitAndSaysWhatWasLeft)
+{
+    QByteArray list = "Location,Frequency,Tone,DtcsCode,Power\n";
+    for (int location = 21; location <= 40; ++location)
+        list += QByteArray::number(location) +
+                (location == 23 ? ",446.1,DTCS-R,023,4.0W\n" : ",446.1,,,4.0W\n");
+    ASSERT_TRUE(writeFile(path("list.csv"), list));
+    struct Case {
+        QStringList options;
+        int exitCode;
+        QStringList out;
+        bool toneLine = true; // the DTCS-R row's message
+    };
+    const Case cases[] = {
+        {{"--locations", "21-38"},
+         0,
+         {"Placed 16 channels.\n",
+          "Skipped: 1 row with DTCS-R (line 4), 1 row past channel 16 (line 19), 2 rows with "
+          "a Location outside 21-38 (lines 20-21).\n",
+          "4.0W is taken as High power (lines 2-3, 5-18).\n"}},
+        {{"--renumber"}, 0, {"Placed 16 channels.\n", "3 rows past channel 16"}},
+        {{"--locations", "21-38", "--strict"}, 1, {}},
+        {{"--locations", "21"}, 1, {}, false},
+        {{"--locations", "21-36", "--renumber"}, 1, {}, false},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(path("out.tw"));
+        const CliRun run =
+            runCli(QStringList{"import", path("list.csv"), "-o", path("out.tw")} + c.options);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.options.join(' ').toStdString();
+        EXPECT_EQ(QFile::exists(path("out.tw")), c.exitCode == 0);
+        for (const QString& line : c.out)
+            EXPECT_TRUE(run.out.contains(line)) << run.out.toStdString();
+        EXPECT_EQ(run.err.contains(path("list.csv") + ":4: Tone:"), c.toneLine)
+            << run.err.toStdString();
+    }
 }
 
 TEST_F(ExchangeCli, DiffExitsLikeDiff)

@@ -23,7 +23,7 @@ struct ExportCase {
 };
 
 // Every way the tone columns, Duplex/Offset, Mode, Skip, Power and Comment are written.
-const std::array<ExportCase, 14> kExportCases{{
+const std::array<ExportCase, 15> kExportCases{{
     {{44600625, 44600625},
      ",,446.006250,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,6.25,,High,,,,,"},
     {{44601250, 45101250, kNoTone, ctcss(670), false, true, false, false, 3},
@@ -53,6 +53,9 @@ const std::array<ExportCase, 14> kExportCases{{
      ",,447.005000,,0.000000,Cross,88.5,88.5,023,NR,754,DTCS->DTCS,FM,5.00,,High,,,,,"},
     {{40000000, 50000000, ctcss(885), ctcss(885), true, true, true, false},
      ",,400.000000,+,100.000000,TSQL,88.5,88.5,023,NN,023,Tone->Tone,FM,12.50,S,High,bcl=on,,,,"},
+    // RxDtcsCode carries the row's own code, as other programs read it.
+    {{44710000, 44710000, dcsNormal(0754), dcsNormal(0754)},
+     ",,447.100000,,0.000000,DTCS,88.5,88.5,754,NN,754,Tone->Tone,FM,12.50,,High,,,,,"},
 }};
 
 RadioImage imageWithAllCases()
@@ -65,9 +68,9 @@ RadioImage imageWithAllCases()
 
 // Puts a channel list onto a base image as the command line does.
 RadioImage imported(const QString& text, const RadioImage& base, ExchangeReport* report = nullptr,
-                    CsvPlacement placement = CsvPlacement::ByLocation)
+                    const CsvImportOptions& options = {})
 {
-    const ChannelCsvImport list = readChannelCsv(text, kBand400to500, placement);
+    const ChannelCsvImport list = readChannelCsv(text, kBand400to500, options);
     if (report)
         *report = list.report;
     ChannelTable before;
@@ -93,7 +96,7 @@ TEST_F(ChannelCsv, RecordsExportAsTheirRowsAndImportBackToTheSameRecords)
     ChannelTable table;
     table.refreshChannels(image);
     const QStringList lines = channelCsv(table).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), int(kExportCases.size()) + 1); // empty channels 15, 16 left out
+    ASSERT_EQ(lines.size(), int(kExportCases.size()) + 1); // empty channel 16 left out
     EXPECT_EQ(lines.first() + QLatin1Char('\n'), kHeader);
     for (std::size_t i = 0; i < kExportCases.size(); ++i)
         EXPECT_EQ(lines.at(int(i) + 1),
@@ -112,10 +115,10 @@ TEST_F(ChannelCsv, ExportOfSelectedRowsInEitherLanguage)
     const QString expected = kHeader + QStringLiteral("2") + QLatin1String(kExportCases[1].row) +
                              QStringLiteral("\n9") + QLatin1String(kExportCases[8].row) +
                              QLatin1Char('\n');
-    EXPECT_EQ(channelCsv(table, {2, 15, 9}), expected);
+    EXPECT_EQ(channelCsv(table, {2, 16, 9}), expected);
     LanguageGuard chinese(kChinese);
     table.refreshChannels(imageWithAllCases());
-    EXPECT_EQ(channelCsv(table, {2, 15, 9}), expected);
+    EXPECT_EQ(channelCsv(table, {2, 16, 9}), expected);
 }
 
 TEST_F(ChannelCsv, ReadsAListAsOtherProgramsWriteIt)
@@ -172,11 +175,11 @@ TEST_F(ChannelCsv, ReadsAListAsOtherProgramsWriteIt)
     EXPECT_TRUE(split.values->highPower);
 
     // The skipped location and the power in watts are reported.
-    ASSERT_EQ(list.report.notes.size(), 2);
-    EXPECT_EQ(list.report.notes[0].line, 3);
-    EXPECT_EQ(list.report.notes[0].field, "Location");
-    EXPECT_EQ(list.report.notes[1].line, 6);
-    EXPECT_EQ(list.report.notes[1].field, "Power");
+    ASSERT_EQ(list.skipped.size(), 1);
+    EXPECT_EQ(list.skipped[0].summary, "1 row with a Location outside 1-16 (line 3)");
+    ASSERT_EQ(list.changes.size(), 1);
+    EXPECT_EQ(list.changes[0].summary, "5.0W is taken as High power (line 6)");
+    EXPECT_EQ(list.notRead, QStringList{"Bank"});
 }
 
 TEST_F(ChannelCsv, SemicolonsTabsAndNoHeader)
@@ -199,20 +202,24 @@ TEST_F(ChannelCsv, SemicolonsTabsAndNoHeader)
     EXPECT_EQ(b.channels[0].values->rxTone, Tone::ctcss(1000));
 }
 
-TEST_F(ChannelCsv, OffRasterFrequenciesAreSnappedAsTheGridDoesAndReported)
+TEST_F(ChannelCsv, OffRasterFrequenciesGoToTheNearestRasterPointAndAreReported)
 {
+    // 446.0075 lies nearer 446.00625 than 446.010; the offset applies to the channel's
+    // frequency, 446.00625 + 0.0049 = 446.01115, nearer 446.010 than 446.0125.
     const ChannelCsvImport list = readChannelCsv(
         kHeader + QStringLiteral("1,,446.0075,+,0.0049,,,,,,,,FM,,,,,,,,\n"), kBand400to500);
     ASSERT_EQ(list.channels.size(), 1);
     EXPECT_EQ(list.channels[0].values->rxUnits, 44600625);
-    EXPECT_EQ(list.channels[0].values->txUnits, 44601000); // 446.0124 snaps to the 5 kHz point
-    ASSERT_EQ(list.report.notes.size(), 2);
-    EXPECT_EQ(list.report.notes[0].field, "Frequency");
-    EXPECT_EQ(list.report.notes[1].field, "Offset");
-    EXPECT_TRUE(list.report.notes[0].message.contains(QStringLiteral("446.006250")));
+    EXPECT_EQ(list.channels[0].values->txUnits, 44601000);
+    ASSERT_EQ(list.changes.size(), 1);
+    EXPECT_EQ(list.changes[0].summary, "2 frequencies moved to the nearest raster point (line 2)");
+    ASSERT_EQ(list.changes[0].examples.size(), 2);
+    EXPECT_EQ(list.changes[0].examples[0].field, "Frequency");
+    EXPECT_EQ(list.changes[0].examples[1].field, "Offset");
+    EXPECT_TRUE(list.changes[0].examples[0].message.contains(QStringLiteral("446.006250")));
 }
 
-TEST_F(ChannelCsv, ErrorsNameTheLineAndTheField)
+TEST_F(ChannelCsv, RowProblemsNameTheLineAndTheFieldAndSkipTheRowUnlessStrict)
 {
     struct Case {
         const char* row; // line 3; line 2 is a good channel
@@ -238,33 +245,50 @@ TEST_F(ChannelCsv, ErrorsNameTheLineAndTheField)
         {"4,,446.1,,0,Cross,,,023,NN,1234,DTCS->DTCS,FM,,,High", "RxDtcsCode"},
         {"4,,446.1,,0,,,,,,,,AM,,,High", "Mode"},
         {"4,,446.1,,0,,,,,,,,FM,,X,High", "Skip"},
-        {"4,,446.1,,0,,,,,,,,FM,,,Mid", "Power"},
+        {"4,,446.1,,0,,,,,,,,FM,,,Ultra", "Power"},
         {"4,,446.1,,0,,,,,,,,FM,,,High,scrambler=8", "Comment"},
         {"4,,446.1,,0,,,,,,,,FM,,,High,bcl=maybe", "Comment"},
     };
     for (const Case& c : cases) {
         const QString text = kHeader + QStringLiteral("1,,446.0,,0,,,,,,,,FM,,,High\n") +
                              QLatin1String(c.row) + QLatin1Char('\n');
+        const ChannelCsvImport strict =
+            readChannelCsv(text, kBand400to500, {CsvPlacement::ByLocation, 0, 0, true});
+        // By default the row is skipped, with the same message, and channel 1 is placed.
         const ChannelCsvImport list = readChannelCsv(text, kBand400to500);
+        EXPECT_TRUE(list.report.ok()) << c.row;
+        EXPECT_EQ(list.placed(), 1) << c.row;
         if (!c.field) {
-            EXPECT_TRUE(list.report.ok()) << c.row;
+            EXPECT_TRUE(strict.report.ok()) << c.row;
+            EXPECT_TRUE(list.skipped.isEmpty()) << c.row;
             continue;
         }
-        ASSERT_EQ(list.report.errors.size(), 1) << c.row;
-        EXPECT_EQ(list.report.errors[0].line, 3) << c.row;
-        EXPECT_EQ(list.report.errors[0].field, QLatin1String(c.field)) << c.row;
-        EXPECT_FALSE(list.report.errors[0].message.isEmpty());
+        ASSERT_EQ(strict.report.errors.size(), 1) << c.row;
+        EXPECT_EQ(strict.report.errors[0].line, 3) << c.row;
+        EXPECT_EQ(strict.report.errors[0].field, QLatin1String(c.field)) << c.row;
+        EXPECT_FALSE(strict.report.errors[0].message.isEmpty());
+        ASSERT_EQ(list.skipped.size(), 1) << c.row;
+        ASSERT_EQ(list.skipped[0].examples.size(), 1) << c.row;
+        EXPECT_EQ(list.skipped[0].examples[0].line, 3) << c.row;
+        EXPECT_EQ(list.skipped[0].examples[0].message, strict.report.errors[0].message) << c.row;
     }
 }
 
-TEST_F(ChannelCsv, AListWithoutLocationsNeedsRenumbering)
+TEST_F(ChannelCsv, AListWithoutLocationsFillsTheChannelsInFileOrder)
 {
     const QString text = QStringLiteral("Frequency,Mode\n446.1,FM\n\n446.2,NFM\n");
-    EXPECT_FALSE(readChannelCsv(text, kBand400to500).report.ok());
-    const ChannelCsvImport list = readChannelCsv(text, kBand400to500, CsvPlacement::InFileOrder);
-    ASSERT_EQ(list.channels.size(), 2);
-    EXPECT_EQ(list.channels[1].channel, 2);
-    EXPECT_EQ(list.channels[1].line, 4);
+    for (const CsvPlacement placement : {CsvPlacement::ByLocation, CsvPlacement::InFileOrder}) {
+        const ChannelCsvImport list = readChannelCsv(text, kBand400to500, placement);
+        ASSERT_EQ(list.channels.size(), 2);
+        EXPECT_EQ(list.channels[1].channel, 2);
+        EXPECT_EQ(list.channels[1].line, 4);
+        EXPECT_TRUE(importSummary(list, ChannelTable())
+                        .contains("The list has no Location column; its rows fill the channels "
+                                  "in file order."));
+    }
+    // Choosing rows by Location needs Locations.
+    EXPECT_FALSE(
+        readChannelCsv(text, kBand400to500, {CsvPlacement::LocationRange, 1, 5}).report.ok());
 }
 
 TEST_F(ChannelCsv, RenumberingPacksRowsAndSkipsThoseBeyondChannel16)
@@ -276,8 +300,8 @@ TEST_F(ChannelCsv, RenumberingPacksRowsAndSkipsThoseBeyondChannel16)
     ASSERT_EQ(list.channels.size(), 16);
     EXPECT_EQ(list.channels[15].channel, 16);
     EXPECT_EQ(list.channels[15].values->rxUnits, 45500000);
-    EXPECT_EQ(list.report.notes.size(), 2);
-    EXPECT_EQ(list.report.notes[0].line, 18);
+    ASSERT_EQ(list.skipped.size(), 1);
+    EXPECT_EQ(list.skipped[0].summary, "2 rows past channel 16 (lines 18-19)");
 }
 
 TEST_F(ChannelCsv, ImportReplacesTheListAndKeepsUnchangedRecordsByteForByte)

@@ -103,7 +103,7 @@ TEST_F(ChannelPasting, SpreadsheetCellsWithABadRowTakeTheGoodRowsOnly)
     EXPECT_EQ(row(5), (QStringList{"446.10000", "Off", "446.10000", "Off", "Low", "Off",
                                    "Narrow", "Yes", "0"}));
     EXPECT_EQ(row(6), channel6);
-    EXPECT_EQ(row(7).first(), QStringLiteral("446.20000"));
+    EXPECT_EQ(row(7).first(), QStringLiteral("446.20500")); // the nearest raster point
     ASSERT_EQ(pasted.report.errors.size(), 1);
     EXPECT_EQ(pasted.report.errors.first().line, 3);
     EXPECT_EQ(pasted.report.errors.first().field, QStringLiteral("Frequency"));
@@ -133,14 +133,16 @@ TEST_F(ChannelPasting, TextWithoutChannelsPastesNothing)
 
 TEST(ImportPlacement, ByLocationUnlessAHeaderNamesNone)
 {
-    const std::array<std::pair<const char*, CsvPlacement>, 4> cases{{
-        {"Location,Frequency\n1,446\n", CsvPlacement::ByLocation},
-        {"Frequency;Power\n446;High\n", CsvPlacement::InFileOrder},
-        {"1,,446.000000\n", CsvPlacement::ByLocation},
-        {"", CsvPlacement::ByLocation},
+    const std::array<std::pair<const char*, int>, 3> cases{{
+        {"Location,Frequency\n3,446\n", 3},
+        {"Frequency;Power\n446;High\n", 1}, // no Location column: in file order
+        {"3,,446.000000\n", 3},             // no header: the usual columns
     }};
-    for (const auto& [text, placement] : cases)
-        EXPECT_EQ(importPlacement(QString::fromLatin1(text)), placement) << text;
+    for (const auto& [text, channel] : cases) {
+        const ChannelCsvImport list = readChannelCsv(QString::fromLatin1(text), BandLimits{400, 500});
+        ASSERT_EQ(list.channels.size(), 1) << text;
+        EXPECT_EQ(list.channels[0].channel, channel) << text;
+    }
 }
 
 } // namespace

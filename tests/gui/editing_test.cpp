@@ -274,8 +274,8 @@ private Q_SLOTS:
         w.moveTo(3, 2);
         w.key(QKeySequence::Paste);
         QCOMPARE(w.lastMessage(), QStringLiteral("Pasted into channels 3, 5.\n\nNot pasted:\n"
-                                                 "Line 3, Frequency: 999.000000 MHz is outside "
-                                                 "the band, 400 to 500 MHz."));
+                                                 "Line 3, Frequency: Frequency 999 MHz is "
+                                                 "outside 400-500MHz."));
         QCOMPARE(w.cell(3, 1), QStringLiteral("446.10000"));
         QCOMPARE(w.cell(3, 5), QStringLiteral("Low"));
         QCOMPARE(w.cell(4, 1), QStringLiteral("430.00000"));

@@ -3,10 +3,14 @@
 #include "datafiles/data_file.h"
 #include "mainwindow/channel_grid_view.h"
 #include "mainwindow/edit_history.h"
+#include "mainwindow/list_placement_dialog.h"
 #include "model/bands.h"
 #include "model/image_layout.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -106,25 +110,31 @@ private Q_SLOTS:
         dialogs().answers << QMessageBox::No;
         dialogs().fileNames << list;
         action("importCsvAction")->trigger();
-        QCOMPARE(cell(1, 1), QStringLiteral("446.00000"));
+        QCOMPARE(cell(1, 1), QStringLiteral("446.00500")); // the nearest raster point
         QCOMPARE(cell(1, 7), QStringLiteral("Narrow"));
         QCOMPARE(cell(2, 1), QStringLiteral("446.10000"));
         QCOMPARE(cell(16, 1), QString()); // the list replaces every channel
         QCOMPARE(dialogs().shown.last().icon, QMessageBox::Information);
         QVERIFY(dialogs().shown.last().text.startsWith(QDir::toNativeSeparators(list) +
                                                        QStringLiteral(" was imported")));
-        QVERIFY(dialogs().shown.last().text.contains(QStringLiteral("Line 2, Frequency: ")));
+        QVERIFY(dialogs().shown.last().text.contains(
+            QStringLiteral("1 frequency moved to the nearest raster point (line 2).")));
+        QVERIFY(dialogs().shown.last().details.contains(QStringLiteral("Line 2, Frequency: ")));
     }
 
     void refusedImportsChangeNothing_data()
     {
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("says");
+        // A list that would place no channel: every row is bad, or outside the band.
         QTest::newRow("a bad row")
-            << QByteArray("Location,Frequency\n1,446.1\n2,abc\n")
-            << QStringLiteral("Line 3, Frequency: \"abc\" is not a frequency in MHz.");
-        QTest::newRow("outside the band") << QByteArray("Location,Frequency\n1,146.1\n")
-                                          << QStringLiteral("Line 2, Frequency: 146.100000 MHz");
+            << QByteArray("Location,Frequency\n1,abc\n")
+            << QStringLiteral("Line 2, Frequency: \"abc\" is not a frequency in MHz.");
+        QTest::newRow("outside the band")
+            << QByteArray("Location,Frequency\n1,146.1\n")
+            << QStringLiteral("Line 2, Frequency: Frequency 146.1 MHz is outside 400-500MHz.");
+        QTest::newRow("a workbook") << QByteArray("PK\x03\x04 zipped")
+                                    << QStringLiteral("save it from the spreadsheet as CSV");
         QTest::newRow("a directory") << QByteArray() << QStringLiteral("Is a directory");
         QTest::newRow("no such file") << QByteArray() << QStringLiteral("No such file");
     }
@@ -145,11 +155,92 @@ private Q_SLOTS:
         action("importCsvAction")->trigger();
         const QString text = dialogs().shown.last().text;
         QVERIFY2(text.contains(says), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("emptied")), qPrintable(text));
         QVERIFY(dialogs().shown.last().text.contains(QDir::toNativeSeparators(list)));
         QCOMPARE(cell(1, 1), QStringLiteral("430.00000"));
         QCOMPARE(cell(2, 1), QString());
         QVERIFY(state().image == image);
         QCOMPARE(started_->window.editHistory()->stack()->count(), 1); // the typed channel
+    }
+
+    void listNumberedOtherwiseAsksWhichRowsToTake_data()
+    {
+        QTest::addColumn<int>("answer"); // 0 cancel, 1 by Location, 2 first rows, 3 range
+        QTest::addColumn<QString>("channel1");
+        QTest::addColumn<QString>("channel2");
+        QTest::newRow("cancelled") << 0 << QStringLiteral("430.00000") << QString();
+        QTest::newRow("by Location") << 1 << QString() << QStringLiteral("446.02000");
+        QTest::newRow("the first rows that fit")
+            << 2 << QStringLiteral("446.02000") << QStringLiteral("446.21000");
+        QTest::newRow("Locations 21 to 22")
+            << 3 << QStringLiteral("446.21000") << QStringLiteral("446.22000");
+    }
+
+    void listNumberedOtherwiseAsksWhichRowsToTake()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, channel1);
+        QFETCH(QString, channel2);
+        fill(1, QStringLiteral("430"));
+        const QString list = path("numbered.csv");
+        QVERIFY(writeAll(list, "Location,Frequency\n2,446.02\n21,446.21\n22,446.22\n"));
+        const std::optional<CsvImportOptions> answers[] = {
+            std::nullopt, CsvImportOptions(), CsvImportOptions(CsvPlacement::InFileOrder),
+            CsvImportOptions(CsvPlacement::LocationRange, 21, 22)};
+        dialogs().placements << answers[answer];
+        dialogs().answers << QMessageBox::No;
+        dialogs().fileNames << list;
+        action("importCsvAction")->trigger();
+        QCOMPARE(dialogs().placementQuestions.size(), 1);
+        QCOMPARE(dialogs().placementQuestions[0].lowestLocation, 2);
+        QCOMPARE(dialogs().placementQuestions[0].highestLocation, 22);
+        QCOMPARE(cell(1, 1), channel1);
+        QCOMPARE(cell(2, 1), channel2);
+    }
+
+    void longListShowsItsSummaryWithTheDetailsBelow()
+    {
+        // 50,000 rows, all but the last 16 of a digital mode: a screenful of summary, the
+        // reasons in the scrollable details.
+        QByteArray bytes = "Location,Frequency,Mode\n";
+        for (int i = 1; i <= 50000; ++i)
+            bytes += QByteArray::number(i) + (i > 49984 ? ",446.1,FM\n" : ",446.1,DV\n");
+        const QString list = path("long.csv");
+        QVERIFY(writeAll(list, bytes));
+        dialogs().placements << CsvImportOptions(CsvPlacement::InFileOrder);
+        dialogs().answers << QMessageBox::No;
+        dialogs().fileNames << list;
+        action("importCsvAction")->trigger();
+        QCOMPARE(cell(16, 1), QStringLiteral("446.10000"));
+        const auto& shown = dialogs().shown.last();
+        QCOMPARE(shown.icon, QMessageBox::Information);
+        QVERIFY2(shown.text.count(QLatin1Char('\n')) < 12, qPrintable(shown.text));
+        QVERIFY(shown.text.contains(QStringLiteral("Placed 16 channels.")));
+        QVERIFY(shown.text.contains(QStringLiteral("49984 rows with mode DV (lines 2-49985)")));
+        QVERIFY(shown.details.startsWith(
+            QStringLiteral("Line 2, Mode: Mode \"DV\": the radio sends and receives FM only.")));
+        QVERIFY(shown.details.endsWith(QStringLiteral("and 49964 more like these.")));
+        // One undo step gives the channels back.
+        action("undoAction")->trigger();
+        QCOMPARE(cell(16, 1), QString());
+    }
+
+    void placementDialogGivesTheChosenRows()
+    {
+        ListPlacementDialog dialog(21, 99);
+        QCOMPARE(dialog.options().placement, CsvPlacement::LocationRange); // none is 1-16
+        QCOMPARE(dialog.options().firstLocation, 21);
+        QCOMPARE(dialog.options().lastLocation, 36);
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("locationRangeEdit"));
+        QVERIFY(edit);
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("40-45"));
+        QCOMPARE(dialog.options().firstLocation, 40);
+        QCOMPARE(dialog.options().lastLocation, 45);
+        QTest::keyClicks(edit, QStringLiteral("x"));
+        auto* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        QVERIFY(!ok->isEnabled());
+        QCOMPARE(ListPlacementDialog(0, 37).options().placement, CsvPlacement::ByLocation);
     }
 
     void importCancelledAtTheQuestionAsksForNoFile()
@@ -218,7 +309,9 @@ private Q_SLOTS:
         QVERIFY(writeAll(list, "Location,Frequency\n3,610.1\n"));
         dialogs().answers << QMessageBox::No;
         QVERIFY(drop(list));
-        QCOMPARE(dialogs().shown.size(), 3);
+        QCOMPARE(dialogs().shown.size(), 4); // the question, and what the list replaced
+        QVERIFY(dialogs().shown.last().text.contains(
+            QStringLiteral("1 channel not in the list is emptied: 2.")));
         QCOMPARE(cell(2, 1), QString());
         QCOMPARE(cell(3, 1), QStringLiteral("610.10000"));
     }

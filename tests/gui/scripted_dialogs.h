@@ -15,6 +15,11 @@ public:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        QString details; // the scrollable area below the text
+    };
+    struct PlacementQuestion {
+        int lowestLocation = 0;
+        int highestLocation = 0;
     };
     struct FileDialog {
         bool saving = false;
@@ -26,6 +31,9 @@ public:
     QList<QString> fileNames;
     QList<Shown> shown;
     QList<FileDialog> fileDialogs;
+    // Answers to the question how a list's rows go into the channels; none: cancelled.
+    QList<std::optional<k39::CsvImportOptions>> placements;
+    QList<PlacementQuestion> placementQuestions;
     // Show Qt's own file dialogs instead of answering from fileNames.
     bool realFileDialogs = false;
 
@@ -33,12 +41,23 @@ public:
                                     const QString& text, QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton fallback) override
     {
-        shown.append({title, text, icon, buttons, fallback});
+        shown.append({title, text, icon, buttons, fallback, QString()});
         return answers.isEmpty() ? fallback : answers.takeFirst();
     }
     void tell(QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text) override
     {
-        shown.append({title, text, icon, QMessageBox::Ok, QMessageBox::Ok});
+        shown.append({title, text, icon, QMessageBox::Ok, QMessageBox::Ok, QString()});
+    }
+    void tellWithDetails(QWidget*, QMessageBox::Icon icon, const QString& title,
+                         const QString& text, const QString& details) override
+    {
+        shown.append({title, text, icon, QMessageBox::Ok, QMessageBox::Ok, details});
+    }
+    std::optional<k39::CsvImportOptions> choosePlacement(QWidget*, int lowestLocation,
+                                                         int highestLocation) override
+    {
+        placementQuestions.append({lowestLocation, highestLocation});
+        return placements.isEmpty() ? std::nullopt : placements.takeFirst();
     }
     QString openFileName(QWidget* parent, const QString& title, const QString& filter) override
     {

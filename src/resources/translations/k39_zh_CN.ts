@@ -156,16 +156,12 @@
         <translation>CSV 文件 (*.csv)</translation>
     </message>
     <message>
-        <source>%1 is too large for a channel list; nothing was imported.</source>
-        <translation>%1 太大，不是信道列表；未导入任何内容。</translation>
-    </message>
-    <message>
         <source>%1 was not imported; the channels are as they were.</source>
         <translation>%1 未导入；信道保持不变。</translation>
     </message>
     <message>
-        <source>%1 was imported with these changes:</source>
-        <translation>%1 已导入，有以下更改：</translation>
+        <source>%1 was imported.</source>
+        <translation>%1 已导入。</translation>
     </message>
 </context>
 <context>
@@ -617,10 +613,6 @@
         <translation>%1：文件太大。</translation>
     </message>
     <message>
-        <source>--renumber applies to channel lists only.</source>
-        <translation>--renumber 只适用于信道列表。</translation>
-    </message>
-    <message>
         <source>Apply a CSV channel list or a JSON configuration to a data file.</source>
         <translation>将 CSV 信道列表或 JSON 配置应用到数据文件。</translation>
     </message>
@@ -643,10 +635,6 @@
     <message>
         <source>Nothing was written.</source>
         <translation>未写入任何内容。</translation>
-    </message>
-    <message>
-        <source>Put the list's channels into channels 1 to 16 in file order.</source>
-        <translation>按文件中的顺序将列表的信道放入信道 1 到 16。</translation>
     </message>
     <message>
         <source>Rx QT/DQT</source>
@@ -768,6 +756,38 @@
         <source>Radios written: %1, failed: %2.</source>
         <translation>已写入：%1 台，失败：%2 台。</translation>
     </message>
+    <message>
+        <source>The list's Locations run from %1 to %2: --locations %3 takes the rows of those Locations, --renumber the first rows that fit.</source>
+        <translation>列表的 Location 从 %1 到 %2：--locations %3 取这些 Location 的行，--renumber 取最先能放入的行。</translation>
+    </message>
+    <message>
+        <source>%1 rows lie outside %2-%3MHz: a list of another band goes onto a data file of that band (--base FILE).</source>
+        <translation>%1 行超出 %2-%3MHz：其他频段的列表应导入该频段的数据文件（--base FILE）。</translation>
+    </message>
+    <message>
+        <source>Fill channels 1 to 16 with the first rows that fit.</source>
+        <translation>用最先能放入的行填充信道 1 至 16。</translation>
+    </message>
+    <message>
+        <source>Take the rows of these Locations, from channel 1 on.</source>
+        <translation>取这些 Location 的行，从信道 1 起放入。</translation>
+    </message>
+    <message>
+        <source>Refuse the whole list if a row cannot be held, instead of skipping the row.</source>
+        <translation>若有一行无法保存，则拒绝整个列表，而不是跳过该行。</translation>
+    </message>
+    <message>
+        <source>--locations takes FIRST-LAST, for example 21-36.</source>
+        <translation>--locations 的格式为 FIRST-LAST，例如 21-36。</translation>
+    </message>
+    <message>
+        <source>Give --renumber or --locations, not both.</source>
+        <translation>请给出 --renumber 或 --locations，不要同时给出。</translation>
+    </message>
+    <message>
+        <source>--renumber, --locations and --strict apply to channel lists only.</source>
+        <translation>--renumber、--locations 和 --strict 只适用于信道列表。</translation>
+    </message>
 </context>
 <context>
     <name>k39::exchange</name>
@@ -782,10 +802,6 @@
     <message>
         <source>%1 is not a value from %2 to %3.</source>
         <translation>%1 不是 %2 到 %3 之间的值。</translation>
-    </message>
-    <message>
-        <source>%1 is taken as %2 power.</source>
-        <translation>%1 按 %2 功率处理。</translation>
     </message>
     <message>
         <source>A quoted field that begins here never ends.</source>
@@ -806,10 +822,6 @@
     <message>
         <source>Each channel needs its channel number.</source>
         <translation>每个信道都需要信道号。</translation>
-    </message>
-    <message>
-        <source>Location %1 is not a channel of the radio (1 to 16); the row is skipped.</source>
-        <translation>位置 %1 不是电台的信道（1 到 16）；跳过该行。</translation>
     </message>
     <message>
         <source>Must be a text.</source>
@@ -856,10 +868,6 @@
         <translation>文档必须是 JSON 对象。</translation>
     </message>
     <message>
-        <source>The list has no Location column; number the rows in file order instead.</source>
-        <translation>列表没有 Location 列；请改为按文件顺序编号。</translation>
-    </message>
-    <message>
         <source>The name is that of band %1, the index names band %2.</source>
         <translation>名称对应频段 %1，而序号对应频段 %2。</translation>
     </message>
@@ -870,10 +878,6 @@
     <message>
         <source>The radio cannot hold the cross mode "%1".</source>
         <translation>电台不能保存交叉模式“%1”。</translation>
-    </message>
-    <message>
-        <source>The radio cannot hold the mode "%1" (FM or NFM).</source>
-        <translation>电台不能保存模式“%1”（FM 或 NFM）。</translation>
     </message>
     <message>
         <source>The radio cannot hold the tone "%1" (60.0 to 254.1 Hz, one decimal).</source>
@@ -962,6 +966,198 @@
     <message>
         <source>Line %1, %2: %3</source>
         <translation>第 %1 行，%2：%3</translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <translation>1 个信道</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 个信道</translation>
+    </message>
+    <message>
+        <source>Placed %1.</source>
+        <translation>已放入 %1。</translation>
+    </message>
+    <message>
+        <source>%1 more reasons</source>
+        <translation>另有 %1 种原因</translation>
+    </message>
+    <message>
+        <source>Skipped: %1.</source>
+        <translation>跳过：%1。</translation>
+    </message>
+    <message>
+        <source>1 channel not in the list is emptied: %1.</source>
+        <translation>列表中没有的 1 个信道被清空：%1。</translation>
+    </message>
+    <message>
+        <source>%1 channels not in the list are emptied: %2.</source>
+        <translation>列表中没有的 %1 个信道被清空：%2。</translation>
+    </message>
+    <message>
+        <source>The list has no Location column; its rows fill the channels in file order.</source>
+        <translation>列表没有 Location 列；各行按文件顺序填入信道。</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>Columns not read: %1.</source>
+        <translation>未读取的列：%1。</translation>
+    </message>
+    <message>
+        <source>and %1 more like these.</source>
+        <translation>另有 %1 条同类情况。</translation>
+    </message>
+    <message>
+        <source>The column &quot;%1&quot; gives a tone without saying whether it is sent, received or both; k39 does not guess. Name it TxTone or RxTone (or give both) and import the list again.</source>
+        <translation>列“%1”给出的亚音未说明用于发射、接收还是两者；k39 不作猜测。请将其命名为 TxTone 或 RxTone（或两者都给出）后重新导入。</translation>
+    </message>
+    <message>
+        <source>The column &quot;%1&quot; may be the offset or its direction; k39 does not guess. Name it Offset or OffsetDir and import the list again.</source>
+        <translation>列“%1”可能是频差，也可能是频差方向；k39 不作猜测。请将其命名为 Offset 或 OffsetDir 后重新导入。</translation>
+    </message>
+    <message>
+        <source>The list gives tones both in &quot;%1&quot; and in &quot;%2&quot;; k39 cannot tell which to read.</source>
+        <translation>列表在“%1”和“%2”中都给出了亚音；k39 无法判断应读取哪一个。</translation>
+    </message>
+    <message>
+        <source>The columns &quot;%1&quot; and &quot;%2&quot; mean the same to k39; it cannot tell which to read.</source>
+        <translation>列“%1”和“%2”对 k39 含义相同；无法判断应读取哪一个。</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 行</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 行</translation>
+    </message>
+    <message>
+        <source>%1 outside %2</source>
+        <translation>%1超出 %2</translation>
+    </message>
+    <message>
+        <source>%1 with %2</source>
+        <translation>%1为 %2</translation>
+    </message>
+    <message>
+        <source>%1 with mode %2</source>
+        <translation>%1模式为 %2</translation>
+    </message>
+    <message>
+        <source>%1 with an unusable %2</source>
+        <translation>%1的 %2 不可用</translation>
+    </message>
+    <message>
+        <source>%1 with a Location outside %2</source>
+        <translation>%1的 Location 不在 %2 内</translation>
+    </message>
+    <message>
+        <source>%1 for a channel already set</source>
+        <translation>%1对应的信道已设置</translation>
+    </message>
+    <message>
+        <source>%1 past channel 16</source>
+        <translation>%1超过第 16 信道</translation>
+    </message>
+    <message>
+        <source>%1 without a frequency</source>
+        <translation>%1没有频率</translation>
+    </message>
+    <message>
+        <source>1 frequency moved to the nearest raster point</source>
+        <translation>1 个频率移到最近的步进点</translation>
+    </message>
+    <message>
+        <source>%1 frequencies moved to the nearest raster point</source>
+        <translation>%1 个频率移到最近的步进点</translation>
+    </message>
+    <message>
+        <source>The list has no Location column to choose rows by.</source>
+        <translation>列表没有可用来选择行的 Location 列。</translation>
+    </message>
+    <message>
+        <source>%1 more rows have errors like these.</source>
+        <translation>另有 %1 行有类似错误。</translation>
+    </message>
+    <message>
+        <source>No row of the list can be placed on a channel of the radio.</source>
+        <translation>列表中没有任何一行能放入对讲机的信道。</translation>
+    </message>
+    <message>
+        <source>Mode &quot;%1&quot;: the radio sends and receives FM only.</source>
+        <translation>模式“%1”：对讲机只能收发 FM。</translation>
+    </message>
+    <message>
+        <source>%1 %2 MHz is outside %3.</source>
+        <translation>%1 %2 MHz 超出 %3。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an offset direction (+, -, or none).</source>
+        <translation>“%1”不是频差方向（+、- 或无）。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an offset in MHz.</source>
+        <translation>“%1”不是以 MHz 表示的频差。</translation>
+    </message>
+    <message>
+        <source>The column &quot;%1&quot; gives %2 without a direction and the list has no Duplex or OffsetDir column; k39 cannot tell whether the transmit frequency is above or below.</source>
+        <translation>列“%1”给出 %2 但没有方向，且列表没有 Duplex 或 OffsetDir 列；k39 无法判断发射频率在上方还是下方。</translation>
+    </message>
+    <message>
+        <source>Offset %1 goes the other way than %2 &quot;%3&quot;; k39 cannot tell which is meant.</source>
+        <translation>频差 %1 的方向与 %2“%3”相反；k39 无法判断以哪个为准。</translation>
+    </message>
+    <message>
+        <source>Offset %1 on %2 puts the transmit frequency at %3 MHz, outside %4.</source>
+        <translation>在 %2 上加频差 %1 使发射频率为 %3 MHz，超出 %4。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a tone the radio can hold (CTCSS 60.0 to 254.1 Hz, or DCS such as D023N or D023I).</source>
+        <translation>“%1”不是对讲机能保存的亚音（CTCSS 60.0 至 254.1 Hz，或 D023N、D023I 之类的 DCS）。</translation>
+    </message>
+    <message>
+        <source>The column &quot;%1&quot; holds &quot;%2&quot; where k39 reads a tone mode (Tone, TSQL, DTCS or Cross); it cannot tell whether the list means the transmit tone or both. Name the column TxTone or RxTone.</source>
+        <translation>列“%1”中是“%2”，而 k39 在此读取亚音模式（Tone、TSQL、DTCS 或 Cross）；无法判断列表指的是发射亚音还是收发两者。请将该列命名为 TxTone 或 RxTone。</translation>
+    </message>
+    <message>
+        <source>%1 is empty, but the row's tone mode needs a DCS code.</source>
+        <translation>%1 为空，但该行的亚音模式需要 DCS 码。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a bandwidth of the radio (Wide or Narrow, 25 or 12.5 kHz).</source>
+        <translation>“%1”不是对讲机的带宽（Wide 或 Narrow，25 或 12.5 kHz）。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither yes nor no.</source>
+        <translation>“%1”既不是是也不是否。</translation>
+    </message>
+    <message>
+        <source>%1 is taken as %2 power</source>
+        <translation>%1 按 %2 功率处理</translation>
+    </message>
+    <message>
+        <source>This is a zipped workbook (.xlsx or .ods), not comma-separated text; save it from the spreadsheet as CSV.</source>
+        <translation>这是压缩的工作簿（.xlsx 或 .ods），不是逗号分隔文本；请在电子表格中另存为 CSV。</translation>
+    </message>
+    <message>
+        <source>This is a workbook of an older spreadsheet (.xls), not comma-separated text; save it from the spreadsheet as CSV.</source>
+        <translation>这是旧版电子表格的工作簿（.xls），不是逗号分隔文本；请在电子表格中另存为 CSV。</translation>
+    </message>
+    <message>
+        <source>The file holds zero bytes in no text encoding k39 knows (UTF-8, UTF-16, UTF-32 or the system's code page); it is no channel list.</source>
+        <translation>文件含有零字节，且不是 k39 认识的文本编码（UTF-8、UTF-16、UTF-32 或系统代码页）；它不是信道列表。</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>第 %1 行</translation>
+    </message>
+    <message>
+        <source>lines %1</source>
+        <translation>第 %1 行</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1394,29 @@
     <message>
         <source>Cannot make the folder %1.</source>
         <translation>无法创建文件夹 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>k39::ListPlacementDialog</name>
+    <message>
+        <source>Import CSV</source>
+        <translation>导入 CSV</translation>
+    </message>
+    <message>
+        <source>The list's Locations run from %1 to %2; the radio's channels are 1 to 16. Which rows go into the channels?</source>
+        <translation>列表的 Location 从 %1 到 %2；对讲机的信道为 1 至 16。哪些行放入信道？</translation>
+    </message>
+    <message>
+        <source>By Location: the rows of Locations 1 to 16</source>
+        <translation>按 Location：Location 为 1 至 16 的行</translation>
+    </message>
+    <message>
+        <source>The first rows that fit, from channel 1 on</source>
+        <translation>最先能放入的行，从信道 1 起</translation>
+    </message>
+    <message>
+        <source>The rows of these Locations, from channel 1 on:</source>
+        <translation>这些 Location 的行，从信道 1 起：</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "channel_values.h"
+
+#include <QString>
+
+#include <optional>
+
+// The words of single cells of channel lists, as the programs that write them spell them.
+namespace k39::csvcells {
+
+// A tone of a per-direction tone column: nothing ("", "Off", "None", "0"), a CTCSS
+// frequency ("88.5", "88.5 Hz"), or a DCS code with a D or a polarity ("D023N", "D023I",
+// "023R", "DCS 023"). Nothing for a text that is none of these.
+std::optional<Tone> toneWord(const QString& text);
+
+enum class Width { Wide, Narrow };
+// "Wide", "W", "25", "25kHz", "FM"; "Narrow", "N", "12.5", "12.5kHz", "NFM".
+std::optional<Width> bandwidthWord(const QString& text);
+
+enum class PowerLevel { High, Low };
+struct PowerWord {
+    PowerLevel level;
+    bool exact; // "High" or "Low"; otherwise the list names another level ("LOW4", "5.0W")
+};
+// "High", "Low", "H", "L", levels with a number ("HIGH1", "LOW4"), "Mid" (low), watts
+// (from 2 W on high).
+std::optional<PowerWord> powerWord(const QString& text);
+
+// "Yes", "On", "Y", "1", "True", "+" or "No", "Off", "N", "0", "False", "-", "".
+std::optional<bool> yesNoWord(const QString& text);
+
+} // namespace k39::csvcells
