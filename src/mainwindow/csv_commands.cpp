@@ -115,7 +115,8 @@ void CsvCommands::importFile(const QString& path)
     const ChannelTable before = state.channels;
     replaceChannelList(state.channels, list.channels);
     commitChangedRows(before, state.channels, state.image);
-    window_.channelGrid()->refreshChannels(); // one undo step
+    window_.recordChange([] { return tr("Import"); }); // one undo step
+    window_.channelGrid()->refreshChannels();
     if (!list.report.notes.isEmpty())
         dialogs.tell(&window_, QMessageBox::Information, kTitle,
                      tr("%1 was imported with these changes:").arg(name) +
