@@ -75,10 +75,7 @@ void MessageDialog::refreshData()
 
 void MessageDialog::saveMessage(int slot)
 {
-    // A slot whose text is unchanged keeps its bytes, whole characters or not.
-    const QString text = messageBox(slot).text();
-    if (text != decodeMessageSlot(state_.image, slot, codePage_))
-        encodeMessageSlot(state_.image, slot, text, codePage_);
+    encodeMessageSlot(state_.image, slot, messageBox(slot).text(), codePage_);
 }
 
 void MessageDialog::saveData()
