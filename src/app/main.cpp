@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QEvent>
 #include <QTimer>
 
 #include <cstdio>
@@ -25,6 +26,32 @@ bool onlyPrints(int argc, char** argv)
     }
     return false;
 }
+
+// Once the window's first frame is drawn (its first paint and its children's, in the
+// same pass), says "shown" and closes the window.
+class FirstPaintReporter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !reported_) {
+            reported_ = true;
+            auto* window = qobject_cast<QWidget*>(watched);
+            QTimer::singleShot(0, window, [window] {
+                fputs("shown\n", stdout);
+                fflush(stdout);
+                window->close();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool reported_ = false;
+};
 
 } // namespace
 
@@ -84,13 +111,8 @@ int main(int argc, char** argv)
         });
     }
 
-    // For start-up measurements: report the first shown frame and quit.
-    if (qEnvironmentVariableIsSet("K39_QUIT_WHEN_SHOWN")) {
-        QTimer::singleShot(0, &window, [&window] {
-            fputs("shown\n", stdout);
-            fflush(stdout);
-            window.close();
-        });
-    }
+    // For start-up measurements: report the first frame drawn and quit.
+    if (qEnvironmentVariableIsSet("K39_QUIT_WHEN_SHOWN"))
+        window.installEventFilter(new FirstPaintReporter(&window));
     return QApplication::exec();
 }
