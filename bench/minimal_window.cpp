@@ -15,15 +15,18 @@ namespace {
 class FirstPaintReporter : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit FirstPaintReporter(QWidget* window) : QObject(window), window_(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !reported_) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && !reported_ && widget && widget->window() == window_) {
             reported_ = true;
-            auto* window = qobject_cast<QWidget*>(watched);
-            QTimer::singleShot(0, window, [window] {
+            QTimer::singleShot(0, window_, [window = window_] {
                 std::fputs("shown\n", stdout);
                 std::fflush(stdout);
                 window->close();
@@ -33,6 +36,7 @@ protected:
     }
 
 private:
+    QWidget* window_;
     bool reported_ = false;
 };
 
@@ -49,7 +53,7 @@ int main(int argc, char** argv)
         table->setItem(row, 1, new QTableWidgetItem(QStringLiteral("446.00625")));
     window.setCentralWidget(table);
     window.resize(797, 572);
-    window.installEventFilter(new FirstPaintReporter(&window));
+    new FirstPaintReporter(&window);
     window.show();
     return QApplication::exec();
 }

@@ -27,20 +27,23 @@ bool onlyPrints(int argc, char** argv)
     return false;
 }
 
-// Once the window's first frame is drawn (its first paint and its children's, in the
-// same pass), says "shown" and closes the window.
+// Once the first frame of the window is drawn (the first paint of any of its widgets, the
+// rest following in the same pass), says "shown" and closes the window.
 class FirstPaintReporter : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit FirstPaintReporter(QWidget* window) : QObject(window), window_(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !reported_) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && !reported_ && widget && widget->window() == window_) {
             reported_ = true;
-            auto* window = qobject_cast<QWidget*>(watched);
-            QTimer::singleShot(0, window, [window] {
+            QTimer::singleShot(0, window_, [window = window_] {
                 fputs("shown\n", stdout);
                 fflush(stdout);
                 window->close();
@@ -50,6 +53,7 @@ protected:
     }
 
 private:
+    QWidget* window_;
     bool reported_ = false;
 };
 
@@ -113,6 +117,6 @@ int main(int argc, char** argv)
 
     // For start-up measurements: report the first frame drawn and quit.
     if (qEnvironmentVariableIsSet("K39_QUIT_WHEN_SHOWN"))
-        window.installEventFilter(new FirstPaintReporter(&window));
+        new FirstPaintReporter(&window);
     return QApplication::exec();
 }
