@@ -19,3 +19,10 @@ add_test(NAME gui-help-without-display
             "\"$0\" --version | grep -q '^k39 ' && \"$0\" --help | grep -q -e '--port'"
             $<TARGET_FILE:k39>)
 set_tests_properties(gui-help-without-display PROPERTIES TIMEOUT 30)
+
+# A port whose cable is not plugged in yet: the window starts all the same.
+add_test(NAME gui-port-not-there-yet
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+            sh -c "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/port-not-there-config K39_QUIT_WHEN_SHOWN=1 QT_QPA_PLATFORM=xcb \"$0\" --port /dev/ttyUSB-not-there | grep -q '^shown$'"
+            $<TARGET_FILE:k39>)
+set_tests_properties(gui-port-not-there-yet PROPERTIES TIMEOUT 60)
