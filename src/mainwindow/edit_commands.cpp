@@ -62,7 +62,6 @@ EditCommands::EditCommands(MainWindow& window, EditHistory& history)
     connect(history_.stack(), &QUndoStack::canUndoChanged, undo_, &QAction::setEnabled);
     connect(history_.stack(), &QUndoStack::canRedoChanged, redo_, &QAction::setEnabled);
     connect(history_.stack(), &QUndoStack::indexChanged, this, &EditCommands::refreshUndoCaptions);
-    connect(history_.stack(), &QUndoStack::cleanChanged, this, &EditCommands::refreshUndoCaptions);
     menu_->addSeparator();
 
     // The channel commands act on the grid's selected channels, or the cursor's channel;

@@ -306,7 +306,7 @@ void MainWindow::dropEvent(QDropEvent* event)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Unsaved edits are not dropped without the user's word: the question of Open.
-    if (!offerToSave()) {
+    if (!exitAnswered_ && !offerToSave()) {
         event->ignore();
         return;
     }
@@ -325,7 +325,7 @@ void MainWindow::commitSessionData(QSessionManager& manager)
         return;
     }
     if (offerToSave())
-        takeSnapshot(state_); // answered: closing the window does not ask again
+        exitAnswered_ = true; // the window's close at log-out does not ask again
     else
         manager.cancel();
     manager.release();

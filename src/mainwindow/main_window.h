@@ -115,6 +115,7 @@ private:
     CsvCommands* csvCommands_ = nullptr;
     std::unique_ptr<NamedFiles> namedFiles_;
     bool missingTextsReported_ = false;
+    bool exitAnswered_ = false; // at log-out the question came before the close
 };
 
 } // namespace k39
