@@ -1,5 +1,6 @@
-// Measures the time from process start to the first shown main window, for k39 and for a
-// minimal Qt Widgets program, alternating runs so both see the same machine state.
+// Measures the time from process start to the first drawn frame of the main window, for
+// k39 and for a plain Qt table window of the same size (a menu bar and a 17 x 10 table),
+// alternating runs so both see the same machine state.
 // Usage: startup_bench K39 MINIMAL [RUNS]
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -62,8 +63,9 @@ int main(int argc, char** argv)
         std::find(minimal.begin(), minimal.end(), -1.0) != minimal.end())
         return 1;
     const double ratio = median(k39) / median(minimal);
-    std::printf("start-up to shown window, median of %d runs: k39 %.1f ms, minimal Qt Widgets %.1f ms\n",
+    std::printf("start-up to the first drawn frame, median of %d runs: k39 %.1f ms, "
+                "Qt table window %.1f ms\n",
                 runs, median(k39), median(minimal));
-    std::printf("ratio %.2f (target: at most 1.30) %s\n", ratio, ratio <= 1.3 ? "OK" : "OVER TARGET");
+    std::printf("ratio %.2f (target: at most 1.10) %s\n", ratio, ratio <= 1.1 ? "OK" : "OVER TARGET");
     return 0;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds k39 and the reference program, then measures start-up to the shown window under Xvfb.
+# Builds k39 and the reference program (a Qt table window), then measures start-up to the
+# first drawn frame under Xvfb.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"

@@ -7,15 +7,67 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QEvent>
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
+
+namespace {
+
+// --help and --version only print: they need no display, so they run without the GUI.
+bool onlyPrints(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "-h" || argument == "--help" || argument == "-?" ||
+            argument == "--help-all" || argument == "-v" || argument == "--version")
+            return true;
+    }
+    return false;
+}
+
+// Once the first frame of the window is drawn (the first paint of any of its widgets, the
+// rest following in the same pass), says "shown" and closes the window.
+class FirstPaintReporter : public QObject
+{
+public:
+    explicit FirstPaintReporter(QWidget* window) : QObject(window), window_(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && !reported_ && widget && widget->window() == window_) {
+            reported_ = true;
+            QTimer::singleShot(0, window_, [window = window_] {
+                fputs("shown\n", stdout);
+                fflush(stdout);
+                window->close();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* window_;
+    bool reported_ = false;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("k39"));
-    QApplication::setApplicationVersion(QStringLiteral(K39_VERSION));
+    std::unique_ptr<QCoreApplication> app;
+    if (onlyPrints(argc, argv))
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    else
+        app = std::make_unique<QApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("k39"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(K39_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Programming tool of the K39 radio."));
@@ -27,17 +79,19 @@ int main(int argc, char** argv)
         QStringLiteral("[FILE]"));
     const QCommandLineOption portOption(
         QStringLiteral("port"),
-        QApplication::translate("k39::main", "Start with the serial port NAME."),
+        QCoreApplication::translate("k39::main", "Start with the serial port NAME."),
         QStringLiteral("NAME"));
     parser.addOption(portOption);
-    parser.process(app);
+    parser.process(*app);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         fputs("k39: only the first file is opened.\n", stderr);
-    // A port the picker would accept, or none: the program does not start on a wrong one.
+    // A port the picker would accept, or none. A device that is not there yet is kept:
+    // the cable may be plugged in later, and Read or Write says so until it is.
     QString port;
     if (parser.isSet(portOption)) {
-        const auto name = k39::portNameFromText(parser.value(portOption));
+        const auto name =
+            k39::portNameFromText(parser.value(portOption), k39::MissingDevice::Accepted);
         if (const auto* error = std::get_if<k39::PortNameError>(&name)) {
             std::fprintf(stderr, "k39: %s\n", qPrintable(error->message));
             return 1;
@@ -49,7 +103,8 @@ int main(int argc, char** argv)
     k39::PreferenceStore preferences = k39::PreferenceStore::forCurrentUser();
     k39::LanguageSwitch language;
     k39::QtUserDialogs dialogs;
-    k39::MainWindow window(state, preferences, language, dialogs, QApplication::applicationDirPath());
+    k39::MainWindow window(state, preferences, language, dialogs,
+                           QCoreApplication::applicationDirPath());
     if (!port.isEmpty())
         state.comPort = port;
     window.show();
@@ -60,13 +115,8 @@ int main(int argc, char** argv)
         });
     }
 
-    // For start-up measurements: report the first shown frame and quit.
-    if (qEnvironmentVariableIsSet("K39_QUIT_WHEN_SHOWN")) {
-        QTimer::singleShot(0, &window, [&window] {
-            fputs("shown\n", stdout);
-            fflush(stdout);
-            window.close();
-        });
-    }
+    // For start-up measurements: report the first frame drawn and quit.
+    if (qEnvironmentVariableIsSet("K39_QUIT_WHEN_SHOWN"))
+        new FirstPaintReporter(&window);
     return QApplication::exec();
 }

@@ -1,9 +1,6 @@
 #include "session.h"
 
-#include "command.h"
-
 #include "model/startup.h"
-#include "platform/preferences.h"
 
 #include <QCoreApplication>
 
@@ -11,15 +8,7 @@ namespace k39::cli {
 
 Session::Session(UiLanguage language)
 {
-    if (!preferencesDir_.isValid()) {
-        throw CliError(tr(QT_TRANSLATE_NOOP("k39::cli", "Cannot create a temporary directory: %1"))
-                           .arg(preferencesDir_.errorString()));
-    }
-    PreferenceStore preferences =
-        PreferenceStore::inFile(preferencesDir_.filePath(QStringLiteral("preferences.ini")));
-    preferences.setValue(QStringLiteral("Language"), QString::number(language));
-    textsLoaded_ =
-        startUp(state_, preferences, languageSwitch_, QCoreApplication::applicationDirPath());
+    textsLoaded_ = startUp(state_, language, languageSwitch_, QCoreApplication::applicationDirPath());
 }
 
 } // namespace k39::cli

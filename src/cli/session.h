@@ -3,13 +3,10 @@
 #include "model/app_state.h"
 #include "platform/language.h"
 
-#include <QTemporaryDir>
-
 namespace k39::cli {
 
-// The state k39 holds right after start-up, in the given language, without touching the
-// user's own preferences (they live in a temporary store for the session's lifetime).
-// Throws CliError when no temporary store can be made.
+// The state k39 holds right after start-up, in the given language. No preferences are
+// read or written: the language is handed to the start-up directly.
 class Session
 {
 public:
@@ -22,7 +19,6 @@ public:
     bool textsLoaded() const { return textsLoaded_; }
 
 private:
-    QTemporaryDir preferencesDir_;
     LanguageSwitch languageSwitch_;
     AppState state_;
     bool textsLoaded_ = true;

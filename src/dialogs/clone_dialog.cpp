@@ -49,17 +49,14 @@ CloneDialog::CloneDialog(AppState& state, UserDialogs& dialogs, SerialLink& link
                          std::function<void()> showReadImage, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state),
       dialogs_(dialogs), link_(link), showReadImage_(std::move(showReadImage)),
-      exchange_(directionOf(state), link), originalPort_(state.comPort)
+      exchange_(directionOf(state), link)
 {
     setObjectName(QStringLiteral("cloneDialog"));
     buildControls();
     setCaptions();
 
+    exchange_.setPortScan(false); // the window scans, keeping the user's port (see above)
     connect(&exchange_, &CloneExchange::progressChanged, this, &CloneDialog::showProgress);
-    connect(&exchange_, &CloneExchange::portChanged, this, [this](const QString& port) {
-        state_.comPort = port;
-        state_.portList = link_.portNames();
-    });
     connect(&exchange_, &CloneExchange::stalled, this, &CloneDialog::onStalled);
     connect(&exchange_, &CloneExchange::failed, this, &CloneDialog::onFailed);
     connect(&exchange_, &CloneExchange::completed, this, &CloneDialog::onCompleted);
@@ -121,7 +118,8 @@ void CloneDialog::start()
 {
     percentLabel_->show();
     startButton_->setEnabled(false);
-    const std::optional<QString> port = portForExchange(state_.comPort, link_.portNames());
+    const std::optional<QString> port =
+        portForExchange(state_.comPort, scanCandidates(QString(), link_.portNames()));
     if (!port) {
         dialogs_.tell(this, QMessageBox::Warning, portErrorTitle(),
                       tr("No serial port was found. Connect the programming cable, or choose a "
@@ -131,7 +129,10 @@ void CloneDialog::start()
     }
     if (!isRead())
         exchange_.setSource(state_.image);
-    exchange_.start(*port);
+    userPort_ = *port;
+    triedPorts_ = QStringList{userPort_};
+    scan_ = Scan::NotYet;
+    exchange_.start(userPort_);
 }
 
 void CloneDialog::showProgress(int value, int maximum)
@@ -143,22 +144,83 @@ void CloneDialog::showProgress(int value, int maximum)
 
 void CloneDialog::onStalled()
 {
-    const QMessageBox::StandardButton answer = dialogs_.ask(
-        this, QMessageBox::Critical, tr("Error"), tr("Check Connection. Retry or Cancel?"),
-        QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
+    if (exchange_.atWakeUp() && scanOn())
+        return;
+    keepAnsweringPort();
+    askRetryOrCancel();
+}
+
+bool CloneDialog::scanOn()
+{
+    switch (scan_) {
+    case Scan::NotYet:
+        toScan_ = scanCandidates(userPort_, link_.portNames());
+        if (toScan_.isEmpty()) {
+            scan_ = Scan::Done;
+            return false;
+        }
+        scan_ = Scan::Scanning;
+        break;
+    case Scan::Scanning:
+        break;
+    case Scan::Returning:
+        scan_ = Scan::Done;
+        return false;
+    case Scan::Done:
+        return false;
+    }
+    exchange_.cancel();
+    if (toScan_.isEmpty()) {
+        // Nothing answered: back to the user's port, so that Retry talks to it.
+        scan_ = Scan::Returning;
+        exchange_.start(userPort_);
+        return true;
+    }
+    const QString next = toScan_.takeFirst();
+    triedPorts_.append(next);
+    exchange_.start(next);
+    return true;
+}
+
+void CloneDialog::askRetryOrCancel()
+{
+    QString question = tr("Check Connection. Retry or Cancel?");
+    if (exchange_.atWakeUp()) {
+        question = tr("No answer on %1.").arg(triedPorts_.join(QStringLiteral(", "))) +
+                   QStringLiteral("\n") + question;
+    }
+    const QMessageBox::StandardButton answer =
+        dialogs_.ask(this, QMessageBox::Critical, tr("Error"), question,
+                     QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
     if (answer == QMessageBox::Retry) {
+        triedPorts_ = QStringList{exchange_.portName()};
         exchange_.retry();
         return;
     }
-    if (exchange_.atWakeUp())
-        state_.comPort = originalPort_; // the radio never answered: no scanned port is kept
     exchange_.cancel();
     QDialog::reject();
 }
 
+void CloneDialog::keepAnsweringPort()
+{
+    if (exchange_.atWakeUp() || exchange_.portName().isEmpty())
+        return;
+    state_.comPort = exchange_.portName();
+    state_.portList = link_.portNames();
+}
+
 void CloneDialog::onFailed(const CloneFailure& failure)
 {
-    if (failure.kind == CloneFailure::Kind::OpenFailed)
+    // A port the scan cannot open is passed over; the user's own port is reported.
+    if (scan_ == Scan::Scanning && exchange_.atWakeUp() && scanOn())
+        return;
+    keepAnsweringPort();
+    if (failure.kind == CloneFailure::Kind::OpenFailed && portDeviceMissing(failure.portName))
+        dialogs_.tell(this, QMessageBox::Warning, portErrorTitle(),
+                      tr("The device %1 is not there (yet). Plug in the programming cable, "
+                         "then try again.")
+                          .arg(failure.portName));
+    else if (failure.kind == CloneFailure::Kind::OpenFailed)
         dialogs_.tell(this, QMessageBox::Warning, portErrorTitle(), failure.message());
     else
         dialogs_.tell(this, QMessageBox::Critical, tr("Error"), failure.message());
@@ -168,6 +230,7 @@ void CloneDialog::onFailed(const CloneFailure& failure)
 
 void CloneDialog::onCompleted()
 {
+    keepAnsweringPort();
     dialogs_.tell(this, QMessageBox::Information, tr("K39"),
                   isRead() ? tr("Reading completed!") : tr("Writing completed!"));
     if (isRead() && showReadImage_) {
@@ -194,6 +257,8 @@ void CloneDialog::saveBackup()
 void CloneDialog::reject()
 {
     // Cancel, Escape: stop at once, whatever the exchange is doing.
+    if (exchange_.state() == CloneExchange::State::Running)
+        keepAnsweringPort();
     exchange_.cancel();
     QDialog::reject();
 }

@@ -3,6 +3,7 @@
 #include "radiolink/clone_exchange.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <functional>
 
@@ -20,6 +21,12 @@ class UserDialogs;
 // is pressed; the bar and its label follow the exchange; a stalled exchange asks
 // Retry/Cancel; a completed one says so and closes. state.cloneDirection chooses the
 // direction when the window is made.
+//
+// When the radio does not answer the wake-up on the user's port, the window tries each
+// other port that can be a programming cable once (scanCandidates), passing over ports
+// that cannot be opened without a word. A port that answers is kept as the user's port;
+// when none answered the exchange goes back to the user's port and the question names
+// the ports tried, so Retry talks to the user's port again.
 class CloneDialog : public QDialog
 {
     Q_OBJECT
@@ -43,6 +50,12 @@ private:
     void showProgress(int value, int maximum);
     void onStalled();
     void onFailed(const CloneFailure& failure);
+    // The scan's next step after a silent or unopenable port; false once the exchange is
+    // back on the user's port and the user must be asked.
+    bool scanOn();
+    void askRetryOrCancel();
+    // The exchange got past the wake-up on its port: that port is the user's from now on.
+    void keepAnsweringPort();
     void onCompleted();
     // Every read is also kept in the backups folder (datafiles/read_backups.h).
     void saveBackup();
@@ -53,7 +66,12 @@ private:
     SerialLink& link_;
     std::function<void()> showReadImage_;
     CloneExchange exchange_;
-    const QString originalPort_;
+
+    enum class Scan { NotYet, Scanning, Returning, Done };
+    Scan scan_ = Scan::NotYet;
+    QString userPort_;     // the port the exchange started on
+    QStringList toScan_;   // ports the scan has still to try
+    QStringList triedPorts_;
 
     QLabel* percentLabel_ = nullptr;
     QProgressBar* progressBar_ = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/code_page.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 namespace k39 {
 
@@ -35,20 +36,21 @@ void showTuningWindow(MainWindow& window)
 {
     TuningDialog dialog(window.state(), window.dialogs(), &window);
     dialog.exec();
+    window.recordChange([] { return QCoreApplication::translate("k39::TuningDialog", "Tune"); });
 }
 
 void showMessageWindow(MainWindow& window)
 {
     AppState& state = window.state();
     const CodePage codePage = CodePage::ansi();
-    window.settingsPage()->storeSettings();
-    encodeCustomInfo(state.image, state.settings.customInfo, codePage);
+    window.storeEdits(); // the window shows the custom information typed so far
 
     MessageDialog dialog(state, &window, codePage);
     dialog.exec();
 
     state.settings.customInfo = decodeCustomInfo(state.image, codePage);
     window.settingsPage()->refreshSettings();
+    window.recordChange([] { return words::resource(words::ResourceId::EmbeddedMessage); });
 }
 
 } // namespace k39

@@ -149,7 +149,8 @@ void CsvCommands::importFile(const QString& path)
     // question about unsaved changes sees it.
     replaceChannelList(state.channels, list->channels);
     commitChangedRows(before, state.channels, state.image);
-    window_.channelGrid()->refreshChannels(); // one undo step
+    window_.recordChange([] { return tr("Import"); }); // one undo step
+    window_.channelGrid()->refreshChannels();
     if (summary.size() > 1 || !details.isEmpty())
         dialogs.tellWithDetails(&window_, QMessageBox::Information, kTitle,
                                 tr("%1 was imported.").arg(name) + QStringLiteral("\n\n") +

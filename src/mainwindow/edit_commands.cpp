@@ -1,5 +1,6 @@
 #include "edit_commands.h"
 
+#include "channel_grid_rules.h"
 #include "channel_grid_view.h"
 #include "edit_history.h"
 #include "main_window.h"
@@ -9,6 +10,7 @@
 #include "exchange/channel_paste.h"
 #include "model/app_state.h"
 #include "model/bands.h"
+#include "model/words.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -59,6 +61,7 @@ EditCommands::EditCommands(MainWindow& window, EditHistory& history)
     redo_->setEnabled(false);
     connect(history_.stack(), &QUndoStack::canUndoChanged, undo_, &QAction::setEnabled);
     connect(history_.stack(), &QUndoStack::canRedoChanged, redo_, &QAction::setEnabled);
+    connect(history_.stack(), &QUndoStack::indexChanged, this, &EditCommands::refreshUndoCaptions);
     menu_->addSeparator();
 
     // The channel commands act on the grid's selected channels, or the cursor's channel;
@@ -106,8 +109,7 @@ void EditCommands::placeMenu()
 void EditCommands::refreshCaptions()
 {
     menu_->setTitle(tr("Edit(&E)"));
-    undo_->setText(tr("Undo(&U)"));
-    redo_->setText(tr("Redo(&R)"));
+    refreshUndoCaptions();
     cut_->setText(tr("Cut(&T)"));
     copy_->setText(tr("Copy(&C)"));
     paste_->setText(tr("Paste(&P)"));
@@ -115,15 +117,26 @@ void EditCommands::refreshCaptions()
     selectAll_->setText(tr("Select All(&A)"));
 }
 
+void EditCommands::refreshUndoCaptions()
+{
+    // "Undo Squelch Level": the step the command would take, in the current language.
+    const QString undoName = history_.undoName();
+    const QString redoName = history_.redoName();
+    undo_->setText(undoName.isEmpty() ? tr("Undo(&U)") : tr("Undo %1(&U)").arg(undoName));
+    redo_->setText(redoName.isEmpty() ? tr("Redo(&R)") : tr("Redo %1(&R)").arg(redoName));
+}
+
 void EditCommands::undo()
 {
     window_.transferFocus();
+    window_.storeEdits(); // what is still being typed becomes a step first
     history_.stack()->undo();
 }
 
 void EditCommands::redo()
 {
     window_.transferFocus();
+    window_.storeEdits();
     history_.stack()->redo();
 }
 
@@ -132,7 +145,7 @@ void EditCommands::cut()
     window_.transferFocus();
     const QList<int> rows = grid_.chosenChannels();
     putOnClipboard(rows);
-    emptyChannels(rows);
+    emptyChannels(rows, [] { return tr("Cut"); });
 }
 
 void EditCommands::copy()
@@ -144,7 +157,38 @@ void EditCommands::copy()
 void EditCommands::deleteChannels()
 {
     window_.transferFocus();
-    emptyChannels(grid_.chosenChannels());
+    const QList<int> rows = grid_.selectedChannels();
+    if (!rows.isEmpty()) {
+        emptyChannels(rows, [] { return tr("Delete"); });
+        return;
+    }
+    // A single cell: that cell is cleared where the grid allows it; an empty channel or
+    // the tx tone of a receive-only channel has nothing to clear.
+    const QModelIndex cursor = grid_.currentIndex();
+    if (!cursor.isValid())
+        return;
+    const auto cleared = clearedCellText(cursor.column());
+    const auto empty = [&](int column) {
+        return cursor.siblingAtColumn(column).data(Qt::EditRole).toString().isEmpty();
+    };
+    if (!cleared || empty(gridRules::kRxFrequencyColumn) ||
+        (cursor.column() == gridRules::kTxToneColumn && empty(gridRules::kTxFrequencyColumn)))
+        return;
+    grid_.model()->setData(cursor, *cleared);
+}
+
+std::optional<QString> EditCommands::clearedCellText(int column)
+{
+    switch (column) {
+    case gridRules::kRxFrequencyColumn:
+    case gridRules::kTxFrequencyColumn:
+        return QString();
+    case gridRules::kRxToneColumn:
+    case gridRules::kTxToneColumn:
+        return words::off();
+    default:
+        return std::nullopt;
+    }
 }
 
 void EditCommands::putOnClipboard(const QList<int>& rows)
@@ -160,11 +204,12 @@ void EditCommands::putOnClipboard(const QList<int>& rows)
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void EditCommands::emptyChannels(const QList<int>& rows)
+void EditCommands::emptyChannels(const QList<int>& rows, const EditHistory::StepName& name)
 {
     for (int row : rows)
         setChannelValues(window_.state().channels, row, std::nullopt);
-    grid_.refreshChannels(); // one undo step
+    history_.recordChange(name); // one undo step
+    grid_.refreshChannels();
 }
 
 void EditCommands::paste()
@@ -180,7 +225,8 @@ void EditCommands::paste()
     AppState& state = window_.state();
     const ChannelPaste pasted = pasteChannels(copied, chosen.value(0, 1), state.channels,
                                               state.image, state.bandLimits);
-    grid_.refreshChannels(); // one undo step
+    history_.recordChange([] { return tr("Paste"); }); // one undo step
+    grid_.refreshChannels();
     if (!pasted.pastedRows.isEmpty())
         grid_.selectChannels(pasted.pastedRows.first(), pasted.pastedRows.last());
     reportPaste(pasted);

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "edit_history.h"
+
 #include <QList>
 #include <QObject>
+#include <QString>
+
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -10,7 +15,6 @@ namespace k39 {
 
 struct ChannelPaste;
 class ChannelGridView;
-class EditHistory;
 class MainWindow;
 
 // The Edit menu: undo and redo of the channel and band edits, and the channel rows
@@ -24,6 +28,10 @@ public:
 
     // Captions in the current language.
     void refreshCaptions();
+    // What Delete on a single cell of `column` writes into it: an empty tx frequency (a
+    // receive-only channel), an empty rx frequency (no channel), a tone Off. Nothing for
+    // the other cells, which cannot be empty.
+    static std::optional<QString> clearedCellText(int column);
 
 private:
     QAction* addAction(const char* objectName, void (EditCommands::*run)());
@@ -38,7 +46,9 @@ private:
     void selectAll();
 
     void putOnClipboard(const QList<int>& rows);
-    void emptyChannels(const QList<int>& rows);
+    void emptyChannels(const QList<int>& rows, const EditHistory::StepName& name);
+    // The Edit menu's Undo and Redo, named after the steps they would take.
+    void refreshUndoCaptions();
     // One message for rows that were not pasted or were changed on the way.
     void reportPaste(const ChannelPaste& pasted);
 

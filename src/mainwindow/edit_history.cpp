@@ -8,15 +8,15 @@
 namespace k39 {
 
 namespace {
-// Each step holds a few hundred bytes; this many is more than a session needs.
-constexpr int kUndoLimit = 500;
+// Each step holds two images (16 KB); this many is more than a session needs.
+constexpr int kUndoLimit = 200;
 } // namespace
 
 class EditHistory::Step : public QUndoCommand
 {
 public:
-    Step(EditHistory& history, EditSnapshot before, EditSnapshot after)
-        : history_(history), before_(before), after_(after)
+    Step(EditHistory& history, EditSnapshot before, EditSnapshot after, StepName name)
+        : history_(history), before_(before), after_(after), name_(std::move(name))
     {
     }
 
@@ -28,11 +28,13 @@ public:
             history_.restore(before_, after_);
         pushed_ = true;
     }
+    QString name() const { return name_ ? name_() : QString(); }
 
 private:
     EditHistory& history_;
     EditSnapshot before_;
     EditSnapshot after_;
+    StepName name_;
     bool pushed_ = false;
 };
 
@@ -47,7 +49,7 @@ EditHistory::EditHistory(AppState& state, QObject* parent)
 
 EditHistory::~EditHistory() = default;
 
-void EditHistory::recordChange()
+void EditHistory::recordChange(const StepName& name)
 {
     if (restoring_)
         return;
@@ -56,13 +58,29 @@ void EditHistory::recordChange()
         return;
     const EditSnapshot before = current_;
     current_ = now;
-    stack_->push(new Step(*this, before, now));
+    stack_->push(new Step(*this, before, now, name));
 }
 
 void EditHistory::reset()
 {
     stack_->clear();
     current_ = EditSnapshot::capture(state_);
+}
+
+QString EditHistory::nameAt(int index) const
+{
+    const auto* step = dynamic_cast<const Step*>(stack_->command(index));
+    return step ? step->name() : QString();
+}
+
+QString EditHistory::undoName() const
+{
+    return stack_->canUndo() ? nameAt(stack_->index() - 1) : QString();
+}
+
+QString EditHistory::redoName() const
+{
+    return stack_->canRedo() ? nameAt(stack_->index()) : QString();
 }
 
 void EditHistory::restore(const EditSnapshot& from, const EditSnapshot& to)

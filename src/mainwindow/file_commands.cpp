@@ -7,6 +7,8 @@
 #include "model/app_state.h"
 #include "model/words.h"
 
+#include <QCoreApplication>
+
 namespace k39 {
 
 namespace {
@@ -27,6 +29,8 @@ void FileCommands::newChannels()
     if (answer != QMessageBox::Ok)
         return;
     clearChannelRecords(window_.state().image);
+    window_.state().channels.refreshChannels(window_.state().image);
+    window_.recordChange([] { return QCoreApplication::translate("k39::MainMenus", "New"); });
     window_.refreshChannels();
 }
 
@@ -41,14 +45,23 @@ void FileCommands::open()
 
 bool FileCommands::offerToSave()
 {
-    if (!imageChanged(window_.state()))
-        return true;
+    window_.storeEdits();
+    return !imageChanged(window_.state()) || askToSave();
+}
+
+bool FileCommands::offerToSaveBeforeExit()
+{
+    return !window_.unsavedEdits() || askToSave();
+}
+
+bool FileCommands::askToSave()
+{
     const auto answer = window_.dialogs().ask(
         &window_, QMessageBox::Warning, QString(), words::resource(words::ResourceId::FileModified),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::Yes)
-        saveAs(); // the command goes on even when this save is cancelled
-    return answer == QMessageBox::Yes || answer == QMessageBox::No;
+        return save();
+    return answer == QMessageBox::No;
 }
 
 void FileCommands::openFile(const QString& path)
@@ -74,27 +87,23 @@ void FileCommands::openFile(const QString& path)
     window_.showLoadedImage([&state] { takeSnapshot(state); });
 }
 
-void FileCommands::save()
+bool FileCommands::save()
 {
-    // The snapshot is taken here, before the dialog: a cancelled save still counts as saved.
-    window_.commitEdits();
-    saveAs();
-}
-
-void FileCommands::saveAs()
-{
-    window_.transferFocus();
+    window_.storeEdits();
     AppState& state = window_.state();
     const QString path =
         window_.dialogs().saveFileName(&window_, QString(), kProposedName, kFilter);
     if (path.isEmpty())
-        return;
-    state.filePath = path;
+        return false;
     try {
         writeDataFile(state, path);
     } catch (const DataFileError& e) {
         window_.dialogs().tell(&window_, QMessageBox::Warning, e.title(), e.message());
+        return false;
     }
+    state.filePath = path;
+    takeSnapshot(state);
+    return true;
 }
 
 } // namespace k39

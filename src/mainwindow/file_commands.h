@@ -17,17 +17,22 @@ public:
     void newChannels();
     // Offers to save a changed image first, then loads the chosen data file.
     void open();
-    // The question of Open about a changed image (Yes saves first); false on Cancel.
+    // The question of Open about a changed image, asked after the grid and the panel are
+    // stored: Yes saves first. False when Open must stop: Cancel, or a save that was
+    // cancelled or failed (the edits would be lost).
     bool offerToSave();
+    // The same question before the window closes, asked only when something was edited
+    // since the last load or save (see hasUnsavedEdits).
+    bool offerToSaveBeforeExit();
     // Loads the data file at `path`; a file that cannot be read or is no data file is
     // reported and changes nothing.
     void openFile(const QString& path);
-    // Commits the grid and the panel (taking the snapshot), then asks where to save.
-    void save();
+    // Stores the grid and the panel, asks where to save and writes the file; the snapshot
+    // is taken once the file is written. False when nothing was written.
+    bool save();
 
 private:
-    // The save dialog, then the file. A cancelled dialog ends it quietly.
-    void saveAs();
+    bool askToSave();
 
     MainWindow& window_;
 };

@@ -62,6 +62,12 @@ void MainMenus::buildMenus()
     openAction_ = newAction("openAction", QT_TR_NOOP("Open(&O)"));
     saveAction_ = newAction("saveAction", QT_TR_NOOP("Save(&S)"));
     exitAction_ = newAction("exitAction", QT_TR_NOOP("Exit(&Q)"));
+    // The desktop's usual keys, reaching the window from any of its widgets.
+    newAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    openAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    for (QAction* action : {newAction_, openAction_, saveAction_})
+        action->setShortcutContext(Qt::WindowShortcut);
     file->addActions({newAction_, openAction_, saveAction_});
     file->addSeparator();
     file->addAction(exitAction_);
@@ -104,8 +110,10 @@ void MainMenus::buildMenus()
     connectCommand(aboutAction_, [this] { showAbout(); });
     // Carried out elsewhere: only the common first steps here, disabled until connected.
     connectCommand(readAction_, {});
-    connectCommand(writeAction_, [this] { window_.commitEdits(); });
-    connectCommand(advancedAction_, [this] { window_.commitEdits(); });
+    // The image leaves the grid and the panel; it still counts as unsaved, as only a
+    // written file is saved.
+    connectCommand(writeAction_, [this] { window_.storeEdits(); });
+    connectCommand(advancedAction_, [this] { window_.storeEdits(); });
     connectCommand(portAction_, {});
     for (QAction* action : {readAction_, writeAction_, advancedAction_, portAction_})
         action->setEnabled(false);
@@ -199,7 +207,7 @@ void MainMenus::refreshCaptions()
 
 void MainMenus::exit()
 {
-    // Closing stores the preferences; unsaved changes are dropped without a question.
+    // Closing asks about unsaved edits, then stores the preferences.
     window_.close();
 }
 

@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -60,6 +61,8 @@ void MainWindow::load()
     settingsPage_->refreshSettings();
     buildEditHistory();
     buildFileAdditions();
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::commitDataRequest, this, &MainWindow::commitSessionData);
     channelGrid_->setFocus();
     if (!textsLoaded)
         reportMissingTexts();
@@ -74,17 +77,36 @@ void MainWindow::buildFileAdditions()
 
 void MainWindow::buildEditHistory()
 {
-    // Every change of the channel table is a step: the grid's commits, and the redraws
-    // after New, a band change, a paste or an import.
+    // Every change of the image is a step: the grid's commits (named after their column),
+    // the settings, and what the commands record under their own names before they
+    // redraw the grid (New, a band change, a paste, an import, the tuning and message
+    // windows).
     history_ = new EditHistory(state_, this);
-    connect(channelGrid_->channelModel(), &QAbstractItemModel::dataChanged, history_,
-            &EditHistory::recordChange);
+    connect(channelGrid_->channelModel(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to) {
+                const bool oneChannel = from.row() == to.row();
+                const int column = from.column();
+                recordChange([this, oneChannel, column] {
+                    return oneChannel ? channelGrid_->model()
+                                            ->headerData(column, Qt::Horizontal)
+                                            .toString()
+                                      : tr("Channels");
+                });
+            });
+    connect(settingsPage_, &SettingsPage::edited, this, &MainWindow::recordChange);
     connect(history_, &EditHistory::restored, this, [this](bool bandChanged) {
         if (bandChanged)
             settingsPage_->refreshRange();
         channelGrid_->refreshChannels();
+        settingsPage_->refreshSettings();
     });
     editCommands_ = new EditCommands(*this, *history_);
+}
+
+void MainWindow::recordChange(const std::function<QString()>& name)
+{
+    if (history_)
+        history_->recordChange(name);
 }
 
 void MainWindow::buildChrome()
@@ -159,11 +181,29 @@ void MainWindow::transferFocus()
     channelGrid_->transferFocus();
 }
 
-void MainWindow::commitEdits()
+void MainWindow::storeEdits()
 {
     channelGrid_->commitOpenEditor();
     settingsPage_->storeSettings();
-    k39::commitEdits(state_);
+    recordChange(&SettingsPage::customInfoName);
+    storeWorkingCopies(state_);
+}
+
+void MainWindow::commitEdits()
+{
+    storeEdits();
+    takeSnapshot(state_);
+}
+
+bool MainWindow::unsavedEdits()
+{
+    storeEdits();
+    return hasUnsavedEdits(state_);
+}
+
+bool MainWindow::offerToSave()
+{
+    return menus_->files().offerToSaveBeforeExit();
 }
 
 void MainWindow::showLoadedImage(const std::function<void()>& beforeRefresh)
@@ -265,13 +305,30 @@ void MainWindow::dropEvent(QDropEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // Exit never asks: unsaved changes are dropped, only the preferences are kept.
+    // Unsaved edits are not dropped without the user's word: the question of Open.
+    if (!exitAnswered_ && !offerToSave()) {
+        event->ignore();
+        return;
+    }
     if (!storePreferences(state_, preferences_)) {
         dialogs_.tell(this, QMessageBox::Warning, tr("K39"),
                       tr("The band and the language could not be stored in %1.")
                           .arg(preferences_.location()));
     }
     event->accept();
+}
+
+void MainWindow::commitSessionData(QSessionManager& manager)
+{
+    if (!manager.allowsInteraction()) {
+        storeEdits(); // nothing can be asked; the window's close asks nothing more
+        return;
+    }
+    if (offerToSave())
+        exitAnswered_ = true; // the window's close at log-out does not ask again
+    else
+        manager.cancel();
+    manager.release();
 }
 
 void MainWindow::reportMissingTexts()

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QLabel;
+class QSessionManager;
 class QTabWidget;
 class QToolBar;
 
@@ -17,6 +18,7 @@ namespace k39 {
 class ChannelGridView;
 class CsvCommands;
 class EditCommands;
+class FileCommands;
 class EditHistory;
 class LanguageSwitch;
 class MainMenus;
@@ -46,8 +48,20 @@ public:
 
     // Every command runs this first: an open grid editor is committed into its cell.
     void transferFocus();
-    // The grid and the settings panel into the image, then the snapshot.
+    // An open grid editor, the grid and the settings panel into the image (the custom
+    // information typed so far becoming an undo step); the snapshot stays. Runs before
+    // every comparison with the snapshot and before the image leaves the program.
+    void storeEdits();
+    // storeEdits, then the snapshot.
     void commitEdits();
+    // After storeEdits: whether the image holds edits that were not saved (see
+    // hasUnsavedEdits).
+    bool unsavedEdits();
+    // The question of Open and Exit about unsaved edits; Yes saves first. False when the
+    // command must stop: Cancel, or a save that was cancelled or failed.
+    bool offerToSave();
+    // Records what changed since the last undo step as a step named `name`.
+    void recordChange(const std::function<QString()>& name);
     // After a whole image arrived (a file, the radio): adopt its band, then show the
     // grid and the panel from it. `beforeRefresh` runs once the band is known.
     void showLoadedImage(const std::function<void()>& beforeRefresh = {});
@@ -81,6 +95,8 @@ private:
     void refreshCaptions();
     // Tells the user once that the Chinese texts are missing.
     void reportMissingTexts();
+    // At log-out the desktop asks whether k39 may end: the question about unsaved edits.
+    void commitSessionData(QSessionManager& manager);
 
     AppState& state_;
     PreferenceStore& preferences_;
@@ -99,6 +115,7 @@ private:
     CsvCommands* csvCommands_ = nullptr;
     std::unique_ptr<NamedFiles> namedFiles_;
     bool missingTextsReported_ = false;
+    bool exitAnswered_ = false; // at log-out the question came before the close
 };
 
 } // namespace k39

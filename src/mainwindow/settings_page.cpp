@@ -98,12 +98,38 @@ QLabel* label(QWidget* parent, const QString& objectName)
     return text;
 }
 
+// A list takes the wheel only when it has the focus: a wheel turned over the page to
+// scroll it, or by accident, changes no setting and asks no band question.
+class WheelOnlyWithFocus : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Wheel) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && !widget->hasFocus()) {
+                event->ignore();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // A list the user chooses from; its entries are written by refreshCaptions.
 QComboBox* chooseOnlyList(QWidget* parent, const QString& objectName, int entries)
 {
     auto* list = new QComboBox(parent);
     list->setObjectName(objectName);
     list->setEditable(false);
+    list->setFocusPolicy(Qt::StrongFocus); // a click or Tab, not the wheel, gives it the focus
+    list->installEventFilter(new WheelOnlyWithFocus(list));
+    // About ten entries, with a scroll bar for the rest: styles that open the list as a
+    // menu over the whole screen (the time-out list has 40 entries) are told not to.
+    list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     list->setMaxVisibleItems(10);
     for (int i = 0; i < entries; ++i)
         list->addItem(QString());
@@ -162,8 +188,10 @@ void SettingsPage::addSetting(QWidget* frame, const char* key, int row, bool rig
         control.box = new QCheckBox(frame);
         control.box->setObjectName(name + QStringLiteral("Box"));
         place(control.box, kRightCheckBox, top);
-        connect(control.box, &QCheckBox::toggled, this,
-                [this, &binding](bool checked) { checkBoxChanged(binding, checked); });
+        connect(control.box, &QCheckBox::toggled, this, [this, &binding](bool checked) {
+            checkBoxChanged(binding, checked);
+            Q_EMIT edited([&binding] { return settingLabel(binding); });
+        });
     } else {
         control.label = label(frame, name + QStringLiteral("Label"));
         control.list = chooseOnlyList(frame, name + QStringLiteral("List"), binding.entryCount);
@@ -171,8 +199,10 @@ void SettingsPage::addSetting(QWidget* frame, const char* key, int row, bool rig
         place(control.label, rightColumn ? kRightLabel : kLeftLabel, top);
         control.label->setFixedHeight(control.list->height());
         control.label->setBuddy(control.list);
-        connect(control.list, &QComboBox::currentIndexChanged, this,
-                [this, &binding](int entry) { state_.settings.*binding.entry = entry; });
+        connect(control.list, &QComboBox::currentIndexChanged, this, [this, &binding](int entry) {
+            state_.settings.*binding.entry = entry;
+            Q_EMIT edited([&binding] { return settingLabel(binding); });
+        });
     }
     settings_.push_back(control);
 }
@@ -192,6 +222,9 @@ QGroupBox* SettingsPage::buildCustomInfoFrame()
     customInfoLabel_->setBuddy(customInfo_);
     connect(customInfo_, &QLineEdit::textChanged, this,
             [this](const QString& text) { state_.settings.customInfo = text; });
+    // Typing is one step, taken when the box is left (or a command stores the settings).
+    connect(customInfo_, &QLineEdit::editingFinished, this,
+            [this] { Q_EMIT edited(&SettingsPage::customInfoName); });
 
     // The serial number has no place in the radio's memory: shown, empty and disabled.
     serialNumberLabel_ = label(customInfoFrame_, QStringLiteral("serialNumberLabel"));
@@ -251,6 +284,11 @@ void SettingsPage::storeSettings()
     state_.settings.customInfo = customInfo_->text();
 }
 
+QString SettingsPage::customInfoName()
+{
+    return customInfoLabel();
+}
+
 void SettingsPage::chooseBand(int index)
 {
     const bool cleared = changeBand(state_, index, [this] {
@@ -259,8 +297,10 @@ void SettingsPage::chooseBand(int index)
                             QMessageBox::Cancel) == QMessageBox::Ok;
     });
     refreshRange(); // back on the confirmed band after Cancel
-    if (cleared)
+    if (cleared) {
+        Q_EMIT edited([] { return tr("Range"); });
         Q_EMIT channelsCleared();
+    }
 }
 
 void SettingsPage::checkBoxChanged(const SettingBinding& binding, bool checked)

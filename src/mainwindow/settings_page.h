@@ -1,5 +1,7 @@
 #pragma once
 
+#include "edit_history.h"
+
 #include <QWidget>
 
 #include <vector>
@@ -33,12 +35,17 @@ public:
     void refreshRange();
     // Flushes an edit in progress (the custom information) into state.settings.
     void storeSettings();
+    // The name of a change of the custom information.
+    static QString customInfoName();
     // Captions and list entries in the installed language; every list keeps its entry.
     void refreshCaptions();
 
 Q_SIGNALS:
     // A confirmed band change emptied the channel records; the grid must be redrawn.
     void channelsCleared();
+    // The user changed a setting (a list, a check box, the custom information once its
+    // box is left); `name` names the change for the Edit menu.
+    void edited(const k39::EditHistory::StepName& name);
 
 protected:
     void changeEvent(QEvent* event) override;

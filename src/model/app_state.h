@@ -46,9 +46,16 @@ void buildDefaultImage(AppState& state);
 void takeSnapshot(AppState& state);
 bool imageChanged(const AppState& state);
 
-// Writes the channel table and the settings into the image, then takes the snapshot.
+// Writes the channel table and the settings into the image; the snapshot stays as it is,
+// so the image still counts as changed until it is written somewhere.
 // An open grid editor must have been committed into the table by the caller first.
+void storeWorkingCopies(AppState& state);
+// storeWorkingCopies, then the snapshot.
 void commitEdits(AppState& state);
+// Whether the (stored) image holds something the last load or save did not, apart from
+// the band limits the program itself writes for the current band: right after start-up
+// or a load nothing counts as unsaved.
+bool hasUnsavedEdits(const AppState& state);
 
 // The product title in the current language (custom-names entry 2 or 3).
 QString appTitle(const AppState& state);

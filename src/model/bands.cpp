@@ -82,17 +82,6 @@ TypedValue leadingNumber(const QString& text)
     return value;
 }
 
-// A text with a comma is read by the system's locale, where the comma may or may not be
-// the decimal separator.
-std::optional<TypedValue> localeNumber(const QString& text)
-{
-    bool ok = false;
-    const double mhz = QLocale().toDouble(text, &ok);
-    if (!ok || !std::isfinite(mhz))
-        return std::nullopt;
-    return leadingNumber(QString::number(mhz, 'f', 9));
-}
-
 qint64 limitUnits(int limitMHz)
 {
     return qint64(limitMHz) * kUnitsPerMHz;
@@ -191,11 +180,7 @@ void adoptImageBand(AppState& state, const std::function<void()>& beforeRefresh)
 
 QString normalizeFrequency(const QString& text, const BandLimits& band)
 {
-    const std::optional<TypedValue> value = text.contains(QLatin1Char(','))
-                                                ? localeNumber(text)
-                                                : std::optional<TypedValue>(leadingNumber(text));
-    if (!value)
-        return frequencyText(limitUnits(band.lowerMHz));
+    const std::optional<TypedValue> value = leadingNumber(withDecimalPoint(text));
     if (value->above(band.upperMHz))
         return frequencyText(limitUnits(band.upperMHz));
     if (value->below(band.lowerMHz))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QLocale>
 #include <QString>
 #include <QtGlobal>
 
@@ -23,6 +24,16 @@ inline int digitRunEnd(const QString& text, int from)
     while (end < text.size() && isAsciiDigit(text.at(end)))
         ++end;
     return end;
+}
+
+// A number as the user typed it, with "." as its decimal separator: "." and "," (the
+// separator of a locale with a decimal comma, and what such users type anywhere) both
+// stand for it, as does the system's own separator. No typed value has digit groups.
+inline QString withDecimalPoint(QString typed)
+{
+    typed.replace(QLocale().decimalPoint(), QStringLiteral("."));
+    typed.replace(QLatin1Char(','), QLatin1Char('.'));
+    return typed;
 }
 
 // Two decimal digits (0..99) in one byte, the high digit in the high nibble.

@@ -156,7 +156,11 @@ void storeSettings(const FunctionSettings& settings, RadioImage& image)
             break;
         }
     }
-    encodeCustomInfo(image, settings.customInfo, CodePage::ansi());
+    // The box shows only whole characters: bytes the user did not edit (a lone lead byte,
+    // bytes after the end mark) are kept as they are.
+    const CodePage codePage = CodePage::ansi();
+    if (settings.customInfo != decodeCustomInfo(image, codePage))
+        encodeCustomInfo(image, settings.customInfo, codePage);
 }
 
 void setCompander(FunctionSettings& settings, bool checked)

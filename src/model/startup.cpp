@@ -30,8 +30,15 @@ bool startUp(AppState& state, PreferenceStore& preferences, LanguageSwitch& lang
 {
     // The stored band is read but not used: the band always comes from the image.
     (void)preferences.value(kModelValue);
+    return startUp(state, languageFromText(preferences.value(kLanguageRead)), language,
+                   programDir);
+}
+
+bool startUp(AppState& state, UiLanguage uiLanguage, LanguageSwitch& language,
+             const QString& programDir)
+{
     state.bandIndex = 0;
-    state.language = languageFromText(preferences.value(kLanguageRead));
+    state.language = uiLanguage;
     const bool textsLoaded = language.apply(state.language);
     state.comPort = initialPortName();
     state.toneList = buildToneList();

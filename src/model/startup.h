@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace k39 {
 
 struct AppState;
+using UiLanguage = quint8;
 class PreferenceStore;
 class LanguageSwitch;
 
@@ -13,6 +15,9 @@ class LanguageSwitch;
 // The main window lays itself out around these steps. Returns false when the texts of
 // the stored language could not be loaded (the program then shows its English texts).
 bool startUp(AppState& state, PreferenceStore& preferences, LanguageSwitch& language,
+             const QString& programDir);
+// The same start-up in a language given by the caller: no preferences are read.
+bool startUp(AppState& state, UiLanguage uiLanguage, LanguageSwitch& language,
              const QString& programDir);
 
 // What closing the main window stores: the band index and the language. Returns false

@@ -91,7 +91,7 @@ bool encodeDcs(const QString& text, quint8& low, quint8& high)
 bool encodeCtcss(const QString& text, quint8& low, quint8& high)
 {
     bool ok = false;
-    const double hz = QLocale().toDouble(text, &ok);
+    const double hz = QLocale::c().toDouble(withDecimalPoint(text), &ok);
     if (!ok || !std::isfinite(hz))
         return false;
     const double tenths = std::round(hz * 10.0);
@@ -104,26 +104,24 @@ bool encodeCtcss(const QString& text, quint8& low, quint8& high)
 int tonePosition(Side side) { return side == Side::Rx ? layout::kRxTone : layout::kTxTone; }
 
 // The leading decimal number of a DCS text after its "D", rounded half up (0 if none).
-double leadingNumber(const QString& text)
+double leadingNumber(const QString& typed)
 {
-    const QString point = QLocale().decimalPoint();
+    const QString text = withDecimalPoint(typed);
     int end = digitRunEnd(text, 0);
-    if (end < text.size() && (text.at(end) == QLatin1Char('.') || QString(text.at(end)) == point)) {
+    if (end < text.size() && text.at(end) == QLatin1Char('.')) {
         const int fractionEnd = digitRunEnd(text, end + 1);
         if (fractionEnd > end + 1)
             end = fractionEnd;
     }
     if (end == 0)
         return 0.0;
-    QString number = text.left(end);
-    number.replace(point, QStringLiteral("."));
-    return number.toDouble();
+    return text.left(end).toDouble();
 }
 
 QString normalizeCtcss(const QString& typed)
 {
     bool ok = false;
-    const double hz = QLocale().toDouble(typed, &ok);
+    const double hz = QLocale::c().toDouble(withDecimalPoint(typed), &ok);
     if (!ok)
         return words::off(); // starts like a number but is not one
     double tenths = std::round(hz * 10.0);

@@ -33,10 +33,10 @@ std::variant<QString, PortNameError> comPortName(const QString& text)
     return QStringLiteral("COM%1").arg(number);
 }
 
-std::variant<QString, PortNameError> devicePath(const QString& text)
+std::variant<QString, PortNameError> devicePath(const QString& text, MissingDevice missingDevice)
 {
     const QString path = text.startsWith(QLatin1Char('/')) ? text : QStringLiteral("/dev/") + text;
-    if (!QFileInfo::exists(path)) {
+    if (missingDevice == MissingDevice::Refused && !QFileInfo::exists(path)) {
         return PortNameError{
             tr(QT_TRANSLATE_NOOP("k39::PortNames", "There is no device %1.")).arg(path)};
     }
@@ -65,12 +65,18 @@ QStringList serialPortNames()
     return names;
 }
 
-std::variant<QString, PortNameError> portNameFromText(const QString& text)
+std::variant<QString, PortNameError> portNameFromText(const QString& text,
+                                                     MissingDevice missingDevice)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return PortNameError{tr(QT_TRANSLATE_NOOP("k39::PortNames", "No serial port is given."))};
-    return portsAreComNumbers() ? comPortName(trimmed) : devicePath(trimmed);
+    return portsAreComNumbers() ? comPortName(trimmed) : devicePath(trimmed, missingDevice);
+}
+
+bool portDeviceMissing(const QString& portName)
+{
+    return !portsAreComNumbers() && !portName.isEmpty() && !QFileInfo::exists(portName);
 }
 
 bool portsAreComNumbers()
@@ -80,6 +86,26 @@ bool portsAreComNumbers()
 #else
     return false;
 #endif
+}
+
+bool mayBeProgrammingCable(const QString& portName)
+{
+    if (portsAreComNumbers())
+        return true;
+    static const QRegularExpression cable(
+        QStringLiteral("^(ttyUSB|ttyACM|cu\\.usbserial|cu\\.usbmodem|tty\\.usbserial|"
+                       "tty\\.usbmodem)"));
+    return cable.match(QFileInfo(portName).fileName()).hasMatch();
+}
+
+QStringList scanCandidates(const QString& triedPort, const QStringList& systemPorts)
+{
+    QStringList candidates;
+    for (const QString& port : systemPorts) {
+        if (port != triedPort && mayBeProgrammingCable(port))
+            candidates.append(port);
+    }
+    return candidates;
 }
 
 std::optional<QString> portForExchange(const QString& chosenPort, const QStringList& systemPorts)

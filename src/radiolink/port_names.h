@@ -26,13 +26,31 @@ QStringList serialPortNames();
 struct PortNameError {
     QString message;
 };
-std::variant<QString, PortNameError> portNameFromText(const QString& text);
+// A device that is not there yet is refused too, unless `missingDevice` is Accepted (the
+// command line: cables are plugged in after the program starts).
+enum class MissingDevice { Refused, Accepted };
+std::variant<QString, PortNameError> portNameFromText(
+    const QString& text, MissingDevice missingDevice = MissingDevice::Refused);
+
+// True for a device path that does not exist (an unplugged cable); never on Windows,
+// where the port's open says so.
+bool portDeviceMissing(const QString& portName);
 
 // True where ports are named "COM" plus a number (Windows).
 bool portsAreComNumbers();
 
+// Whether a port the system lists can be a programming cable: on Windows every COM port;
+// elsewhere a USB serial device (ttyUSB*, ttyACM*, and the usbserial and usbmodem devices
+// of macOS), not the machine's own serial ports such as /dev/ttyS0.
+bool mayBeProgrammingCable(const QString& portName);
+
+// The ports the automatic scan tries after `triedPort` stayed silent, in the system's
+// order: those that can be a programming cable, without the port already tried.
+QStringList scanCandidates(const QString& triedPort, const QStringList& systemPorts);
+
 // The port an exchange opens: the chosen one, or with none chosen the first port the
-// system lists; nothing when there is neither.
+// system lists; nothing when there is neither. Callers pass the scan candidates as the
+// system's ports, so that a port nobody chose is a cable's.
 std::optional<QString> portForExchange(const QString& chosenPort, const QStringList& systemPorts);
 
 // The port k39 starts with: COM1 on Windows; elsewhere none, which means the first port

@@ -229,3 +229,23 @@ TEST_F(CliTest, TableInChineseUsesChineseWords)
     }
     EXPECT_FALSE(en.out.contains(QStringLiteral("信道")));
 }
+
+// A command touches no file it does not need: no preferences, no temporary store, so it
+// runs where no temporary directory can be made.
+TEST_F(CliTest, ShowNeedsNoFileOfItsOwn)
+{
+    const QString file = fileWithAChannel();
+    QTemporaryDir scratch;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+        env.insert(QLatin1String(variable), scratch.path());
+    env.insert(QStringLiteral("TMPDIR"), scratch.filePath(QStringLiteral("missing")));
+    const CliRun show = runCli({QStringLiteral("show"), file, QStringLiteral("--lang"),
+                                QStringLiteral("en")},
+                               env);
+    EXPECT_EQ(show.exitCode, 0) << show.err.toStdString();
+    EXPECT_TRUE(QDir(scratch.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        << QDir(scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+               .join(' ')
+               .toStdString();
+}

@@ -111,6 +111,28 @@ TEST(FunctionSettings, BytesOutsideTheSettingsSurviveALoadStoreCycle)
     }
 }
 
+// The custom-information box shows whole characters only; a load and a store without an
+// edit keep every byte of 0x0300..0x030F, and an edit is stored as typed.
+TEST(FunctionSettings, UntouchedCustomInformationKeepsItsBytes)
+{
+    RadioImage image = factoryImage();
+    const quint8 odd[] = {0xFE, 0x20, 0x41, 0xA1, 0xFF, 0x55};
+    for (int i = 0; i < 6; ++i)
+        image.set(layout::kCustomInfo + i, odd[i]);
+    const RadioImage before = image;
+    FunctionSettings settings;
+    loadSettings(settings, image);
+    storeSettings(settings, image);
+    for (int a = layout::kCustomInfo; a < layout::kCustomInfo + layout::kCustomInfoSize; ++a)
+        EXPECT_EQ(image.at(a), before.at(a)) << "address " << a;
+
+    settings.customInfo = QStringLiteral("AB");
+    storeSettings(settings, image);
+    EXPECT_EQ(image.at(layout::kCustomInfo), 'A');
+    EXPECT_EQ(image.at(layout::kCustomInfo + 1), 'B');
+    EXPECT_EQ(image.at(layout::kCustomInfo + 2), 0xFF);
+}
+
 // One byte in the image -> the entry the panel selects -> the byte stored back.
 struct ListCase {
     const char* key;

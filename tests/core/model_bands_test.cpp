@@ -323,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(Typed, FrequencyNormalizing, ::testing::Values(
     TypedFrequencyCase{0, "", "400.00000"},
     TypedFrequencyCase{0, ".", "400.00000"},
     TypedFrequencyCase{0, "abc", "400.00000"},
-    TypedFrequencyCase{0, "446,25", "400.00000"},       // the C locale has no decimal comma
+    TypedFrequencyCase{0, "446,25", "446.25000"},       // a typed comma is a decimal comma
     TypedFrequencyCase{5, "615.5", "615.50000"},
     TypedFrequencyCase{5, "599", "600.00000"},
     TypedFrequencyCase{5, "620.1", "620.00000"},

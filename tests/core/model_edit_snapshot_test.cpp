@@ -25,6 +25,9 @@ protected:
         state.channels.commitChannels(state.image);
         state.image.set(layout::channelRecord(1) + layout::kByte14, 0x5A);
         state.channels.refreshChannels(state.image);
+        // The panel as start-up loads it, stored once as any commit stores it.
+        loadSettings(state.settings, state.image);
+        storeSettings(state.settings, state.image);
     }
 
     void type(int channel, const QString& rx)
@@ -79,6 +82,8 @@ TEST_F(EditSnapshots, CaptureDoesNotTouchTheImageAndIgnoresTheLanguage)
     EXPECT_EQ(state.channels.cell(3, ChannelTable::ScanAdd), QStringLiteral("有"));
 }
 
+// A change made after the band change and not undone (in the history it is its own,
+// later step) stays: an undo puts back only what its step changed.
 TEST_F(EditSnapshots, UndoOfABandChangeRestoresBandChannelsAndLimitsOnly)
 {
     const RadioImage image = state.image;
@@ -87,10 +92,11 @@ TEST_F(EditSnapshots, UndoOfABandChangeRestoresBandChannelsAndLimitsOnly)
     const EditSnapshot after = EditSnapshot::capture(state);
     EXPECT_FALSE(after.sameBand(before));
     state.image.set(0x0134, 0x07); // a setting changed after the band: it stays
-    state.bandLimits.lowerMHz = 420; // and so do limits set in the advanced window
+    loadSettings(state.settings, state.image);
+    state.bandLimits.lowerMHz = 420; // limits set in the advanced window
     writeBandLimitBytes(state.image, state.bandLimits.lowerMHz, state.bandLimits.upperMHz);
     const EditSnapshot edited = EditSnapshot::capture(state);
-    EXPECT_EQ(edited, after);
+    EXPECT_NE(edited, after); // every change of the image is seen
 
     EditSnapshot::apply(state, after, before);
     EXPECT_EQ(state.bandIndex, 0);

@@ -46,3 +46,30 @@ TEST_F(DecimalComma, FrequenciesUseTheComma)
     EXPECT_EQ(image.at(layout::channelRecord(1) + 1), 0x50);
     EXPECT_EQ(decodeFrequency(image, Side::Rx, 1), QStringLiteral("446,25000"));
 }
+
+// What is typed takes "." as well as the locale's comma: a tone typed as 88.5 is 88.5 Hz,
+// not Off, and a frequency typed with a point is that frequency.
+TEST_F(DecimalComma, TypedPointsAreTakenToo)
+{
+    EXPECT_EQ(normalizeToneText(QStringLiteral("88.5")), QStringLiteral("88,5"));
+    quint8 low = 0;
+    quint8 high = 0;
+    encodeToneCode(QStringLiteral("88.5"), low, high);
+    EXPECT_EQ(low, 0x75);
+    EXPECT_EQ(high, 0x03);
+    EXPECT_EQ(normalizeFrequency(QStringLiteral("446.25"), band_), QStringLiteral("446,25000"));
+}
+
+// And where the locale's separator is the point, a typed comma is a decimal comma too.
+TEST(DecimalPoint, TypedCommasAreTakenToo)
+{
+    LocaleGuard locale{QLocale::c()};
+    const BandLimits band{400, 500};
+    EXPECT_EQ(normalizeFrequency(QStringLiteral("446,25"), band), QStringLiteral("446.25000"));
+    EXPECT_EQ(normalizeToneText(QStringLiteral("88,5")), QStringLiteral("88.5"));
+    quint8 low = 0;
+    quint8 high = 0;
+    encodeToneCode(QStringLiteral("88,5"), low, high);
+    EXPECT_EQ(low, 0x75);
+    EXPECT_EQ(high, 0x03);
+}

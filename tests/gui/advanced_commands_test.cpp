@@ -26,7 +26,8 @@ private Q_SLOTS:
         QVERIFY(writeTestSoftNames(programDir_->path()));
     }
 
-    // The panel reaches the image and the snapshot is retaken before the window shows.
+    // The panel reaches the image before the window shows; the image still counts as
+    // unsaved (only a written file is saved).
     void advancedOpensTheTuningWindowOverCommittedEdits()
     {
         StartedWindow started(prefsPath(), programDir_->path());
@@ -35,12 +36,14 @@ private Q_SLOTS:
         started.state.settings.squelch = 5;
         QVERIFY(imageChanged(started.state));
 
-        bool changedWhileOpen = true;
+        bool changedWhileOpen = false;
+        quint8 squelchWhileOpen = 0;
         QWidget* parent = nullptr;
         onNextModal([&](QWidget* modal) {
             auto* tuning = qobject_cast<TuningDialog*>(modal);
             if (tuning) {
                 changedWhileOpen = imageChanged(started.state);
+                squelchWhileOpen = started.state.image.at(0x0134);
                 parent = tuning->parentWidget();
                 tuning->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
             }
@@ -48,7 +51,8 @@ private Q_SLOTS:
         });
         advanced->trigger();
         QCOMPARE(parent, &started.window);
-        QVERIFY(!changedWhileOpen);
+        QVERIFY(changedWhileOpen);
+        QCOMPARE(squelchWhileOpen, quint8(5));
         FunctionSettings stored;
         loadSettings(stored, started.state.image);
         QCOMPARE(stored.squelch, 5);

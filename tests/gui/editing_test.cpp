@@ -1,4 +1,5 @@
 #include "grid_window.h"
+#include "modal_step.h"
 #include "started_window.h"
 
 #include "mainwindow/channel_grid_view.h"
@@ -94,7 +95,8 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // Narrow
         w.type(QStringLiteral("\r"));
         w.window.switchLanguage(kChinese);
-        QCOMPARE(w.action("undoAction")->text(), QStringLiteral("撤销(&U)"));
+        // The step is named after its column, in the new language too.
+        QCOMPARE(w.action("undoAction")->text(), QStringLiteral("撤销宽\\窄带(&U)"));
         QCOMPARE(w.cell(1, 7), QStringLiteral("窄带"));
         w.action("undoAction")->trigger();
         QCOMPARE(w.cell(1, 7), QStringLiteral("宽带"));
@@ -156,6 +158,95 @@ private Q_SLOTS:
         QCOMPARE(bands->currentIndex(), 1);
         QCOMPARE(w.row(3), QStringList(9, QString()));
         QCOMPARE(w.dialogs.shown.size(), 1); // undo and redo ask nothing
+    }
+
+    // Delete on a single cell clears that cell where the grid allows it; the others stay.
+    void deleteOnACell_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("after");
+        const QStringList full{"446.25000", "88.5", "447.00000", "D023N", "Hight",
+                               "Off",       "Wide", "Yes",       "0"};
+        QStringList receiveOnly = full;
+        receiveOnly[2] = receiveOnly[3] = QString();
+        QStringList rxToneOff = full;
+        rxToneOff[1] = QStringLiteral("Off");
+        QStringList txToneOff = full;
+        txToneOff[3] = QStringLiteral("Off");
+        QTest::newRow("rx frequency: no channel") << 1 << QStringList(9, QString());
+        QTest::newRow("rx tone: Off") << 2 << rxToneOff;
+        QTest::newRow("tx frequency: receive only") << 3 << receiveOnly;
+        QTest::newRow("tx tone: Off") << 4 << txToneOff;
+        QTest::newRow("power: stays") << 5 << full;
+        QTest::newRow("scrambler: stays") << 9 << full;
+    }
+
+    void deleteOnACell()
+    {
+        QFETCH(int, column);
+        QFETCH(QStringList, after);
+        GridWindow w(prefsPath(), programDir());
+        QVERIFY(w.showActive());
+        w.fill(1, QStringLiteral("446.25"));
+        w.state.channels.setChannelTx(1, QStringLiteral("447"), w.state.bandLimits);
+        w.state.channels.setCell(1, 2, QStringLiteral("88.5"));
+        w.state.channels.setCell(1, 4, QStringLiteral("D023N"));
+        w.grid()->refreshChannels();
+        const QStringList before = w.row(1);
+        w.moveTo(1, column);
+        w.key(QKeySequence::Delete);
+        QCOMPARE(w.row(1), after);
+        if (after != before) {
+            w.key(QKeySequence::Undo);
+            QCOMPARE(w.row(1), before);
+        }
+    }
+
+    // Every change of the image is one named step, so Ctrl+Z takes back the latest one
+    // whatever page or window it came from: a setting, the tuning window, then channels.
+    void undoCoversSettingsAndTheTuningWindow()
+    {
+        StartedWindow started(prefsPath(), programDir());
+        MainWindow& window = started.window;
+        window.switchLanguage(kEnglish);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* undo = window.findChild<QAction*>(QStringLiteral("undoAction"));
+        auto* pages = window.findChild<QTabWidget*>(QStringLiteral("pages"));
+
+        started.state.channels.setChannelRx(1, QStringLiteral("446.25"), started.state.bandLimits);
+        window.channelGrid()->refreshChannels();
+        pages->setCurrentIndex(1);
+        auto* squelch = window.findChild<QComboBox*>(QStringLiteral("squelchList"));
+        squelch->setFocus();
+        const int squelchBefore = started.state.settings.squelch;
+        QTest::keyClick(squelch, Qt::Key_Down);
+        QCOMPARE(started.state.settings.squelch, squelchBefore + 1);
+        QCOMPARE(undo->text(), QStringLiteral("Undo Squelch Level(&U)"));
+
+        const quint8 sqBefore = started.state.image.at(layout::kTuningSq);
+        onNextModal([&](QWidget* tuning) {
+            started.state.image.set(layout::kTuningSq, 0x30); // what the window stores
+            tuning->close();
+        });
+        window.findChild<QAction*>(QStringLiteral("advancedAction"))->trigger();
+        QCOMPARE(undo->text(), QStringLiteral("Undo Tune(&U)"));
+
+        window.findChild<QAction*>(QStringLiteral("undoAction"))->trigger();
+        QCOMPARE(started.state.image.at(layout::kTuningSq), sqBefore);
+        QCOMPARE(started.state.settings.squelch, squelchBefore + 1); // older steps stay
+        QCOMPARE(started.state.channels.cell(1, 1), QStringLiteral("446.25000"));
+        undo->trigger();
+        QCOMPARE(started.state.settings.squelch, squelchBefore);
+        QCOMPARE(squelch->currentIndex(), squelchBefore);
+        QCOMPARE(started.state.channels.cell(1, 1), QStringLiteral("446.25000"));
+        QCOMPARE(undo->text(), QStringLiteral("Undo Channels(&U)"));
+        undo->trigger();
+        QCOMPARE(started.state.channels.cell(1, 1), QString());
+        QVERIFY(!undo->isEnabled());
+        window.findChild<QAction*>(QStringLiteral("redoAction"))->trigger();
+        QCOMPARE(started.state.channels.cell(1, 1), QStringLiteral("446.25000"));
     }
 
     void editMenuFollowsTheFileMenu()
@@ -294,8 +385,8 @@ private Q_SLOTS:
         for (int channel = 1; channel <= 4; ++channel)
             w.fill(channel, QStringLiteral("44%1").arg(channel));
         const QStringList channel3 = w.row(3);
-        w.moveTo(2, 5);
-        w.key(QKeySequence::Delete); // no rows selected: the cursor's channel
+        w.moveTo(2, 1);
+        w.key(QKeySequence::Delete); // no rows selected: the cursor's rx frequency, the channel
         QCOMPARE(w.row(2), QStringList(9, QString()));
         w.click(3, 0);
         w.click(4, 0, Qt::ShiftModifier);

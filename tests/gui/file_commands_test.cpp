@@ -139,23 +139,113 @@ private Q_SLOTS:
         QCOMPARE(started_->state.filePath, saved); // Open does not change it
     }
 
-    void saveCancelledStillTakesTheSnapshot()
+    // Only a written file counts as saved: a cancelled save leaves the edit unsaved, and
+    // Open asks about it.
+    void cancelledSaveLeavesTheEditsUnsaved()
     {
-        started_->state.image.set(0x0020, 0x12);
+        started_->state.image.set(layout::kTuningSq, 0x12);
         command("saveAction")->trigger();
-        QVERIFY(!imageChanged(started_->state));
+        QVERIFY(imageChanged(started_->state));
         QCOMPARE(started_->state.filePath, "Untitled"); // nothing chosen
+        started_->dialogs.answers = {QMessageBox::Cancel};
+        command("openAction")->trigger();
+        QCOMPARE(started_->dialogs.shown.size(), 1);
+        QCOMPARE(started_->dialogs.shown.first().text, "File has been modified, save it now?");
     }
 
-    void openAnsweredYesWithTheSaveCancelledStillOpens()
+    // Yes, then a cancelled save: Open stops rather than drop the edits.
+    void openAnsweredYesWithTheSaveCancelledKeepsTheEdits()
     {
+        started_->state.image.set(layout::kTuningSq, 0x12);
+        started_->window.storeEdits();
+        const RadioImage edited = started_->state.image;
         started_->dialogs.answers = {QMessageBox::Yes};
         started_->dialogs.fileNames = {QString(), fileToOpen()};
         command("openAction")->trigger();
-        QCOMPARE(started_->dialogs.fileDialogs.size(), 2);
+        QCOMPARE(started_->dialogs.fileDialogs.size(), 1);
         QVERIFY(started_->dialogs.fileDialogs[0].saving);
-        QVERIFY(!started_->dialogs.fileDialogs[1].saving);
-        checkOpened();
+        QVERIFY(started_->state.image == edited);
+    }
+
+    // Channels typed into the grid are edits before anything commits them: (a) typed, then
+    // Open answered Yes: the saved file holds them; (b) saved, typed again, then Open: the
+    // question comes, and No drops them only then.
+    void typedChannelsCountAsEdits()
+    {
+        MainWindow& window = started_->window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        typeChannel(1, "446.25");
+        typeChannel(2, "446.5");
+        const QString saved = filesDir_->filePath("typed.tw");
+        started_->dialogs.answers = {QMessageBox::Yes};
+        started_->dialogs.fileNames = {saved, QString()};
+        command("openAction")->trigger();
+        QCOMPARE(started_->dialogs.shown.size(), 1);
+        const RadioImage file = decodeDataFile(readAll(saved));
+        QCOMPARE(file.at(layout::channelRecord(1) + 2), quint8(0x62));
+        QCOMPARE(file.at(layout::channelRecord(2) + 2), quint8(0x65));
+        QVERIFY(!imageChanged(started_->state));
+
+        typeChannel(3, "447");
+        started_->dialogs.answers = {QMessageBox::Cancel};
+        command("openAction")->trigger();
+        QCOMPARE(started_->dialogs.shown.size(), 2);
+        QCOMPARE(started_->dialogs.shown.last().text, "File has been modified, save it now?");
+        QCOMPARE(started_->state.channels.cell(3, 1), "447.00000");
+    }
+
+    // Closing the window with unsaved edits asks the question of Open: Cancel stays, Yes
+    // saves and closes, No closes; without edits nothing is asked.
+    void exitAsksAboutUnsavedEdits()
+    {
+        MainWindow& window = started_->window;
+        QVERIFY(showActive());
+        QVERIFY(window.close()); // nothing edited since start-up
+        QVERIFY(started_->dialogs.shown.isEmpty());
+
+        QVERIFY(showActive());
+        typeChannelWithoutEnter(4, "440");
+        started_->dialogs.answers = {QMessageBox::Cancel};
+        command("exitAction")->trigger();
+        QCOMPARE(started_->dialogs.shown.size(), 1);
+        QCOMPARE(started_->dialogs.shown.first().text, "File has been modified, save it now?");
+        QCOMPARE(started_->dialogs.shown.first().buttons,
+                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QVERIFY(window.isVisible());
+
+        const QString saved = filesDir_->filePath("at-exit.tw");
+        started_->dialogs.answers = {QMessageBox::Yes};
+        started_->dialogs.fileNames = {QString()}; // a cancelled save: the window stays
+        QVERIFY(!window.close());
+        QVERIFY(window.isVisible());
+        started_->dialogs.answers = {QMessageBox::Yes};
+        started_->dialogs.fileNames = {saved};
+        QVERIFY(window.close());
+        QCOMPARE(decodeDataFile(readAll(saved)).at(layout::channelRecord(4) + 3), quint8(0x44));
+
+        QVERIFY(showActive());
+        typeChannel(5, "441");
+        started_->dialogs.answers = {QMessageBox::No};
+        QVERIFY(window.close());
+        QCOMPARE(started_->dialogs.shown.size(), 4);
+    }
+
+    void fileKeys()
+    {
+        QCOMPARE(command("newAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        QCOMPARE(command("openAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+        QCOMPARE(command("saveAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        MainWindow& window = started_->window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        typeChannelWithoutEnter(1, "446"); // from an open grid editor
+        const QString saved = filesDir_->filePath("ctrl-s.tw");
+        started_->dialogs.fileNames = {saved};
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(decodeDataFile(readAll(saved)).at(layout::channelRecord(1) + 3), quint8(0x44));
     }
 
     void openAnsweredNoOpensWithoutSaving()
@@ -205,7 +295,8 @@ private Q_SLOTS:
             QSKIP("file permissions do not bind this user");
 
         AppState& state = started_->state;
-        state.image.set(0x0020, 0x12); // an unsaved edit
+        state.image.set(layout::kTuningSq, 0x12); // an unsaved edit
+        started_->window.storeEdits();
         const RadioImage image = state.image;
         const RadioImage snapshot = state.savedImage;
         const quint8 band = state.bandIndex;
@@ -314,6 +405,29 @@ private Q_SLOTS:
     }
 
 private:
+    bool showActive()
+    {
+        started_->window.show();
+        started_->window.activateWindow();
+        return QTest::qWaitForWindowActive(&started_->window);
+    }
+    // A frequency typed into the rx cell of `channel`, its editor left open.
+    void typeChannelWithoutEnter(int channel, const char* frequency)
+    {
+        ChannelGridView* grid = started_->window.channelGrid();
+        grid->setCurrentIndex(grid->model()->index(channel - 1, 1));
+        grid->setFocus();
+        for (const QChar key : QString::fromLatin1(frequency))
+            QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+        QVERIFY(grid->openEditor());
+    }
+    // The same, committed with Enter into the grid (not into the image).
+    void typeChannel(int channel, const char* frequency)
+    {
+        typeChannelWithoutEnter(channel, frequency);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
     // Types `name` over the proposed one in Qt's file dialog and presses Enter; returns the
     // proposed name.
     static QString typeFileName(QWidget* modal, const QString& name)

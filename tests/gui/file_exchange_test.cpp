@@ -149,6 +149,7 @@ private Q_SLOTS:
             QVERIFY(writeAll(list, contents));
         else if (says.startsWith(QStringLiteral("Is")))
             QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("bad.csv")));
+        started_->window.storeEdits(); // as the question before the import does
         const RadioImage image = state().image;
         dialogs().answers << QMessageBox::No;
         dialogs().fileNames << list;

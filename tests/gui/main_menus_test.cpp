@@ -188,36 +188,44 @@ private Q_SLOTS:
         QVERIFY(started.dialogs.shown.isEmpty());
     }
 
-    // Write and Advanced carry the grid and the panel into the image (taking the snapshot)
-    // before whatever carries them out runs; Read and the port choice do not.
+    // Write and Advanced carry the grid and the panel into the image before whatever
+    // carries them out runs; Read and the port choice do not. None of them takes the
+    // snapshot: only a written file counts as saved.
     void commitBeforeTheCommandsThatNeedIt()
     {
         StartedWindow started(prefsPath(), programDir_->path());
+        constexpr int kSquelch = 0x0134;
+        QMap<QString, quint8> squelchWhenRun;
         QMap<QString, bool> changedWhenRun;
         for (const char* name : {"readAction", "portAction", "writeAction", "advancedAction"}) {
             QAction* command = action(started.window, name);
             command->setEnabled(true);
-            connect(command, &QAction::triggered, this,
-                    [&, name] { changedWhenRun[name] = imageChanged(started.state); });
+            connect(command, &QAction::triggered, this, [&, name] {
+                squelchWhenRun[name] = started.state.image.at(kSquelch);
+                changedWhenRun[name] = imageChanged(started.state);
+            });
         }
-        QVERIFY(imageChanged(started.state)); // right after start-up
+        const quint8 stored = started.state.image.at(kSquelch);
+        started.state.settings.squelch = 7; // an edit still in the panel
         // Each opens its modal window (closed at once here) before the probe above runs.
         const auto closeNextWindow = [] { onNextModal([](QWidget* window) { window->close(); }); };
         closeNextWindow();
         action(started.window, "readAction")->trigger();
         closeNextWindow();
         action(started.window, "portAction")->trigger();
-        QVERIFY(changedWhenRun["readAction"]);
-        QVERIFY(changedWhenRun["portAction"]);
+        QCOMPARE(squelchWhenRun["readAction"], stored);
+        QCOMPARE(squelchWhenRun["portAction"], stored);
         closeNextWindow();
         toolbarButton(started.window, "writeButton")->trigger();
-        QVERIFY(!changedWhenRun["writeAction"]);
+        QCOMPARE(squelchWhenRun["writeAction"], quint8(7));
+        QVERIFY(changedWhenRun["writeAction"]);
 
-        started.state.image.set(0x0020, 0x12);
+        started.state.settings.squelch = 5;
         // Advanced opens the modal tuning window; closing it stores nothing.
         onNextModal([](QWidget* tuning) { tuning->close(); });
         action(started.window, "advancedAction")->trigger();
-        QVERIFY(!changedWhenRun["advancedAction"]);
+        QCOMPARE(squelchWhenRun["advancedAction"], quint8(5));
+        QVERIFY(changedWhenRun["advancedAction"]);
     }
 
     // Ctrl+R and Ctrl+W reach the window from a grid editor, and the edit is committed

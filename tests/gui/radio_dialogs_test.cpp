@@ -225,25 +225,35 @@ private Q_SLOTS:
         QCOMPARE(button(read, "startButton")->text(), QString::fromUtf8("读频"));
     }
 
-    // With no radio anywhere: the port, then each listed port once, then the question.
-    void cancelInTheQuestionRestoresThePortWhenTheRadioNeverAnswered()
+    // With no radio anywhere: the user's port, then once each other port that can be a
+    // programming cable (a port that cannot be opened is passed over without a word, the
+    // machine's own serial port is never tried), then back to the user's port; the
+    // question names the ports tried, and Retry talks to the user's port again.
+    void theScanGivesTheUsersPortBackWhenNothingAnswered()
     {
         startUpState(kEnglish);
         FakeRadioLink link;
-        link.addPort(QStringLiteral("A"));
-        link.addPort(QStringLiteral("B"));
-        state_.comPort = QStringLiteral("A");
+        link.addPort(QStringLiteral("/dev/ttyS0"));
+        link.addPort(QStringLiteral("/dev/ttyUSB0"));
+        link.addLockedPort(QStringLiteral("/dev/ttyUSB1"));
+        link.addPort(QStringLiteral("/dev/ttyACM0"));
+        state_.comPort = QStringLiteral("/dev/ttyUSB0");
         dialogs_.answers = {QMessageBox::Retry, QMessageBox::Cancel};
         CloneDialog dialog(state_, dialogs_, link, {});
         dialog.setTimings({20});
         dialog.show();
         QTest::keyClick(&dialog, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
-        QCOMPARE(dialogs_.shown.size(), 2);
+        QCOMPARE(dialogs_.shown.size(), 2); // the two questions, nothing about the locked port
         QCOMPARE(dialogs_.shown.first().title, QStringLiteral("Error"));
-        QCOMPARE(dialogs_.shown.first().text, QStringLiteral("Check Connection. Retry or Cancel?"));
-        QCOMPARE(link.opened, (QStringList{"A", "A", "B"})); // Retry stays on B, no new scan
-        QCOMPARE(state_.comPort, QStringLiteral("A"));
+        QCOMPARE(dialogs_.shown.first().text,
+                 QStringLiteral("No answer on /dev/ttyUSB0, /dev/ttyUSB1, /dev/ttyACM0.\n"
+                                "Check Connection. Retry or Cancel?"));
+        QCOMPARE(dialogs_.shown.last().text, QStringLiteral("No answer on /dev/ttyUSB0.\n"
+                                                            "Check Connection. Retry or Cancel?"));
+        // Retry goes on over the user's port, which is open again by then.
+        QCOMPARE(link.opened, (QStringList{"/dev/ttyUSB0", "/dev/ttyACM0", "/dev/ttyUSB0"}));
+        QCOMPARE(state_.comPort, QStringLiteral("/dev/ttyUSB0"));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
@@ -251,16 +261,54 @@ private Q_SLOTS:
     {
         startUpState(kEnglish);
         FakeRadioLink link;
-        link.addPort(QStringLiteral("A"));
-        link.addPort(QStringLiteral("B"), std::make_shared<sim::SimulatedRadio>(servedImage()));
-        state_.comPort = QStringLiteral("A");
+        link.addPort(QStringLiteral("/dev/ttyUSB0"));
+        link.addPort(QStringLiteral("/dev/ttyUSB1"),
+                     std::make_shared<sim::SimulatedRadio>(servedImage()));
+        state_.comPort = QStringLiteral("/dev/ttyUSB0");
         CloneDialog dialog(state_, dialogs_, link, {});
         dialog.setTimings({20});
         dialog.show();
         QTest::keyClick(&dialog, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
-        QCOMPARE(state_.comPort, QStringLiteral("B"));
+        QCOMPARE(state_.comPort, QStringLiteral("/dev/ttyUSB1"));
         QCOMPARE(state_.bandIndex, quint8(3)); // adopted without a main window too
+    }
+
+    // No port chosen: the exchange starts on the first cable the system lists, not on the
+    // machine's own serial port.
+    void withoutAChosenPortTheFirstCableIsUsed()
+    {
+        startUpState(kEnglish);
+        FakeRadioLink link;
+        link.addPort(QStringLiteral("/dev/ttyS0"));
+        link.addPort(QStringLiteral("/dev/ttyUSB3"),
+                     std::make_shared<sim::SimulatedRadio>(servedImage()));
+        state_.comPort = QString();
+        CloneDialog dialog(state_, dialogs_, link, {});
+        dialog.setTimings({20});
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
+        QCOMPARE(link.opened.first(), QStringLiteral("/dev/ttyUSB3"));
+        QCOMPARE(state_.comPort, QStringLiteral("/dev/ttyUSB3"));
+    }
+
+    // A port given before its cable is plugged in: Read says the device is not there.
+    void aDeviceThatIsNotThereYetIsNamed()
+    {
+        startUpState(kEnglish);
+        state_.comPort = filePath(QStringLiteral("ttyUSB9"));
+        SerialPortLink link;
+        CloneDialog dialog(state_, dialogs_, link, {});
+        dialog.show();
+        QTest::mouseClick(button(dialog, "startButton"), Qt::LeftButton);
+        QTRY_COMPARE(dialogs_.shown.size(), 1);
+        QCOMPARE(dialogs_.shown.first().text,
+                 QStringLiteral("The device %1 is not there (yet). Plug in the programming "
+                                "cable, then try again.")
+                     .arg(state_.comPort));
+        QCOMPARE(state_.comPort, filePath(QStringLiteral("ttyUSB9")));
+        QVERIFY(button(dialog, "startButton")->isEnabled());
     }
 
     void portPickerTakesATypedDeviceAndRefusesNonsense()

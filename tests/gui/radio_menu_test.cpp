@@ -88,7 +88,7 @@ private Q_SLOTS:
         QCOMPARE(title, QStringLiteral("Write data to radio"));
         QCOMPARE(started.dialogs.shown.size(), 1);
         QCOMPARE(started.dialogs.shown.first().text, QStringLiteral("Writing completed!"));
-        QVERIFY(!imageChanged(started.state));
+        QVERIFY(imageChanged(started.state)); // on the radio, not in a file: still unsaved
         QVERIFY(sim.waitForLog(QStringLiteral("write completed")));
         QFile file(saved);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -1,5 +1,9 @@
 #include "started_window.h"
 
+#include <QAbstractItemView>
+#include <QScrollBar>
+#include <QWheelEvent>
+
 #include "mainwindow/settings_page.h"
 #include "model/function_settings.h"
 #include "model/image_layout.h"
@@ -330,6 +334,56 @@ private Q_SLOTS:
         QCOMPARE(started.find<QLabel>(QStringLiteral("squelchLabel"))->text(),
                  QString::fromUtf16(u"静噪等能"));
         saveScreenshot(started.window, QStringLiteral("settings-zh.png"));
+    }
+
+    // A wheel turned over a list without the focus changes nothing and asks nothing; with
+    // the focus it chooses as usual.
+    void listsTakeTheWheelOnlyWithTheFocus()
+    {
+        const Installation installation;
+        StartedWindow started(installation);
+        started.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&started.window));
+        started.pages()->setCurrentIndex(1);
+        auto* squelch = started.find<QComboBox>(QStringLiteral("squelchList"));
+        auto* bands = started.find<QComboBox>(QStringLiteral("bandList"));
+        const int squelchBefore = started.state.settings.squelch;
+        started.pages()->setFocus();
+        for (QComboBox* list : {squelch, bands}) {
+            QWheelEvent down(QPointF(5, 5), list->mapToGlobal(QPointF(5, 5)), QPoint(),
+                             QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                             false);
+            QApplication::sendEvent(list, &down);
+        }
+        QCOMPARE(started.state.settings.squelch, squelchBefore);
+        QCOMPARE(started.state.bandIndex, quint8(0));
+        QVERIFY(started.dialogs.shown.isEmpty());
+
+        squelch->setFocus();
+        QWheelEvent down(QPointF(5, 5), squelch->mapToGlobal(QPointF(5, 5)), QPoint(),
+                         QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(squelch, &down);
+        QCOMPARE(started.state.settings.squelch, squelchBefore + 1);
+    }
+
+    // The time-out list (40 entries) opens about ten entries tall, with a scroll bar.
+    void longListsOpenTenEntriesTall()
+    {
+        const Installation installation;
+        StartedWindow started(installation);
+        started.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&started.window));
+        started.pages()->setCurrentIndex(1);
+        auto* timeOut = started.find<QComboBox>(QStringLiteral("timeOutTimerList"));
+        QVERIFY(timeOut->count() > 20);
+        timeOut->showPopup();
+        QAbstractItemView* view = timeOut->view();
+        QTRY_VERIFY(view->isVisible());
+        const int rowHeight = view->sizeHintForRow(0);
+        QVERIFY2(view->height() <= 11 * rowHeight + 2 * view->frameWidth() + 8,
+                 qPrintable(QStringLiteral("%1 px for rows of %2 px").arg(view->height()).arg(rowHeight)));
+        QVERIFY(view->verticalScrollBar()->isVisible());
+        timeOut->hidePopup();
     }
 
 private:

@@ -82,10 +82,18 @@ public:
         radios_[name] = radio;
     }
     void setPieceSize(int size) { pieceSize_ = size; }
+    // Listed by the system, but it cannot be opened (busy, or no access).
+    void addLockedPort(const QString& name)
+    {
+        ports_.append(name);
+        locked_.append(name);
+    }
 
     std::optional<QString> open(const QString& portName) override
     {
         close();
+        if (locked_.contains(portName))
+            return QStringLiteral("The port %1 cannot be opened: Permission denied.").arg(portName);
         if (!ports_.contains(portName))
             return QStringLiteral("The port %1 cannot be opened: No such file or directory.")
                 .arg(portName);
@@ -130,6 +138,7 @@ private:
     QString currentName() const { return opened.isEmpty() ? QString() : opened.last(); }
 
     QStringList ports_;
+    QStringList locked_;
     QMap<QString, std::shared_ptr<k39::sim::SimulatedRadio>> radios_;
     std::unique_ptr<FakeRadioDevice> device_;
     int pieceSize_ = 1 << 20;

@@ -53,6 +53,43 @@ TEST(PortNames, DevicePathsThatExist)
               QStringLiteral("There is no device /dev/ttyNOPE9."));
     EXPECT_EQ(initialPortName(), QString());
 }
+
+// The command line keeps a device whose cable is not plugged in yet; the form still counts.
+TEST(PortNames, CommandLineKeepsADeviceThatIsNotThereYet)
+{
+    const auto name = portNameFromText(QStringLiteral("ttyUSB7"), MissingDevice::Accepted);
+    ASSERT_TRUE(std::holds_alternative<QString>(name));
+    EXPECT_EQ(std::get<QString>(name), QStringLiteral("/dev/ttyUSB7"));
+    EXPECT_TRUE(portDeviceMissing(QStringLiteral("/dev/ttyUSB7")));
+    EXPECT_FALSE(portDeviceMissing(QStringLiteral("/dev/null")));
+    EXPECT_TRUE(std::holds_alternative<PortNameError>(
+        portNameFromText(QStringLiteral(" "), MissingDevice::Accepted)));
+}
+
+// Only ports that can be a programming cable are scanned, never the port just tried.
+TEST(PortNames, ScanTriesOnlyOtherCables)
+{
+    struct Case {
+        const char* name;
+        const char* tried;
+        QStringList system;
+        QStringList scanned;
+    };
+    const QList<Case> cases{
+        {"machine ports are left alone", "/dev/ttyUSB0",
+         {"/dev/ttyS0", "/dev/ttyS1", "/dev/ttyUSB0"}, {}},
+        {"USB and ACM devices in the system's order", "/dev/ttyS4",
+         {"/dev/ttyACM0", "/dev/ttyS0", "/dev/ttyUSB1", "/dev/ttyUSB0"},
+         {"/dev/ttyACM0", "/dev/ttyUSB1", "/dev/ttyUSB0"}},
+        {"the tried port is not tried again", "/dev/ttyUSB1",
+         {"/dev/ttyUSB0", "/dev/ttyUSB1"}, {"/dev/ttyUSB0"}},
+        {"macOS cables", "", {"/dev/cu.usbserial-1410", "/dev/cu.Bluetooth-Incoming-Port"},
+         {"/dev/cu.usbserial-1410"}},
+        {"pseudo-terminals and Bluetooth", "", {"/dev/pts/3", "/dev/rfcomm0"}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(scanCandidates(QString::fromLatin1(c.tried), c.system), c.scanned) << c.name;
+}
 #endif
 
 TEST(PortNames, ExchangeUsesTheChosenPortElseTheFirstListed)

@@ -117,6 +117,10 @@
 <context>
     <name>k39::MainWindow</name>
     <message>
+        <source>Channels</source>
+        <translation>信道</translation>
+    </message>
+    <message>
         <source>Channel Edit</source>
         <translation>信道编辑</translation>
     </message>
@@ -139,6 +143,10 @@
 </context>
 <context>
     <name>k39::CsvCommands</name>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
     <message>
         <source>Import CSV(&amp;I)…</source>
         <translation>导入 CSV(&amp;I)…</translation>
@@ -166,6 +174,26 @@
 </context>
 <context>
     <name>k39::EditCommands</name>
+    <message>
+        <source>Undo %1(&amp;U)</source>
+        <translation>撤销%1(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Redo %1(&amp;R)</source>
+        <translation>重做%1(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
     <message>
         <source>Edit(&amp;E)</source>
         <translation>编辑(&amp;E)</translation>
@@ -1211,6 +1239,14 @@
 </context>
 <context>
     <name>k39::CloneDialog</name>
+    <message>
+        <source>No answer on %1.</source>
+        <translation>%1 无应答。</translation>
+    </message>
+    <message>
+        <source>The device %1 is not there (yet). Plug in the programming cable, then try again.</source>
+        <translation>设备 %1 (尚)不存在。请插上写频线后再试。</translation>
+    </message>
     <message>
         <source>Read data from radio</source>
         <translation>从对讲机读取数据</translation>
