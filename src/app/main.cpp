@@ -3,6 +3,7 @@
 #include "model/app_state.h"
 #include "platform/language.h"
 #include "platform/preferences.h"
+#include "platform/standard_streams.h"
 #include "radiolink/port_names.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 
 int main(int argc, char** argv)
 {
+    k39::guardStandardStreams();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("k39"));
     QApplication::setApplicationVersion(QStringLiteral(K39_VERSION));

@@ -1,4 +1,7 @@
 #include "cli_app.h"
+#include "command.h"
+
+#include "platform/standard_streams.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -8,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    k39::guardStandardStreams();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("k39-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(K39_CLI_VERSION));
@@ -16,8 +20,16 @@ int main(int argc, char** argv)
 
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const int status = k39::cli::runCli(QCoreApplication::arguments(), out, err);
+    int status = k39::cli::runCli(QCoreApplication::arguments(), out, err);
     out.flush();
+    // What a script reads from standard output must be all there, or the exit says so.
+    const bool lost = out.status() != QTextStream::Ok;
+    if (const std::optional<QString> failure = k39::standardOutputFailure(); failure || lost) {
+        err << k39::cli::tr(QT_TRANSLATE_NOOP("k39::cli", "Cannot write to standard output: %1."))
+                   .arg(failure.value_or(QStringLiteral("write error")))
+            << Qt::endl;
+        status = k39::cli::kFailure;
+    }
     err.flush();
     return status;
 }

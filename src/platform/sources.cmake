@@ -3,4 +3,5 @@ target_sources(k39core PRIVATE
     platform/language.cpp platform/language.h
     platform/preferences.cpp platform/preferences.h
     platform/soft_names.cpp platform/soft_names.h
+    platform/standard_streams.cpp platform/standard_streams.h
 )

@@ -97,6 +97,8 @@ sim::Faults faultsFrom(const QCommandLineParser& parser)
     faults.longAnswer = numbers(parser, QStringLiteral("long"));
     faults.notAcknowledge = numbers(parser, QStringLiteral("nak"));
     faults.corruptWrite = numbers(parser, QStringLiteral("corrupt"));
+    faults.duplicate = numbers(parser, QStringLiteral("duplicate"));
+    faults.otherAddress = numbers(parser, QStringLiteral("other-address"));
     if (parser.isSet(QStringLiteral("hangup")))
         faults.hangUpAt =
             positiveNumber(parser.value(QStringLiteral("hangup")), QStringLiteral("hangup"));
@@ -147,6 +149,12 @@ int main(int argc, char** argv)
         {QStringLiteral("long"),
          QStringLiteral("Send answer N with one byte too many (repeatable)."), QStringLiteral("N")},
         {QStringLiteral("nak"), QStringLiteral("Send 0x15 instead of answer N (repeatable)."),
+         QStringLiteral("N")},
+        {QStringLiteral("duplicate"),
+         QStringLiteral("Send answer N twice, the copy right behind it (repeatable)."),
+         QStringLiteral("N")},
+        {QStringLiteral("other-address"),
+         QStringLiteral("Answer read reply N with the next block's header and data (repeatable)."),
          QStringLiteral("N")},
         {QStringLiteral("hangup"), QStringLiteral("Hang up the line instead of giving answer N."),
          QStringLiteral("N")},
