@@ -5,7 +5,9 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 
+class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -19,7 +21,8 @@ class UserDialogs;
 // The read/write window: nothing is sent until the start button (the default button)
 // is pressed; the bar and its label follow the exchange; a stalled exchange asks
 // Retry/Cancel; a completed one says so and closes. state.cloneDirection chooses the
-// direction when the window is made.
+// direction when the window is made. A write is read back and compared afterwards unless
+// its check box is cleared.
 class CloneDialog : public QDialog
 {
     Q_OBJECT
@@ -44,6 +47,10 @@ private:
     void onStalled();
     void onFailed(const CloneFailure& failure);
     void onCompleted();
+    void checkWrittenRadio();
+    void onReadBackEnded(const CloneFailure* failure);
+    // The sentence added to a message about a write that stopped after changing the radio.
+    QString mixedRadioNote() const;
     // Every read is also kept in the backups folder (datafiles/read_backups.h).
     void saveBackup();
     bool isRead() const;
@@ -53,12 +60,15 @@ private:
     SerialLink& link_;
     std::function<void()> showReadImage_;
     CloneExchange exchange_;
+    std::unique_ptr<CloneExchange> readBack_;
+    CloneTimings timings_;
     const QString originalPort_;
 
     QLabel* percentLabel_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
     QPushButton* startButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
+    QCheckBox* verifyBox_ = nullptr;
 };
 
 } // namespace k39

@@ -87,7 +87,7 @@ private Q_SLOTS:
         action(started.window, "writeAction")->trigger();
         QCOMPARE(title, QStringLiteral("Write data to radio"));
         QCOMPARE(started.dialogs.shown.size(), 1);
-        QCOMPARE(started.dialogs.shown.first().text, QStringLiteral("Writing completed!"));
+        QCOMPARE(started.dialogs.shown.first().text, QStringLiteral("Writing completed! The radio was read back and holds every written row."));
         QVERIFY(!imageChanged(started.state));
         QVERIFY(sim.waitForLog(QStringLiteral("write completed")));
         QFile file(saved);
