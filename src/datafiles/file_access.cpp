@@ -82,6 +82,33 @@ void writeRegularFile(const QString& path, const QByteArray& bytes)
         failSave(path, file.errorString());
 }
 
+bool createNewFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    // NewOnly creates exclusively (O_EXCL): two reads in one second keep two backups.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
+            return false;
+        failSave(path, file.errorString());
+    }
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            const QString reason = file.errorString();
+            file.remove();
+            failSave(path, reason);
+        }
+        done += written;
+    }
+    if (!file.flush()) {
+        const QString reason = file.errorString();
+        file.remove();
+        failSave(path, reason);
+    }
+    return true;
+}
+
 QString cannotOpenMessage(const QString& path, const QString& reason)
 {
     return dataFileText(QT_TRANSLATE_NOOP("k39::DataFile", "Cannot open \"%1\".\n%2"))

@@ -8,7 +8,9 @@
 #include "platform/language.h"
 #include "platform/preferences.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -29,6 +31,19 @@ QTemporaryDir& dataHome()
 {
     static QTemporaryDir dir;
     return dir;
+}
+
+CliResult runCliIn(const QProcessEnvironment& environment, const QStringList& arguments,
+                   const QString& folder = QString())
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(K39_CLI_PATH), arguments);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
 CliResult runCli(const QStringList& arguments, const QByteArray& input = QByteArray())
@@ -392,4 +407,55 @@ TEST_F(RadioPty, RepeatWithStandardInputClosedWritesOneRadio)
     EXPECT_TRUE(out.contains("Radios written: 1, failed: 0.")) << out.toStdString();
     ASSERT_TRUE(sim.waitForLog("write completed"));
     EXPECT_EQ(sim.log().count("write completed"), 1);
+}
+
+TEST_F(RadioPty, TwoReadsAtOnceKeepTwoBackups)
+{
+    QTemporaryDir data;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    SimProcess first({});
+    SimProcess second({});
+    QProcess a;
+    QProcess b;
+    for (QProcess* process : {&a, &b})
+        process->setProcessEnvironment(environment);
+    a.start(K39_CLI_PATH, {"read", "--port", first.devicePath(), "-o", path("a.tw")});
+    b.start(K39_CLI_PATH, {"read", "--port", second.devicePath(), "-o", path("b.tw")});
+    ASSERT_TRUE(a.waitForFinished(30000) && b.waitForFinished(30000));
+    ASSERT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
+    ASSERT_EQ(b.exitCode(), 0) << b.readAllStandardError().toStdString();
+    const QString backupA = QString::fromLocal8Bit(a.readAllStandardOutput()).mid(8).trimmed();
+    const QString backupB = QString::fromLocal8Bit(b.readAllStandardOutput()).mid(8).trimmed();
+    EXPECT_NE(backupA, backupB);
+    EXPECT_EQ(QDir(data.filePath("k39/backups")).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(RadioPty, ReadWithoutAnAbsoluteDataFolderSkipsTheBackupAndSaysSo)
+{
+    SimProcess sim({});
+    QTemporaryDir home;
+    QTemporaryDir work;
+    QProcessEnvironment noHome = QProcessEnvironment::systemEnvironment();
+    noHome.remove(QStringLiteral("HOME"));
+    noHome.remove(QStringLiteral("XDG_DATA_HOME"));
+    const CliResult read = runCliIn(noHome, {"read", "--port", sim.devicePath(), "-o", path("r.tw")},
+                                    work.path());
+    EXPECT_EQ(read.status, 0) << read.err.toStdString();
+    EXPECT_TRUE(read.err.contains("No backup of this read was saved: There is no data folder to "
+                                  "keep it in (HOME is not set to an absolute path)."))
+        << read.err.toStdString();
+    EXPECT_FALSE(read.out.contains("Backup:"));
+    EXPECT_TRUE(QFile::exists(path("r.tw")));
+
+    // A relative XDG_DATA_HOME is ignored, as the XDG rules ask: not below the current folder.
+    QProcessEnvironment relative = QProcessEnvironment::systemEnvironment();
+    relative.insert(QStringLiteral("HOME"), home.path());
+    relative.insert(QStringLiteral("XDG_DATA_HOME"), QStringLiteral("data"));
+    const CliResult kept = runCliIn(
+        relative, {"read", "--port", sim.devicePath(), "-o", path("r2.tw")}, work.path());
+    EXPECT_EQ(kept.status, 0) << kept.err.toStdString();
+    EXPECT_TRUE(kept.out.startsWith("Backup: " + home.path() + "/.local/share/k39/backups/read-"))
+        << kept.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(work.filePath("data")));
 }
