@@ -115,6 +115,7 @@ int ImportCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
     }
 
     const QString input = inputs.first();
+    refuseSameFile(input, parser.value(output)); // --base may be the output: it is read first
     const QByteArray bytes = readWholeFile(input);
     const bool json = isJsonDocument(input, bytes);
     if (json && parser.isSet(renumber)) {

@@ -4,6 +4,7 @@
 #include "platform/standard_streams.h"
 
 #include <QCoreApplication>
+#include <QIODevice>
 #include <QLocale>
 #include <QTextStream>
 
@@ -23,10 +24,12 @@ int main(int argc, char** argv)
     int status = k39::cli::runCli(QCoreApplication::arguments(), out, err);
     out.flush();
     // What a script reads from standard output must be all there, or the exit says so.
-    const bool lost = out.status() != QTextStream::Ok;
-    if (const std::optional<QString> failure = k39::standardOutputFailure(); failure || lost) {
+    std::optional<QString> failure = k39::standardOutputFailure();
+    if (out.status() != QTextStream::Ok && out.device())
+        failure = out.device()->errorString(); // the system's reason, kept by the stream
+    if (failure) {
         err << k39::cli::tr(QT_TRANSLATE_NOOP("k39::cli", "Cannot write to standard output: %1."))
-                   .arg(failure.value_or(QStringLiteral("write error")))
+                   .arg(*failure)
             << Qt::endl;
         status = k39::cli::kFailure;
     }

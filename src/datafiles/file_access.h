@@ -29,6 +29,9 @@ SaveTarget checkSaveTarget(const QString& path);
 // DataFileError naming the file, with the system's description of a failure.
 void writeRegularFile(const QString& path, const QByteArray& bytes);
 
+// True when both names lead to one existing file (the same device and inode).
+bool isSameFile(const QString& a, const QString& b);
+
 // Creates `path` holding `bytes`, only if nothing of that name exists yet (never
 // replacing a file another program made meanwhile); a half-written file is removed.
 // Returns false when the name is taken; throws DataFileError naming the file otherwise.

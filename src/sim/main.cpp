@@ -4,11 +4,11 @@
 #include "simulated_radio.h"
 
 #include "datafiles/data_file.h"
+#include "datafiles/file_access.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 
 #include <csignal>
 #include <cstdio>
@@ -76,10 +76,11 @@ RadioImage loadImage(const QString& path)
 
 void saveImage(const RadioImage& image, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encodeDataFile(image)) < 0 || !file.commit())
-        std::fprintf(stderr, "k39-radio-sim: cannot save %s: %s\n", qPrintable(path),
-                     qPrintable(file.errorString()));
+    try {
+        writeRegularFile(path, encodeDataFile(image)); // as k39 saves its data files
+    } catch (const DataFileError& e) {
+        std::fprintf(stderr, "k39-radio-sim: %s\n", qPrintable(e.message()));
+    }
 }
 
 sim::Faults faultsFrom(const QCommandLineParser& parser)
