@@ -11,4 +11,5 @@ target_sources(k39core PRIVATE
     exchange/exchange_issue.cpp exchange/exchange_issue.h
     exchange/image_diff.cpp exchange/image_diff.h
     exchange/json_checks.cpp exchange/json_checks.h
+    exchange/json_duplicate_keys.cpp exchange/json_duplicate_keys.h
 )
