@@ -3,6 +3,7 @@
 #include "config_channels.h"
 #include "json_checks.h"
 #include "json_duplicate_keys.h"
+#include "printable_text.h"
 
 #include "model/app_state.h"
 #include "model/bands.h"
@@ -62,7 +63,7 @@ void importBand(const QJsonValue& value, AppState& state, ExchangeReport& report
         if (name && named < 0) {
             report.error(0, member(kBand, nameKey),
                          tr(QT_TRANSLATE_NOOP("k39::exchange", "\"%1\" is none of the bands %2."))
-                             .arg(*name, bandNames().join(QStringLiteral(", "))));
+                             .arg(quotedPiece(*name), bandNames().join(QStringLiteral(", "))));
         } else if (name && band->contains(indexKey) && index && named != *index) {
             report.error(
                 0, member(kBand, nameKey),

@@ -138,3 +138,30 @@ TEST_F(CliFiles, SavingThroughAnotherUsersLinkInASharedFolderIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CliFiles, TextsFromAFileReachTheTerminalEscaped)
+{
+    ASSERT_TRUE(writeFile(path("hostile.json"),
+                          R"({"messages": ["\u001b]0;owned\u0007\u001b[2J", "ok"]})"));
+    ASSERT_EQ(runCli({"import", path("hostile.json"), "--base", path("r.tw"), "-o", path("h.tw")})
+                  .exitCode,
+              0);
+    const CliRun show = runCli({"show", path("h.tw")});
+    EXPECT_EQ(show.exitCode, 0);
+    EXPECT_FALSE(show.out.contains(QChar(0x1B)));
+    EXPECT_FALSE(show.out.contains(QChar(0x07)));
+    EXPECT_TRUE(show.out.contains(R"(\u001b]0;owned\u0007\u001b[2J)")) << show.out.toStdString();
+
+    // An error quotes a bounded piece of the value, escaped.
+    const QByteArray longName = "\\u001b[2J" + QByteArray(500, 'x');
+    ASSERT_TRUE(writeFile(path("band.json"), R"({"band": {"name": ")" + longName + R"("}})"));
+    const CliRun refused = runCli({"import", path("band.json"), "-o", path("b.tw")});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_FALSE(refused.err.contains(QChar(0x1B)));
+    EXPECT_TRUE(refused.err.contains(R"("\u001b[2J)" + QString(36, 'x') + "…\" is none of the bands"))
+        << refused.err.toStdString();
+}
+
+} // namespace
