@@ -7,6 +7,7 @@
 #include "model/startup.h"
 #include "platform/language.h"
 #include "platform/preferences.h"
+#include "radiolink/serial_port_link.h"
 
 #include <QDir>
 #include <QFile>
@@ -458,4 +459,17 @@ TEST_F(RadioPty, ReadWithoutAnAbsoluteDataFolderSkipsTheBackupAndSaysSo)
     EXPECT_TRUE(kept.out.startsWith("Backup: " + home.path() + "/.local/share/k39/backups/read-"))
         << kept.out.toStdString();
     EXPECT_FALSE(QFileInfo::exists(work.filePath("data")));
+}
+
+TEST_F(RadioPty, APortInUseIsReportedAsSuch)
+{
+    SimProcess sim({});
+    SerialPortLink first;
+    ASSERT_FALSE(first.open(sim.devicePath()).has_value());
+    SerialPortLink second;
+    const std::optional<QString> error = second.open(sim.devicePath());
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(*error, QStringLiteral("The port %1 is in use by another program. Close that "
+                                     "program, or choose another port.")
+                          .arg(sim.devicePath()));
 }
