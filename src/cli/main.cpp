@@ -1,6 +1,7 @@
 #include "cli_app.h"
 #include "command.h"
 
+#include "platform/argument_texts.h"
 #include "platform/standard_streams.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,15 @@ int main(int argc, char** argv)
 
     QTextStream out(stdout);
     QTextStream err(stderr);
+    if (const std::optional<QString> argument = k39::argumentThatIsNoText(argc, argv)) {
+        err << k39::cli::tr(QT_TRANSLATE_NOOP("k39::cli",
+                                              "The argument \"%1\" is not valid UTF-8 text, and "
+                                              "k39 can use only file names that are: rename the "
+                                              "file."))
+                   .arg(*argument)
+            << Qt::endl;
+        return k39::cli::kFailure;
+    }
     int status = k39::cli::runCli(QCoreApplication::arguments(), out, err);
     out.flush();
     // What a script reads from standard output must be all there, or the exit says so.

@@ -165,3 +165,21 @@ TEST_F(CliFiles, TextsFromAFileReachTheTerminalEscaped)
 }
 
 } // namespace
+
+namespace {
+
+// Qt turns arguments into text, and bytes that are no UTF-8 do not survive that: such a
+// name is refused, rather than opening nothing or creating a file of another name.
+TEST_F(CliFiles, NamesThatAreNoUtf8AreRefusedNotChanged)
+{
+    const QString folder = dir_.path();
+    const CliRun created = runShell(
+        QStringLiteral("cd \"%1\" && exec \"$0\" new -o \"$(printf 'new\\377.tw')\"").arg(folder), {});
+    EXPECT_EQ(created.exitCode, 1);
+    EXPECT_TRUE(created.err.contains(
+        R"(The argument "new\xff.tw" is not valid UTF-8 text, and k39 can use only file names that are: rename the file.)"))
+        << created.err.toStdString();
+    EXPECT_EQ(QDir(folder).entryList({"new*"}, QDir::Files), QStringList());
+}
+
+} // namespace
