@@ -17,8 +17,9 @@ struct CloneTimings {
     int replyTimeoutMs = 300; // armed after every packet
     // A write's acknowledge counts once the line has stayed quiet this long after it: a
     // second byte (a duplicated acknowledge) would otherwise be taken for the next
-    // packet's answer. Four byte times at 9600 baud.
-    int settleMs = 5;
+    // packet's answer. About three byte times at 9600 baud: a write takes this much
+    // longer per packet (some 0.17 s in all).
+    int settleMs = 3;
     // After a wrong answer the line must be quiet this long before the same packet goes
     // again, so the rest of a misaligned answer is not taken for the new one.
     int quietMs = 60;
