@@ -279,6 +279,30 @@ private Q_SLOTS:
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
+    // A write given up after some blocks went out says the radio holds a mix.
+    void cancelledWriteSaysTheRadioHoldsAMix()
+    {
+        startUpState(kEnglish);
+        sim::Faults refusing;
+        for (int answer = 4 + 10; answer < 4 + 10 + 8; ++answer)
+            refusing.notAcknowledge.insert(answer); // write packet 10 and its resends
+        FakeRadioLink link;
+        link.addPort(QStringLiteral("A"),
+                     std::make_shared<sim::SimulatedRadio>(servedImage(), refusing));
+        state_.comPort = QStringLiteral("A");
+        state_.cloneDirection = 1;
+        dialogs_.answers = {QMessageBox::Cancel};
+        CloneDialog dialog(state_, dialogs_, link, {});
+        dialog.setTimings({20});
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
+        QCOMPARE(dialogs_.shown.size(), 2);
+        QCOMPARE(dialogs_.shown.at(0).text, QStringLiteral("Check Connection. Retry or Cancel?"));
+        QCOMPARE(dialogs_.shown.at(1).text,
+                 QStringLiteral("The radio now holds a mix of old and new data: write it again."));
+    }
+
     void aPortFoundByTheScanIsKept()
     {
         startUpState(kEnglish);
