@@ -2,7 +2,9 @@
 #include "mainwindow/user_dialogs.h"
 #include "model/app_state.h"
 #include "platform/language.h"
+#include "platform/argument_texts.h"
 #include "platform/preferences.h"
+#include "platform/standard_streams.h"
 #include "radiolink/port_names.h"
 
 #include <QApplication>
@@ -61,6 +63,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    k39::guardStandardStreams();
     std::unique_ptr<QCoreApplication> app;
     if (onlyPrints(argc, argv))
         app = std::make_unique<QCoreApplication>(argc, argv);
@@ -83,6 +86,15 @@ int main(int argc, char** argv)
         QStringLiteral("NAME"));
     parser.addOption(portOption);
     parser.process(*app);
+    if (const std::optional<QString> argument = k39::argumentThatIsNoText(argc, argv)) {
+        std::fprintf(stderr, "k39: %s\n",
+                     qPrintable(QCoreApplication::translate(
+                                    "k39::main",
+                                    "The argument \"%1\" is not valid UTF-8 text, and k39 can use "
+                                    "only file names that are: rename the file.")
+                                    .arg(*argument)));
+        return 1;
+    }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         fputs("k39: only the first file is opened.\n", stderr);

@@ -45,6 +45,8 @@ int ExportCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
         return kFailure;
     }
 
+    if (parser.isSet(output))
+        refuseSameFile(parser.positionalArguments().first(), parser.value(output));
     Session session(kEnglish);
     loadNamedDataFile(session.state(), parser.positionalArguments().first());
     const QString list = channelCsv(session.state().channels);

@@ -6,7 +6,6 @@
 #include "datafiles/file_access.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace k39::cli {
 
@@ -17,12 +16,13 @@ constexpr qint64 kMaxInputSize = 16 * 1024 * 1024;
 
 QByteArray readWholeFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw CliError(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.read(kMaxInputSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw CliError(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    QByteArray bytes;
+    try {
+        // Regular files only: a pipe or a device would hang or never end.
+        bytes = readRegularFile(path, kMaxInputSize + 1);
+    } catch (const DataFileError& e) {
+        throw CliError(e.message()); // names the file
+    }
     if (bytes.size() > kMaxInputSize)
         throw CliError(tr(QT_TRANSLATE_NOOP("k39::cli", "%1: the file is too large.")).arg(path));
     return bytes;
@@ -83,11 +83,22 @@ void writeNamedDataFile(const AppState& state, const QString& path)
 
 void writeWholeFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (disk full) shows before the commit.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        file.write(bytes) != bytes.size() || !file.commit())
-        throw CliError(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    try {
+        // As data files are saved: complete or not at all, keeping the old file's
+        // permissions, never over a read-only file or a device.
+        writeRegularFile(path, bytes);
+    } catch (const DataFileError& e) {
+        throw CliError(e.message()); // names the file
+    }
+}
+
+void refuseSameFile(const QString& input, const QString& output)
+{
+    if (isSameFile(input, output)) {
+        throw CliError(tr(QT_TRANSLATE_NOOP("k39::cli",
+                                            "The output %1 is the input file: give another name."))
+                           .arg(output));
+    }
 }
 
 } // namespace k39::cli

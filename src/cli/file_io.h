@@ -24,7 +24,12 @@ void loadNamedDataFile(AppState& state, const QString& path);
 RadioImage readNamedDataFile(const QString& path);
 void writeNamedDataFile(const AppState& state, const QString& path);
 
-// Replaces the file only by a complete new one; throws CliError naming the file.
+// Replaces the file only by a complete new one, as a data file is saved; throws CliError
+// naming the file.
 void writeWholeFile(const QString& path, const QByteArray& bytes);
+
+// Throws CliError when `output` names the same file as `input` (also through a link):
+// writing it would destroy the input.
+void refuseSameFile(const QString& input, const QString& output);
 
 } // namespace k39::cli

@@ -25,8 +25,13 @@ namespace {
 // file cannot be read (the import then says why).
 QByteArray readHead(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.read(4096) : QByteArray();
+    QFile file;
+    try {
+        openRegularFile(file, path);
+    } catch (const DataFileError&) {
+        return QByteArray();
+    }
+    return file.read(4096);
 }
 
 // A configuration document by its name, else by a first character "{".
@@ -219,6 +224,7 @@ int ImportCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
     }
 
     const QString input = inputs.first();
+    refuseSameFile(input, parser.value(output)); // --base may be the output: it is read first
     const bool json = isJsonDocument(input);
     if (json && (parser.isSet(renumber) || parser.isSet(locations) || parser.isSet(strict))) {
         err << tr(QT_TRANSLATE_NOOP(

@@ -142,15 +142,20 @@ int WriteCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(summary());
-    const QCommandLineOption verify(
-        QStringLiteral("verify"),
-        tr(QT_TRANSLATE_NOOP("k39::cli", "Read the radio back and compare every written row.")));
+    // Every write is read back and compared unless told otherwise; --verify stays accepted.
+    QCommandLineOption verify(QStringLiteral("verify"));
+    verify.setFlags(QCommandLineOption::HiddenFromHelp);
+    const QCommandLineOption noVerify(
+        QStringLiteral("no-verify"),
+        tr(QT_TRANSLATE_NOOP("k39::cli",
+                             "Do not read the radio back to compare every written row.")));
     const QCommandLineOption repeat(
         QStringLiteral("repeat"),
         tr(QT_TRANSLATE_NOOP("k39::cli", "Write one radio after another until told to stop.")));
     parser.addOption(portOption());
     parser.addOption(retriesOption());
     parser.addOption(verify);
+    parser.addOption(noVerify);
     parser.addOption(repeat);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  tr(QT_TRANSLATE_NOOP("k39::cli", "The data file.")));
@@ -165,11 +170,12 @@ int WriteCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
     // What the window sends: the grid and the settings carried into the image first.
     commitEdits(session.state());
     const RadioImage image = session.state().image;
+    const bool check = !parser.isSet(noVerify);
     if (!parser.isSet(repeat)) {
-        writeRadio(request, image, parser.isSet(verify), err);
+        writeRadio(request, image, check, err);
         return kSuccess;
     }
-    return writeRadios(request, image, parser.isSet(verify), out, err);
+    return writeRadios(request, image, check, out, err);
 }
 
 void WriteCommand::writeRadio(const ExchangeRequest& request, const RadioImage& image, bool verify,
@@ -181,14 +187,23 @@ void WriteCommand::writeRadio(const ExchangeRequest& request, const RadioImage& 
     ExchangeRequest readBack = request;
     readBack.direction = clone::Direction::Read;
     RadioImage radio = image;
-    runExchange(readBack, err, {},
-                [&](const CloneExchange& exchange) { exchange.copyBlocksInto(radio); });
+    try {
+        runExchange(readBack, err, {},
+                    [&](const CloneExchange& exchange) { exchange.copyBlocksInto(radio); });
+    } catch (const CliError& e) {
+        throw CliError(e.message() + QLatin1Char(' ') +
+                       tr(QT_TRANSLATE_NOOP("k39::cli", "The radio was written but could not be "
+                                                        "read back to check it.")));
+    }
     const QList<int> differ = writtenBytesThatDiffer(image, radio);
     if (!differ.isEmpty()) {
         throw CliError(
             tr(QT_TRANSLATE_NOOP("k39::cli",
                                  "The radio on %1 holds other bytes than were written at: %2."))
-                .arg(request.portName, addressRanges(differ)));
+                .arg(request.portName, addressRanges(differ)) +
+            QLatin1Char(' ') +
+            tr(QT_TRANSLATE_NOOP("k39::cli", "The radio now holds a mix of old and new "
+                                             "data: write it again.")));
     }
     err << tr(QT_TRANSLATE_NOOP("k39::cli", "Verified: the radio holds every written row."))
         << Qt::endl;
@@ -198,7 +213,9 @@ int WriteCommand::writeRadios(const ExchangeRequest& request, const RadioImage& 
                               QTextStream& out, QTextStream& err)
 {
     QFile input;
-    input.open(stdin, QIODevice::ReadOnly | QIODevice::Text);
+    // Closed standard input cannot be opened: then there is no one to ask, and the
+    // first radio is the last.
+    const bool canAsk = input.open(stdin, QIODevice::ReadOnly | QIODevice::Text);
     QTextStream answers(&input);
     int written = 0;
     int failed = 0;
@@ -215,10 +232,11 @@ int WriteCommand::writeRadios(const ExchangeRequest& request, const RadioImage& 
         out << ' '
             << tr(QT_TRANSLATE_NOOP("k39::cli", "Connect the next radio and press Enter (q to stop)."))
             << Qt::flush;
-        const QString answer = answers.readLine();
-        if (answer.isNull()) // the end of piped input
+        const QString answer = canAsk ? answers.readLine() : QString();
+        // The end of piped input, or a read error: no answer means stop.
+        if (answer.isNull() || answers.status() != QTextStream::Ok)
             out << Qt::endl;
-        if (answer.isNull() || answer.trimmed().compare(QLatin1String("q"), Qt::CaseInsensitive) == 0)
+        if (answer.isNull() || answers.status() != QTextStream::Ok || answer.trimmed().compare(QLatin1String("q"), Qt::CaseInsensitive) == 0)
             break;
     }
     out << tr(QT_TRANSLATE_NOOP("k39::cli", "Radios written: %1, failed: %2."))

@@ -27,9 +27,10 @@ public:
 
 struct ExchangeRequest;
 
-// `write --port NAME FILE [--retries N] [--verify] [--repeat]`: writes a data file to the
-// radio; --verify reads it back and compares every written row; --repeat writes one radio
-// after another, asking on standard input before each next one.
+// `write --port NAME FILE [--retries N] [--no-verify] [--repeat]`: writes a data file to
+// the radio, then reads it back and compares every written row (unless --no-verify);
+// --repeat writes one radio after another, asking on standard input before each next one
+// and stopping at the end of that input.
 class WriteCommand : public Command
 {
 public:

@@ -68,6 +68,11 @@ void runExchange(const ExchangeRequest& request, QTextStream& err,
     exchange.start(request.portName);
     loop.exec();
     progress.finish();
+    if (failure && exchange.radioChanged()) {
+        throw CliError(failure->message() + QLatin1Char(' ') +
+                       tr(QT_TRANSLATE_NOOP("k39::cli", "The radio now holds a mix of old and new "
+                                                        "data: write it again.")));
+    }
     if (failure)
         throw CliError(failure->message());
     if (finish)

@@ -4,6 +4,7 @@
 #include "json_text.h"
 #include "text_table.h"
 
+#include "exchange/printable_text.h"
 #include "model/function_settings_texts.h"
 #include "model/words.h"
 
@@ -61,9 +62,10 @@ QString settingsSection(const FunctionSettings& settings)
 
 QString messageSection(const ShownState& shown)
 {
-    const QList<QStringList> custom{{customInfoLabel(), shown.settings.customInfo}};
-    const QList<QStringList> slotRows{{QStringLiteral("1"), shown.messages[0]},
-                                   {QStringLiteral("2"), shown.messages[1]}};
+    // Texts from the file: control characters shown escaped, never sent to the terminal.
+    const QList<QStringList> custom{{customInfoLabel(), printableText(shown.settings.customInfo)}};
+    const QList<QStringList> slotRows{{QStringLiteral("1"), printableText(shown.messages[0])},
+                                   {QStringLiteral("2"), printableText(shown.messages[1])}};
     return heading(QT_TRANSLATE_NOOP("k39::cli", "Embedded")) + textTable(custom, 2)
            + words::resource(words::ResourceId::EmbeddedMessage) + QLatin1Char('\n') + textTable(slotRows, 2);
 }

@@ -49,6 +49,29 @@ QString notDataFileReason(mode_t mode)
     return notRegularReason();
 }
 
+// A save through a symbolic link replaces the link's target. In a sticky, world-writable
+// folder such as /tmp, a link another user planted there would let k39 replace that
+// user's victim file: the link is refused unless its owner is the user or the folder's
+// owner, as the kernel's protected_symlinks does for opens.
+void refuseForeignLinkInSharedFolder(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat link {
+    };
+    if (::lstat(name.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
+        return;
+    struct stat folder {
+    };
+    const QByteArray folderName = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (::stat(folderName.constData(), &folder) != 0)
+        return;
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    if (shared && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid) {
+        failSave(path, dataFileText(QT_TRANSLATE_NOOP(
+                           "k39::DataFile", "It is a link another user made in a shared folder.")));
+    }
+}
+
 #endif
 
 // Unbuffered, so a short write (disk full, file size limit) shows here: a buffered
@@ -80,6 +103,51 @@ void writeRegularFile(const QString& path, const QByteArray& bytes)
     keepAttributes(file.handle(), target);
     if (!file.commit())
         failSave(path, file.errorString());
+}
+
+bool isSameFile(const QString& a, const QString& b)
+{
+#ifdef Q_OS_UNIX
+    struct stat first {
+    };
+    struct stat second {
+    };
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+#else
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    return first.exists() && second.exists() &&
+           first.canonicalFilePath().compare(second.canonicalFilePath(), Qt::CaseInsensitive) == 0;
+#endif
+}
+
+bool createNewFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    // NewOnly creates exclusively (O_EXCL): two reads in one second keep two backups.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
+            return false;
+        failSave(path, file.errorString());
+    }
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            const QString reason = file.errorString();
+            file.remove();
+            failSave(path, reason);
+        }
+        done += written;
+    }
+    if (!file.flush()) {
+        const QString reason = file.errorString();
+        file.remove();
+        failSave(path, reason);
+    }
+    return true;
 }
 
 QString cannotOpenMessage(const QString& path, const QString& reason)
@@ -127,14 +195,17 @@ SaveTarget checkSaveTarget(const QString& path)
     struct stat status {
     };
     if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
-        if (errno == ENOENT)
+        if (errno == ENOENT) {
+            refuseForeignLinkInSharedFolder(path); // a dangling link is followed too
             return {};
+        }
         failSave(path, qt_error_string(errno));
     }
     if (const QString reason = notDataFileReason(status.st_mode); !reason.isEmpty())
         failSave(path, reason);
     // A file nobody may write (0444) stays as it is, also for the superuser, whom the
     // permission bits do not stop.
+    refuseForeignLinkInSharedFolder(path);
     const bool noWriteBits = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
     if (noWriteBits || ::access(QFile::encodeName(path).constData(), W_OK) != 0)
         failSave(path, dataFileText(QT_TRANSLATE_NOOP("k39::DataFile", "The file is read-only.")));

@@ -33,6 +33,14 @@ SaveTarget checkSaveTarget(const QString& path);
 // DataFileError naming the file, with the system's description of a failure.
 void writeRegularFile(const QString& path, const QByteArray& bytes);
 
+// True when both names lead to one existing file (the same device and inode).
+bool isSameFile(const QString& a, const QString& b);
+
+// Creates `path` holding `bytes`, only if nothing of that name exists yet (never
+// replacing a file another program made meanwhile); a half-written file is removed.
+// Returns false when the name is taken; throws DataFileError naming the file otherwise.
+bool createNewFile(const QString& path, const QByteArray& bytes);
+
 // Gives the file open at `handle` the permissions (and, where allowed, the owner) of the
 // file it is about to replace.
 void keepAttributes(int handle, const SaveTarget& target);

@@ -1,11 +1,13 @@
 #include "read_backups.h"
 
 #include "data_file.h"
+#include "file_access.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <cerrno>
 
 namespace k39 {
 
@@ -19,14 +21,28 @@ QString tr(const char* text)
 const QString kPrefix = QStringLiteral("read-");
 const QString kSuffix = QStringLiteral(".tw");
 
-// A name not yet taken: reads within one second get "-2", "-3" and so on.
-QString freshName(const QDir& dir, const QDateTime& when)
+constexpr int kNamesPerSecond = 1000;
+
+// The n-th name of a second: reads within one second get "-2", "-3" and so on.
+QString backupName(const QDateTime& when, int n)
 {
     const QString stem = kPrefix + when.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
-    QString name = stem + kSuffix;
-    for (int n = 2; dir.exists(name); ++n)
-        name = QStringLiteral("%1-%2%3").arg(stem).arg(n).arg(kSuffix);
-    return name;
+    return n == 1 ? stem + kSuffix : QStringLiteral("%1-%2%3").arg(stem).arg(n).arg(kSuffix);
+}
+
+// Without an absolute home (HOME unset) Qt's data folder would be below "/", and a
+// relative XDG_DATA_HOME below the current folder; the XDG rules ignore the latter.
+QString dataLocation()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QString home = qEnvironmentVariable("HOME");
+    if (!QDir::isAbsolutePath(home))
+        return {};
+    const QString xdgDataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!xdgDataHome.isEmpty() && !QDir::isAbsolutePath(xdgDataHome))
+        return QDir(home).filePath(QStringLiteral(".local/share/k39"));
+#endif
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 void removeOldest(QDir dir, int keep)
@@ -48,28 +64,36 @@ QString backupFolder()
     // The data location follows the program's name; k39-cli keeps its backups with k39's.
     const QString program = QCoreApplication::applicationName();
     QCoreApplication::setApplicationName(QStringLiteral("k39"));
-    const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString location = dataLocation();
     QCoreApplication::setApplicationName(program);
-    return QDir(location).filePath(QStringLiteral("backups"));
+    return location.isEmpty() ? QString() : QDir(location).filePath(QStringLiteral("backups"));
 }
 
 QString saveReadBackup(const RadioImage& image, const QString& folder, const QDateTime& when, int keep)
 {
+    if (!QDir::isAbsolutePath(folder)) {
+        throw DataFileError(tr(QT_TRANSLATE_NOOP("k39::ReadBackups",
+                                                 "There is no data folder to keep it in (HOME is "
+                                                 "not set to an absolute path).")),
+                            QStringLiteral("K39"));
+    }
     QDir dir(folder);
     if (!dir.mkpath(QStringLiteral("."))) {
         throw DataFileError(tr(QT_TRANSLATE_NOOP("k39::ReadBackups", "Cannot make the folder %1."))
                                 .arg(QDir::toNativeSeparators(folder)),
                             QStringLiteral("K39"));
     }
-    const QString path = dir.filePath(freshName(dir, when));
-    QSaveFile file(path);
     const QByteArray bytes = encodeDataFile(image);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw DataFileError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
-                            QStringLiteral("K39"));
+    for (int n = 1; n <= kNamesPerSecond; ++n) {
+        const QString path = dir.filePath(backupName(when, n));
+        if (createNewFile(path, bytes)) {
+            removeOldest(dir, keep);
+            return path;
+        }
     }
-    removeOldest(dir, keep);
-    return path;
+    throw DataFileError(cannotSaveMessage(dir.filePath(backupName(when, 1)),
+                                          qt_error_string(EEXIST)),
+                        QStringLiteral("K39"));
 }
 
 } // namespace k39

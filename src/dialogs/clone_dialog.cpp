@@ -7,7 +7,9 @@
 #include "radiolink/port_names.h"
 #include "radiolink/read_result.h"
 #include "radiolink/serial_link.h"
+#include "radiolink/write_verify.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -26,6 +28,8 @@ constexpr int kLabelHeight = 300;
 constexpr int kBarTop = 540;
 constexpr int kBarWidth = 5310;
 constexpr int kBarHeight = 375;
+constexpr int kVerifyTop = 960;
+constexpr int kVerifyHeight = 255;
 constexpr int kButtonTop = 1250;
 constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 375;
@@ -64,6 +68,7 @@ CloneDialog::CloneDialog(AppState& state, UserDialogs& dialogs, SerialLink& link
 
 void CloneDialog::setTimings(const CloneTimings& timings)
 {
+    timings_ = timings;
     exchange_.setTimings(timings);
 }
 
@@ -91,6 +96,13 @@ void CloneDialog::buildControls()
     progressBar_->setValue(0);
     progressBar_->setGeometry(twips(kMargin), twips(kBarTop), twips(kBarWidth), twips(kBarHeight));
 
+    verifyBox_ = new QCheckBox(this);
+    verifyBox_->setObjectName(QStringLiteral("verifyBox"));
+    verifyBox_->setGeometry(twips(kMargin), twips(kVerifyTop), twips(kBarWidth),
+                            twips(kVerifyHeight));
+    verifyBox_->setChecked(true);
+    verifyBox_->setVisible(!isRead());
+
     startButton_ = new QPushButton(this);
     startButton_->setObjectName(QStringLiteral("startButton"));
     startButton_->setGeometry(twips(kStartLeft), twips(kButtonTop), twips(kButtonWidth),
@@ -112,12 +124,14 @@ void CloneDialog::setCaptions()
     startButton_->setText(isRead() ? tr("Read") : tr("Write"));
     cancelButton_->setText(tr("&Cancel"));
     percentLabel_->setText(cloneProgressText(0, exchange_.progressMaximum()));
+    verifyBox_->setText(tr("Read the radio back and check it after writing"));
 }
 
 void CloneDialog::start()
 {
     percentLabel_->show();
     startButton_->setEnabled(false);
+    verifyBox_->setEnabled(false);
     const std::optional<QString> port =
         portForExchange(state_.comPort, scanCandidates(QString(), link_.portNames()));
     if (!port) {
@@ -198,6 +212,8 @@ void CloneDialog::askRetryOrCancel()
         return;
     }
     exchange_.cancel();
+    if (!mixedRadioNote().isEmpty())
+        dialogs_.tell(this, QMessageBox::Warning, tr("Error"), mixedRadioNote());
     QDialog::reject();
 }
 
@@ -223,14 +239,26 @@ void CloneDialog::onFailed(const CloneFailure& failure)
     else if (failure.kind == CloneFailure::Kind::OpenFailed)
         dialogs_.tell(this, QMessageBox::Warning, portErrorTitle(), failure.message());
     else
-        dialogs_.tell(this, QMessageBox::Critical, tr("Error"), failure.message());
+        dialogs_.tell(this, QMessageBox::Critical, tr("Error"),
+                      (failure.message() + QLatin1Char(' ') + mixedRadioNote()).trimmed());
     // The port is closed; the user may start again or cancel.
     startButton_->setEnabled(true);
+}
+
+QString CloneDialog::mixedRadioNote() const
+{
+    if (isRead() || !exchange_.radioChanged())
+        return {};
+    return tr("The radio now holds a mix of old and new data: write it again.");
 }
 
 void CloneDialog::onCompleted()
 {
     keepAnsweringPort();
+    if (!isRead() && verifyBox_->isChecked()) {
+        checkWrittenRadio();
+        return;
+    }
     dialogs_.tell(this, QMessageBox::Information, tr("K39"),
                   isRead() ? tr("Reading completed!") : tr("Writing completed!"));
     if (isRead() && showReadImage_) {
@@ -241,6 +269,48 @@ void CloneDialog::onCompleted()
     }
     if (isRead())
         saveBackup();
+    accept();
+}
+
+void CloneDialog::checkWrittenRadio()
+{
+    readBack_ = std::make_unique<CloneExchange>(clone::Direction::Read, link_);
+    readBack_->setTimings(timings_);
+    readBack_->setPortScan(false); // the radio was just written on this port
+    connect(readBack_.get(), &CloneExchange::progressChanged, this, &CloneDialog::showProgress);
+    connect(readBack_.get(), &CloneExchange::completed, this, [this] { onReadBackEnded(nullptr); });
+    connect(readBack_.get(), &CloneExchange::failed, this,
+            [this](const CloneFailure& failure) { onReadBackEnded(&failure); });
+    connect(readBack_.get(), &CloneExchange::stalled, this, [this](const CloneFailure& failure) {
+        readBack_->cancel();
+        onReadBackEnded(&failure);
+    });
+    readBack_->start(exchange_.portName());
+}
+
+void CloneDialog::onReadBackEnded(const CloneFailure* failure)
+{
+    if (failure) {
+        dialogs_.tell(this, QMessageBox::Warning, tr("Error"),
+                      failure->message() + QLatin1Char(' ') +
+                          tr("The radio was written but could not be read back to check it."));
+        accept();
+        return;
+    }
+    RadioImage radio = state_.image;
+    readBack_->copyBlocksInto(radio);
+    const QList<int> differ = writtenBytesThatDiffer(state_.image, radio);
+    if (differ.isEmpty()) {
+        dialogs_.tell(this, QMessageBox::Information, tr("K39"),
+                      tr("Writing completed!") + QLatin1Char(' ') +
+                          tr("The radio was read back and holds every written row."));
+    } else {
+        dialogs_.tell(this, QMessageBox::Critical, tr("Error"),
+                      tr("The radio holds other bytes than were written at: %1.")
+                              .arg(addressRanges(differ)) +
+                          QLatin1Char(' ') +
+                          tr("The radio now holds a mix of old and new data: write it again."));
+    }
     accept();
 }
 
@@ -260,6 +330,8 @@ void CloneDialog::reject()
     if (exchange_.state() == CloneExchange::State::Running)
         keepAnsweringPort();
     exchange_.cancel();
+    if (readBack_)
+        readBack_->cancel();
     QDialog::reject();
 }
 

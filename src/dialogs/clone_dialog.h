@@ -6,7 +6,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -20,7 +22,8 @@ class UserDialogs;
 // The read/write window: nothing is sent until the start button (the default button)
 // is pressed; the bar and its label follow the exchange; a stalled exchange asks
 // Retry/Cancel; a completed one says so and closes. state.cloneDirection chooses the
-// direction when the window is made.
+// direction when the window is made. A write is read back and compared afterwards unless
+// its check box is cleared.
 //
 // When the radio does not answer the wake-up on the user's port, the window tries each
 // other port that can be a programming cable once (scanCandidates), passing over ports
@@ -57,6 +60,10 @@ private:
     // The exchange got past the wake-up on its port: that port is the user's from now on.
     void keepAnsweringPort();
     void onCompleted();
+    void checkWrittenRadio();
+    void onReadBackEnded(const CloneFailure* failure);
+    // The sentence added to a message about a write that stopped after changing the radio.
+    QString mixedRadioNote() const;
     // Every read is also kept in the backups folder (datafiles/read_backups.h).
     void saveBackup();
     bool isRead() const;
@@ -72,11 +79,14 @@ private:
     QString userPort_;     // the port the exchange started on
     QStringList toScan_;   // ports the scan has still to try
     QStringList triedPorts_;
+    std::unique_ptr<CloneExchange> readBack_;
+    CloneTimings timings_;
 
     QLabel* percentLabel_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
     QPushButton* startButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
+    QCheckBox* verifyBox_ = nullptr;
 };
 
 } // namespace k39

@@ -2,6 +2,8 @@
 
 #include "config_channels.h"
 #include "json_checks.h"
+#include "json_duplicate_keys.h"
+#include "printable_text.h"
 
 #include "model/app_state.h"
 #include "model/bands.h"
@@ -61,7 +63,7 @@ void importBand(const QJsonValue& value, AppState& state, ExchangeReport& report
         if (name && named < 0) {
             report.error(0, member(kBand, nameKey),
                          tr(QT_TRANSLATE_NOOP("k39::exchange", "\"%1\" is none of the bands %2."))
-                             .arg(*name, bandNames().join(QStringLiteral(", "))));
+                             .arg(quotedPiece(*name), bandNames().join(QStringLiteral(", "))));
         } else if (name && band->contains(indexKey) && index && named != *index) {
             report.error(
                 0, member(kBand, nameKey),
@@ -172,6 +174,9 @@ void importTexts(const QJsonObject& root, AppState& state, ExchangeReport& repor
 {
     const CodePage codePage = CodePage::ansi();
     const QString customInfo = decodeCustomInfo(state.image, codePage);
+    // Every text the document gives must read back so, also one it does not change: the
+    // custom information and message 1 share their first 16 bytes, and a document giving
+    // both must not let them disagree (each import would flip the other).
     QList<std::pair<QString, QString>> written; // path, text that must read back
     if (root.contains(kMessages)) {
         const std::optional<QJsonArray> messages = array(root.value(kMessages), kMessages, report);
@@ -181,9 +186,11 @@ void importTexts(const QJsonObject& root, AppState& state, ExchangeReport& repor
         for (int slot = 0; messages && messages->size() == 2 && slot < 2; ++slot) {
             const QString path = element(kMessages, slot);
             const std::optional<QString> given = text(messages->at(slot), path, report);
-            if (!given || *given == decodeMessageSlot(state.image, slot, codePage))
+            if (!given)
                 continue;
-            if (fitsBytes(*given, layout::kMessageSlotSize, path, report)) {
+            if (*given == decodeMessageSlot(state.image, slot, codePage)) {
+                written.append({path, *given});
+            } else if (fitsBytes(*given, layout::kMessageSlotSize, path, report)) {
                 encodeMessageSlot(state.image, slot, *given, codePage);
                 written.append({path, *given});
             }
@@ -191,8 +198,9 @@ void importTexts(const QJsonObject& root, AppState& state, ExchangeReport& repor
     }
     if (root.contains(kCustomInfo)) {
         const std::optional<QString> given = text(root.value(kCustomInfo), kCustomInfo, report);
-        if (given && *given != customInfo &&
-            fitsBytes(*given, layout::kCustomInfoSize, kCustomInfo, report)) {
+        if (given && *given == customInfo) {
+            written.append({kCustomInfo, *given});
+        } else if (given && fitsBytes(*given, layout::kCustomInfoSize, kCustomInfo, report)) {
             encodeCustomInfo(state.image, *given, codePage);
             written.append({kCustomInfo, *given});
         }
@@ -270,6 +278,13 @@ ExchangeReport importConfigJson(AppState& state, const QByteArray& json)
                      tr(QT_TRANSLATE_NOOP("k39::exchange", "The document must be a JSON object.")));
         return report;
     }
+    for (const DuplicateJsonKey& duplicate : duplicateJsonKeys(json)) {
+        report.error(duplicate.line, duplicate.path,
+                     tr(QT_TRANSLATE_NOOP("k39::exchange",
+                                          "The key is given more than once in its object.")));
+    }
+    if (!report.ok())
+        return report;
     const QJsonObject root = document.object();
     onlyKnownKeys(root, {kBand, kChannels, kSettings, kCustomInfo, kMessages, kTuning}, QString(),
                   report);

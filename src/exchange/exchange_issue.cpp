@@ -1,5 +1,7 @@
 #include "exchange_issue.h"
 
+#include "printable_text.h"
+
 #include <QCoreApplication>
 
 namespace k39 {
@@ -10,7 +12,7 @@ QString describeIssue(const QString& source, const ExchangeIssue& issue)
     if (issue.line > 0)
         text += QLatin1Char(':') + QString::number(issue.line);
     if (!issue.field.isEmpty())
-        text += (text.isEmpty() ? QString() : QStringLiteral(": ")) + issue.field;
+        text += (text.isEmpty() ? QString() : QStringLiteral(": ")) + quotedPiece(issue.field);
     return (text.isEmpty() ? QString() : text + QStringLiteral(": ")) + issue.message;
 }
 
@@ -25,7 +27,7 @@ QString describeIssueByLine(const ExchangeIssue& issue)
             .arg(issue.message);
     return tr(QT_TRANSLATE_NOOP("k39::exchange", "Line %1, %2: %3"))
         .arg(issue.line)
-        .arg(issue.field, issue.message);
+        .arg(quotedPiece(issue.field), issue.message);
 }
 
 } // namespace k39

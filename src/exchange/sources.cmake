@@ -17,4 +17,6 @@ target_sources(k39core PRIVATE
     exchange/image_diff.cpp exchange/image_diff.h
     exchange/json_checks.cpp exchange/json_checks.h
     exchange/line_ranges.cpp exchange/line_ranges.h
+    exchange/json_duplicate_keys.cpp exchange/json_duplicate_keys.h
+    exchange/printable_text.cpp exchange/printable_text.h
 )

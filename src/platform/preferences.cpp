@@ -1,8 +1,16 @@
 #include "preferences.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QVariant>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/stat.h>
+#endif
 
 namespace k39 {
 
@@ -10,10 +18,35 @@ namespace {
 // The preference key path: "SoftWare", a key named by one space, then "K39".
 const QString kKeyPath = QStringLiteral("SoftWare/ /K39");
 constexpr int kMaxValueBytes = 1024;
+
+// Absent (it will be made), or a regular file, also behind a link, of a sane size.
+bool isUsableFile(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    struct stat status {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return errno == ENOENT;
+    return S_ISREG(status.st_mode) && status.st_size <= PreferenceStore::kMaxFileSize;
+#else
+    const QFileInfo info(path);
+    return !info.exists() || (info.isFile() && info.size() <= PreferenceStore::kMaxFileSize);
+#endif
+}
+
+std::unique_ptr<QSettings> iniSettings(const QString& path)
+{
+    // QSettings reads the file as it is made: only a usable one is handed to it.
+    if (!isUsableFile(path))
+        return nullptr;
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
 } // namespace
 
-PreferenceStore::PreferenceStore(std::unique_ptr<QSettings> settings, QString group)
-    : settings_(std::move(settings)), group_(std::move(group))
+PreferenceStore::PreferenceStore(std::unique_ptr<QSettings> settings, QString group,
+                                 QString filePath)
+    : settings_(std::move(settings)), group_(std::move(group)), filePath_(std::move(filePath))
 {
 }
 
@@ -29,20 +62,26 @@ PreferenceStore PreferenceStore::forCurrentUser()
                                QSettings::NativeFormat),
                            QString());
 #else
-    return PreferenceStore(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                                       QStringLiteral("k39"),
-                                                       QStringLiteral("k39")),
-                           kKeyPath);
+    // Where QSettings keeps the user's INI file for organisation and program "k39".
+    return inFile(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                      .filePath(QStringLiteral("k39/k39.ini")));
 #endif
 }
 
 PreferenceStore PreferenceStore::inFile(const QString& path)
 {
-    return PreferenceStore(std::make_unique<QSettings>(path, QSettings::IniFormat), kKeyPath);
+    return PreferenceStore(iniSettings(path), kKeyPath, path);
+}
+
+bool PreferenceStore::fileUsable() const
+{
+    return settings_ && (filePath_.isEmpty() || isUsableFile(filePath_));
 }
 
 QString PreferenceStore::storedName(const QString& valueName) const
 {
+    if (!settings_)
+        return {};
     settings_->beginGroup(group_);
     const QStringList keys = settings_->childKeys();
     settings_->endGroup();
@@ -80,11 +119,15 @@ QString PreferenceStore::value(const QString& valueName) const
 
 QString PreferenceStore::location() const
 {
-    return QDir::toNativeSeparators(settings_->fileName());
+    return QDir::toNativeSeparators(settings_ ? settings_->fileName() : filePath_);
 }
 
 bool PreferenceStore::setValue(const QString& valueName, const QString& text)
 {
+    // Checked again before every write: something else may have taken the file's place
+    // since start-up, and the write would replace it.
+    if (!fileUsable())
+        return false;
     settings_->beginGroup(group_);
     // Remove other spellings of the same name, so one value remains.
     for (const QString& key : settings_->childKeys()) {

@@ -15,8 +15,13 @@ class PreferenceStore
 public:
     // The user's own store (on Windows HKEY_CURRENT_USER\SoftWare\ \K39).
     static PreferenceStore forCurrentUser();
-    // A store in an INI file, for tests and portable use.
+    // A store in an INI file, for tests and portable use. The file is read and written only
+    // while it is a regular file (or a link to one) of at most kMaxFileSize bytes: a
+    // device, a pipe or a directory in its place is never opened (it could hang start-up
+    // or never end) nor replaced; the store then reads as empty and stores nothing.
     static PreferenceStore inFile(const QString& path);
+
+    static constexpr qint64 kMaxFileSize = 64 * 1024;
 
     PreferenceStore(PreferenceStore&&) noexcept;
     PreferenceStore& operator=(PreferenceStore&&) noexcept;
@@ -30,11 +35,14 @@ public:
     QString location() const;
 
 private:
-    explicit PreferenceStore(std::unique_ptr<QSettings> settings, QString group);
+    explicit PreferenceStore(std::unique_ptr<QSettings> settings, QString group,
+                             QString filePath = QString());
     QString storedName(const QString& valueName) const;
+    bool fileUsable() const;
 
-    std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<QSettings> settings_; // none when the file may not be touched
     QString group_;
+    QString filePath_; // empty for the registry
 };
 
 } // namespace k39

@@ -1,7 +1,9 @@
 #include "soft_names.h"
 
+#include "datafiles/data_file_error.h"
+#include "datafiles/file_access.h"
+
 #include <QDir>
-#include <QFile>
 
 #ifndef K39_DATA_DIR_FROM_PROGRAM
 #define K39_DATA_DIR_FROM_PROGRAM ""
@@ -11,6 +13,10 @@
 #endif
 
 namespace k39 {
+
+namespace {
+constexpr qint64 kMaxSoftNamesFileSize = 64 * 1024;
+} // namespace
 
 SoftNames parseSoftNames(const QByteArray& contents, const CodePage& codePage)
 {
@@ -30,9 +36,15 @@ SoftNames parseSoftNames(const QByteArray& contents, const CodePage& codePage)
 SoftNames readSoftNames(const QStringList& directories, const CodePage& codePage)
 {
     for (const QString& dir : directories) {
-        QFile file(QDir(dir).filePath(kSoftNamesFileName));
-        if (file.open(QIODevice::ReadOnly))
-            return parseSoftNames(file.readAll(), codePage);
+        try {
+            // A regular file only, and no more of it than names can fill: a pipe or a
+            // device in its place would hang start-up or never end.
+            return parseSoftNames(
+                readRegularFile(QDir(dir).filePath(kSoftNamesFileName), kMaxSoftNamesFileSize),
+                codePage);
+        } catch (const DataFileError&) {
+            continue; // absent or unusable: the next folder, as when it is missing
+        }
     }
     return {};
 }

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QIODevice>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +51,9 @@ CloneExchange::CloneExchange(clone::Direction direction, SerialLink& link, QObje
 {
     replyTimer_.setSingleShot(true);
     connect(&replyTimer_, &QTimer::timeout, this, &CloneExchange::onReplyTimeout);
+    settleTimer_.setSingleShot(true);
+    settleTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&settleTimer_, &QTimer::timeout, this, &CloneExchange::onSettled);
     connect(&link_, &SerialLink::lost, this, &CloneExchange::onLinkLost);
 }
 
@@ -87,6 +91,7 @@ void CloneExchange::cancel()
     if (state_ == State::Completed)
         return;
     replyTimer_.stop();
+    settleTimer_.stop();
     stopped_ = true;
     closePort();
     state_ = State::Stopped;
@@ -122,6 +127,7 @@ void CloneExchange::beginAtWakeUp()
     step_ = 0;
     awaitAck_ = true;
     stopped_ = false;
+    awaitingQuiet_ = false;
     sendCurrentPacket();
 }
 
@@ -132,8 +138,10 @@ void CloneExchange::sendCurrentPacket()
     answerLength_ = 1;
     if (awaitAck_ && step_ == 0)
         packet = clone::wakeUpPacket();
-    else if (awaitAck_ && isWrite && step_ >= clone::kFirstBlockStep && step_ < totalSteps_)
+    else if (awaitAck_ && isWrite && step_ >= clone::kFirstBlockStep && step_ < totalSteps_) {
         packet = clone::writePacket(source_, step_);
+        radioChanged_ = true;
+    }
     else if (awaitAck_ && isWrite && step_ == totalSteps_)
         packet = clone::singleBytePacket(clone::kEndOfWrite);
     else if (awaitAck_)
@@ -146,6 +154,9 @@ void CloneExchange::sendCurrentPacket()
         answerLength_ = clone::kReadReplySize;
     }
 
+    // Whatever came while no answer was due belongs to no packet of ours.
+    if (QIODevice* device = link_.device(); device && device->bytesAvailable() > 0)
+        device->readAll();
     received_.clear();
     if (!sendBytes(packet))
         return;
@@ -174,9 +185,18 @@ void CloneExchange::onReadyRead()
     if (!device)
         return;
     const QByteArray bytes = device->readAll();
+    if (state_ == State::Running && awaitingQuiet_)
+        replyTimer_.start(timings_.quietMs); // the rest of a wrong answer: wait it out
     if (state_ != State::Running || stopped_)
         return; // nothing is awaited: a late answer, or one after a rejected answer
     received_ += bytes;
+    if (settleTimer_.isActive()) {
+        settleTimer_.stop();
+        reject(tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "%1 bytes instead of %2"))
+                   .arg(received_.size())
+                   .arg(1));
+        return;
+    }
     processAnswer();
 }
 
@@ -204,8 +224,17 @@ void CloneExchange::processAnswer()
             return;
         }
         replyTimer_.stop();
+        if (direction_ == clone::Direction::Write) {
+            // A write's acknowledge names no packet: it counts once nothing follows it.
+            settleTimer_.start(timings_.settleMs);
+            return;
+        }
         onAcknowledge();
     } else {
+        if (const QString fault = replyHeaderFault(); !fault.isEmpty()) {
+            reject(fault);
+            return;
+        }
         if (received_.size() < answerLength_)
             return; // the rest is still on its way
         if (received_.size() > answerLength_) {
@@ -218,6 +247,33 @@ void CloneExchange::processAnswer()
         onReply();
     }
     sendCurrentPacket();
+}
+
+void CloneExchange::onSettled()
+{
+    if (state_ != State::Running || stopped_)
+        return;
+    onAcknowledge();
+    sendCurrentPacket();
+}
+
+QString CloneExchange::replyHeaderFault() const
+{
+    if (step_ < clone::kFirstBlockStep)
+        return {}; // the handshake reply is not examined
+    const QByteArray expected = clone::readReplyHeader(clone::readAddress(step_));
+    const qsizetype have = std::min<qsizetype>(received_.size(), expected.size());
+    if (received_.left(have) == expected.left(have))
+        return {};
+    QStringList got;
+    QStringList want;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        if (i < have)
+            got.append(hexByte(quint8(received_.at(i))));
+        want.append(hexByte(quint8(expected.at(i))));
+    }
+    return tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "a reply beginning %1 instead of %2"))
+        .arg(got.join(QLatin1Char(' ')), want.join(QLatin1Char(' ')));
 }
 
 void CloneExchange::onAcknowledge()
@@ -238,7 +294,7 @@ void CloneExchange::onReply()
         const int row = step_ - clone::kFirstBlockStep;
         std::copy_n(received_.constData() + clone::kReadReplyHeaderSize, clone::kBlockSize,
                     blocks_.data() + row * clone::kBlockSize);
-        setProgress(progress_ + 1);
+        setProgress(row + 1); // a block fetched again does not count twice
     }
     awaitAck_ = true;
 }
@@ -247,13 +303,15 @@ void CloneExchange::reject(const QString& detail)
 {
     failure_ = {CloneFailure::Kind::WrongAnswer, portName_, awaitedPacket(), detail};
     stopped_ = true;
-    replyTimer_.start(0);
+    awaitingQuiet_ = true;
+    replyTimer_.start(timings_.quietMs);
 }
 
 void CloneExchange::onReplyTimeout()
 {
     if (state_ != State::Running)
         return;
+    awaitingQuiet_ = false;
     if (!stopped_) {
         if (received_.isEmpty()) {
             failure_ = {CloneFailure::Kind::NoAnswer, portName_, awaitedPacket(), QString()};
@@ -282,6 +340,10 @@ void CloneExchange::onReplyTimeout()
 
 void CloneExchange::resend()
 {
+    // The radio's acknowledge of a read block failed: the block itself is asked for again,
+    // as whether its reply was the radio's answer to this request is now in doubt.
+    if (direction_ == clone::Direction::Read && awaitAck_ && step_ >= clone::kFirstBlockStep)
+        awaitAck_ = false;
     stopped_ = false;
     link_.discardBuffers();
     sendCurrentPacket();
@@ -305,6 +367,7 @@ void CloneExchange::onLinkLost(const QString& reason)
     if (state_ != State::Running && state_ != State::Stalled)
         return;
     replyTimer_.stop();
+    settleTimer_.stop();
     stopped_ = true;
     closePort();
     state_ = State::Stopped;

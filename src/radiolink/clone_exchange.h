@@ -15,6 +15,14 @@ class SerialLink;
 
 struct CloneTimings {
     int replyTimeoutMs = 300; // armed after every packet
+    // A write's acknowledge counts once the line has stayed quiet this long after it: a
+    // second byte (a duplicated acknowledge) would otherwise be taken for the next
+    // packet's answer. About three byte times at 9600 baud: a write takes this much
+    // longer per packet (some 0.17 s in all).
+    int settleMs = 3;
+    // After a wrong answer the line must be quiet this long before the same packet goes
+    // again, so the rest of a misaligned answer is not taken for the new one.
+    int quietMs = 60;
 };
 
 // One read or write of the radio over a SerialLink, stepped by the event loop: every
@@ -28,7 +36,13 @@ struct CloneTimings {
 //  - up to 20 bytes other than the acknowledge are skipped while the wake-up's answer
 //    is awaited; the 21st is a wrong answer;
 //  - an answer is collected until its length is there; more bytes than that, or a byte
-//    other than the acknowledge where one is due, is a wrong answer.
+//    other than the acknowledge where one is due, is a wrong answer;
+//  - a read reply counts only when its header is the one its request implies ('W', the
+//    address, 0x10); a write's acknowledge only when no other byte follows it within
+//    the settle time; bytes that come when no answer is due are dropped before the next
+//    packet goes out;
+//  - a wrong or missing answer sends the same packet again once the line is quiet, never
+//    a later one; a read block whose acknowledge failed is requested again.
 //
 // A read keeps its blocks to itself until it completes, so a failed or cancelled read
 // changes nothing; the caller then takes them with copyBlocksInto().
@@ -67,6 +81,9 @@ public:
     int progress() const { return progress_; }
     int progressMaximum() const { return clone::progressMaximum(direction_); }
     const CloneFailure& lastFailure() const { return failure_; }
+    // True once a write packet has gone out: a write that stops after this leaves the
+    // radio with a mix of old and new data.
+    bool radioChanged() const { return radioChanged_; }
 
     // The blocks of a completed read, rows 0..58.
     void copyBlocksInto(RadioImage& image) const;
@@ -95,6 +112,8 @@ private:
     void onReply();
     void reject(const QString& detail);
     void onReplyTimeout();
+    void onSettled();
+    QString replyHeaderFault() const;
     void resend();
     bool scanNextPort();
     void onLinkLost(const QString& reason);
@@ -121,10 +140,13 @@ private:
     int wakeNoiseCount_ = 0;
     int scanIndex_ = 0;
     int progress_ = 0;
+    bool radioChanged_ = false;
     QByteArray received_;
     QByteArray blocks_;
     CloneFailure failure_;
     QTimer replyTimer_;
+    QTimer settleTimer_;
+    bool awaitingQuiet_ = false; // after a wrong answer, until the line is quiet
     QMetaObject::Connection readyReadConnection_;
 };
 

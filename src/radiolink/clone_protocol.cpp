@@ -66,6 +66,13 @@ QByteArray readRequest(int address)
     return packet;
 }
 
+QByteArray readReplyHeader(int address)
+{
+    QByteArray header = readRequest(address);
+    header[0] = char(kWriteCommand);
+    return header;
+}
+
 QByteArray writePacket(const RadioImage& image, int step)
 {
     const int address = writeAddress(step);

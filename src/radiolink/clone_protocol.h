@@ -61,6 +61,9 @@ int writeRow(int step);
 QByteArray wakeUpPacket();
 QByteArray singleBytePacket(quint8 byte);
 QByteArray readRequest(int address);
+// The first four bytes of the radio's reply to readRequest(address): 'W', the address,
+// 0x10.
+QByteArray readReplyHeader(int address);
 QByteArray writePacket(const RadioImage& image, int step);
 
 // Bytes on the wire of a complete exchange without resends, both directions.

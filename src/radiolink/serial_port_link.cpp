@@ -106,8 +106,16 @@ std::optional<QString> SerialPortLink::open(const QString& portName)
     port_.setStopBits(QSerialPort::TwoStop);
     port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!port_.open(QIODevice::ReadWrite)) {
-        const QString text = portOpenFailureText(portName, port_.errorString(),
-                                                 accessDenied(portName, port_.error()));
+        const bool denied = accessDenied(portName, port_.error());
+        // Qt words a port another program holds as "Permission error while locking the
+        // device"; the user needs to hear that the port is busy.
+        const QString text =
+            port_.error() == QSerialPort::PermissionError && !denied
+                ? tr(QT_TRANSLATE_NOOP("k39::SerialPortLink",
+                                       "The port %1 is in use by another program. Close that "
+                                       "program, or choose another port."))
+                      .arg(portName)
+                : portOpenFailureText(portName, port_.errorString(), denied);
         port_.clearError();
         return text;
     }

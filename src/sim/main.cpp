@@ -4,11 +4,11 @@
 #include "simulated_radio.h"
 
 #include "datafiles/data_file.h"
+#include "datafiles/file_access.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 
 #include <csignal>
 #include <cstdio>
@@ -76,10 +76,11 @@ RadioImage loadImage(const QString& path)
 
 void saveImage(const RadioImage& image, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encodeDataFile(image)) < 0 || !file.commit())
-        std::fprintf(stderr, "k39-radio-sim: cannot save %s: %s\n", qPrintable(path),
-                     qPrintable(file.errorString()));
+    try {
+        writeRegularFile(path, encodeDataFile(image)); // as k39 saves its data files
+    } catch (const DataFileError& e) {
+        std::fprintf(stderr, "k39-radio-sim: %s\n", qPrintable(e.message()));
+    }
 }
 
 sim::Faults faultsFrom(const QCommandLineParser& parser)
@@ -97,6 +98,8 @@ sim::Faults faultsFrom(const QCommandLineParser& parser)
     faults.longAnswer = numbers(parser, QStringLiteral("long"));
     faults.notAcknowledge = numbers(parser, QStringLiteral("nak"));
     faults.corruptWrite = numbers(parser, QStringLiteral("corrupt"));
+    faults.duplicate = numbers(parser, QStringLiteral("duplicate"));
+    faults.otherAddress = numbers(parser, QStringLiteral("other-address"));
     if (parser.isSet(QStringLiteral("hangup")))
         faults.hangUpAt =
             positiveNumber(parser.value(QStringLiteral("hangup")), QStringLiteral("hangup"));
@@ -147,6 +150,12 @@ int main(int argc, char** argv)
         {QStringLiteral("long"),
          QStringLiteral("Send answer N with one byte too many (repeatable)."), QStringLiteral("N")},
         {QStringLiteral("nak"), QStringLiteral("Send 0x15 instead of answer N (repeatable)."),
+         QStringLiteral("N")},
+        {QStringLiteral("duplicate"),
+         QStringLiteral("Send answer N twice, the copy right behind it (repeatable)."),
+         QStringLiteral("N")},
+        {QStringLiteral("other-address"),
+         QStringLiteral("Answer read reply N with the next block's header and data (repeatable)."),
          QStringLiteral("N")},
         {QStringLiteral("hangup"), QStringLiteral("Hang up the line instead of giving answer N."),
          QStringLiteral("N")},

@@ -2,6 +2,8 @@
 
 #include "radiolink/clone_protocol.h"
 
+#include <utility>
+
 namespace k39::sim {
 
 namespace {
@@ -129,21 +131,20 @@ QByteArray SimulatedRadio::handle(QByteArrayView packet)
             return {};
         mode_ = Mode::AwaitAck;
         lastReadAddress_ = address;
-        QByteArray reply(packet.toByteArray());
-        reply[0] = char(clone::kWriteCommand);
-        reply.append(reinterpret_cast<const char*>(image_.data()) + address, clone::kBlockSize);
-        return answer(reply);
+        return answer(readReply(address));
     }
     case clone::kWriteCommand: {
         const int address = addressOf(packet);
         if (!isBlockAddress(address) || quint8(packet.at(3)) != clone::kBlockSize)
             return {};
         ++writePackets_;
+        mode_ = Mode::Ready;
+        if (faults_.notAcknowledge.count(answerCount_ + 1))
+            return answer({}); // refused: the block is not stored
         for (int i = 0; i < clone::kBlockSize; ++i)
             image_.set(address + i, quint8(packet.at(4 + i)));
         if (faults_.corruptWrite.count(writePackets_))
             image_.set(address, quint8(image_.at(address) ^ 0xFF));
-        mode_ = Mode::Ready;
         return answer(clone::singleBytePacket(clone::kAck));
     }
     case clone::kEndOfWrite:
@@ -154,6 +155,13 @@ QByteArray SimulatedRadio::handle(QByteArrayView packet)
     default:
         return {};
     }
+}
+
+QByteArray SimulatedRadio::readReply(int address) const
+{
+    QByteArray reply = clone::readReplyHeader(address);
+    reply.append(reinterpret_cast<const char*>(image_.data()) + address, clone::kBlockSize);
+    return reply;
 }
 
 QByteArray SimulatedRadio::answer(QByteArray bytes)
@@ -167,6 +175,10 @@ QByteArray SimulatedRadio::answer(QByteArray bytes)
     }
     if (faults_.drop.count(number))
         return {};
+    if (faults_.otherAddress.count(number) && bytes.size() == clone::kReadReplySize) {
+        const int address = (quint8(bytes.at(1)) << 8) | quint8(bytes.at(2));
+        bytes = readReply(address == kLastReadAddress ? 0 : address + clone::kBlockSize);
+    }
     if (faults_.notAcknowledge.count(number))
         bytes = clone::singleBytePacket(kNotAcknowledge);
     if (faults_.shortAnswer.count(number))
@@ -175,7 +187,10 @@ QByteArray SimulatedRadio::answer(QByteArray bytes)
         bytes.append(char(kPadByte));
     if (number == faults_.strayAt && faults_.strayBytes > 0)
         bytes.prepend(QByteArray(faults_.strayBytes, char(kStrayByte)));
-    return bytes;
+    const QByteArray late = std::exchange(lateCopy_, {});
+    if (faults_.duplicate.count(number))
+        lateCopy_ = bytes;
+    return late + bytes;
 }
 
 } // namespace k39::sim

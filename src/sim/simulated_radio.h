@@ -22,7 +22,9 @@ struct Faults {
     std::set<int> drop;           // answers not sent
     std::set<int> shortAnswer;    // answers sent without their last byte
     std::set<int> longAnswer;     // answers sent with one byte (0x00) too many
-    std::set<int> notAcknowledge; // answers replaced by 0x15
+    std::set<int> notAcknowledge; // answers replaced by 0x15 (a refused write is not stored)
+    std::set<int> duplicate;      // answers sent again, late: just before the next answer
+    std::set<int> otherAddress;   // read replies carrying the next block's header and data
     int hangUpAt = 0;             // the line is hung up instead of giving this answer
     std::set<int> corruptWrite;   // write packets (counted from 1) stored with a wrong byte
 };
@@ -51,6 +53,7 @@ private:
     int packetLength() const;
     QByteArray handle(QByteArrayView packet);
     QByteArray answer(QByteArray bytes);
+    QByteArray readReply(int address) const;
 
     RadioImage image_;
     Faults faults_;
@@ -59,6 +62,7 @@ private:
     int answerCount_ = 0;
     int writePackets_ = 0;
     int lastReadAddress_ = -1;
+    QByteArray lateCopy_; // a duplicated answer, sent before the next one
     bool hungUp_ = false;
     bool exchangeEnded_ = false;
     int readsCompleted_ = 0;

@@ -175,3 +175,41 @@ TEST_F(ConfigJson, TextsAndTuning)
     EXPECT_EQ(state.image.at(layout::kTuningNoise + 10), 11);
     EXPECT_EQ(state.image.at(layout::kTuningNoise + 11), 0x50); // beyond the band: untouched
 }
+
+// Documents whose meaning would depend on which of two values wins: errors naming the
+// keys, and nothing changes.
+struct ConflictCase {
+    const char* name;
+    const char* json;
+    const char* field; // of the first error
+};
+
+TEST_F(ConfigJson, DocumentsThatContradictThemselvesAreRefused)
+{
+    const ConflictCase cases[] = {
+        {"a key twice at the top", R"({"customInfo": "a", "customInfo": "b"})", "customInfo"},
+        {"a key twice in the settings", R"({"settings": {"squelch": 3, "squelch": 5}})",
+         "settings.squelch"},
+        {"a key twice in a channel",
+         R"({"channels": [{"channel": 1}, {"channel": 2, "power": "Low", "power": "Hight"}]})",
+         "channels[1].power"},
+        {"a key twice once escaped", R"({"settings": {"squelch": 3, "squ\u0065lch": 5}})",
+         "settings.squelch"},
+        {"custom information against an empty first message",
+         R"({"customInfo": "power", "messages": ["", ""]})", "messages[0]"},
+    };
+    for (const ConflictCase& c : cases) {
+        const RadioImage before = state.image;
+        const ExchangeReport report = apply(c.json);
+        ASSERT_FALSE(report.ok()) << c.name;
+        EXPECT_EQ(report.errors.first().field, QString::fromUtf8(c.field)) << c.name;
+        EXPECT_EQ(state.image, before) << c.name;
+    }
+    // The same, with the custom information already on: still refused, not flipped off.
+    ASSERT_TRUE(apply(R"({"customInfo": "power"})").ok());
+    const RadioImage on = state.image;
+    EXPECT_FALSE(apply(R"({"customInfo": "power", "messages": ["", ""]})").ok());
+    EXPECT_EQ(state.image, on);
+    // Keys repeated in different objects are no conflict.
+    EXPECT_TRUE(apply(R"({"channels": [{"channel": 1, "power": "Low"}, {"channel": 2, "power": "Low"}]})").ok());
+}

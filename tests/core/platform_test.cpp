@@ -8,10 +8,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace k39;
 
@@ -248,4 +253,98 @@ TEST(startUp, TitleFollowsTheLanguage)
     EXPECT_EQ(appTitle(state), QStringLiteral("zh title"));
     state.language = kEnglish;
     EXPECT_EQ(appTitle(state), QStringLiteral("en title"));
+}
+
+// What may stand where the preferences file belongs. Only a regular file (or a link to
+// one) of a sane size is read and written; anything else is neither opened (a pipe would
+// hang start-up, a zero device never end) nor replaced by the save at exit.
+struct PreferencesPlace {
+    const char* name;
+    std::function<bool(const QString& path, const QString& dir)> make;
+    std::function<bool(const QString& path)> unchanged;
+};
+
+bool isCharacterDevice(const QString& path)
+{
+    struct stat status {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISCHR(status.st_mode);
+}
+
+bool makeZeroDevice(const QString& path)
+{
+    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 5)) == 0;
+}
+
+TEST_F(PreferencesTest, OnlyARegularFileIsReadOrReplaced)
+{
+    const QByteArray big(PreferenceStore::kMaxFileSize + 1, 'x');
+    const PreferencesPlace places[] = {
+        {"a link to a zero device",
+         [](const QString& path, const QString& dir) {
+             const QString device = dir + QStringLiteral("/zero");
+             return makeZeroDevice(device) && QFile::link(device, path);
+         },
+         [](const QString& path) { return QFileInfo(path).isSymLink() && isCharacterDevice(path); }},
+        {"a pipe",
+         [](const QString& path, const QString&) {
+             return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+         },
+         [](const QString& path) {
+             struct stat status {
+             };
+             return ::stat(QFile::encodeName(path).constData(), &status) == 0 &&
+                    S_ISFIFO(status.st_mode);
+         }},
+        {"a folder", [](const QString& path, const QString&) { return QDir().mkdir(path); },
+         [](const QString& path) { return QFileInfo(path).isDir(); }},
+        {"an oversized file",
+         [&big](const QString& path, const QString&) {
+             QFile file(path);
+             return file.open(QIODevice::WriteOnly) && file.write(big) == big.size();
+         },
+         [&big](const QString& path) {
+             QFile file(path);
+             return file.open(QIODevice::ReadOnly) && file.readAll() == big;
+         }},
+    };
+    for (const PreferencesPlace& place : places) {
+        QTemporaryDir here;
+        const QString file = here.filePath(QStringLiteral("k39.ini"));
+        if (!place.make(file, here.path())) {
+            ADD_FAILURE() << place.name << ": cannot be made here";
+            continue;
+        }
+        {
+            auto store = PreferenceStore::inFile(file);
+            EXPECT_EQ(store.value(QStringLiteral("Language")), QString()) << place.name;
+            EXPECT_FALSE(store.setValue(QStringLiteral("Language"), QStringLiteral("0")))
+                << place.name;
+        }
+        EXPECT_TRUE(place.unchanged(file)) << place.name;
+    }
+}
+
+TEST_F(PreferencesTest, ALinkToARegularFileIsFollowed)
+{
+    const QString target = dir.filePath(QStringLiteral("real.ini"));
+    writeFile(target, "");
+    ASSERT_TRUE(QFile::link(target, path()));
+    {
+        auto store = PreferenceStore::inFile(path());
+        EXPECT_TRUE(store.setValue(QStringLiteral("Language"), QStringLiteral("0")));
+    }
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    EXPECT_EQ(PreferenceStore::inFile(target).value(QStringLiteral("Language")),
+              QStringLiteral("0"));
+}
+
+TEST(SoftNames, APipeInThePlaceOfTheFileIsPassedOver)
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(first.filePath(kSoftNamesFileName)).constData(), 0600), 0);
+    writeFile(second.filePath(kSoftNamesFileName), "Alpha\nBeta\n");
+    const SoftNames names = readSoftNames({first.path(), second.path()}, CodePage("GBK"));
+    EXPECT_EQ(names[0], QStringLiteral("Alpha"));
 }

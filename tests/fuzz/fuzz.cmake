@@ -1,10 +1,17 @@
-# The data-file fuzz harness. Every test run replays the committed corpus through it;
-# with K39_BUILD_FUZZ (clang) it also becomes a libFuzzer target (scripts/run-fuzzer.sh).
+# The fuzz harnesses: data files, channel lists (CSV) and configuration documents (JSON).
+# Every test run replays each committed corpus through its harness; with K39_BUILD_FUZZ
+# (clang) each also becomes a libFuzzer target (scripts/run-fuzzer.sh).
 set(K39_FUZZ_DIR ${CMAKE_CURRENT_SOURCE_DIR}/fuzz)
+# harness name, corpus folder
+set(K39_FUZZ_HARNESSES datafile corpus csv csv_corpus json json_corpus)
 
-add_executable(datafile-fuzz-replay ${K39_FUZZ_DIR}/datafile_fuzz.cpp ${K39_FUZZ_DIR}/replay_main.cpp)
-target_link_libraries(datafile-fuzz-replay PRIVATE k39core k39_compile_options)
-add_test(NAME datafile-fuzz-replay COMMAND datafile-fuzz-replay ${K39_FUZZ_DIR}/corpus)
+set(k39_fuzz_list ${K39_FUZZ_HARNESSES})
+while(k39_fuzz_list)
+    list(POP_FRONT k39_fuzz_list harness corpus)
+    add_executable(${harness}-fuzz-replay ${K39_FUZZ_DIR}/${harness}_fuzz.cpp ${K39_FUZZ_DIR}/replay_main.cpp)
+    target_link_libraries(${harness}-fuzz-replay PRIVATE k39core k39_compile_options)
+    add_test(NAME ${harness}-fuzz-replay COMMAND ${harness}-fuzz-replay ${K39_FUZZ_DIR}/${corpus})
+endwhile()
 
 if(K39_BUILD_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
@@ -15,8 +22,12 @@ if(K39_BUILD_FUZZ)
     target_compile_options(k39core PRIVATE -fsanitize=fuzzer-no-link ${K39_FUZZ_SANITIZERS})
     target_link_options(k39core INTERFACE -fsanitize=address,undefined)
 
-    add_executable(datafile-fuzzer ${K39_FUZZ_DIR}/datafile_fuzz.cpp)
-    target_compile_options(datafile-fuzzer PRIVATE -fsanitize=fuzzer ${K39_FUZZ_SANITIZERS})
-    target_link_options(datafile-fuzzer PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_libraries(datafile-fuzzer PRIVATE k39core k39_compile_options)
+    set(k39_fuzz_list ${K39_FUZZ_HARNESSES})
+    while(k39_fuzz_list)
+        list(POP_FRONT k39_fuzz_list harness corpus)
+        add_executable(${harness}-fuzzer ${K39_FUZZ_DIR}/${harness}_fuzz.cpp)
+        target_compile_options(${harness}-fuzzer PRIVATE -fsanitize=fuzzer ${K39_FUZZ_SANITIZERS})
+        target_link_options(${harness}-fuzzer PRIVATE -fsanitize=fuzzer,address,undefined)
+        target_link_libraries(${harness}-fuzzer PRIVATE k39core k39_compile_options)
+    endwhile()
 endif()

@@ -14,6 +14,7 @@
 #include "platform/preferences.h"
 #include "radiolink/serial_port_link.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -160,12 +161,43 @@ private Q_SLOTS:
         QTest::mouseClick(button(dialog, "startButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
         QCOMPARE(dialogs_.shown.size(), 1);
-        QCOMPARE(dialogs_.shown.first().text, QStringLiteral("Writing completed!"));
+        QCOMPARE(dialogs_.shown.first().text, QStringLiteral("Writing completed! The radio was read back and holds every written row."));
         QVERIFY(state_.image == before);
         QVERIFY(sim.waitForLog(QStringLiteral("write completed")));
         QFile saved(filePath(QStringLiteral("saved.tw")));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QVERIFY(sameBlocks(decodeDataFile(saved.readAll()), before, {24, 50}));
+    }
+
+    // The check box reads the radio back after a write (on by default); a block the radio
+    // stored wrong is named, and the user told to write again.
+    void writeIsCheckedUnlessTheBoxIsCleared()
+    {
+        startUpState(kEnglish);
+        for (const bool check : {true, false}) {
+            SimProcess sim({QStringLiteral("--corrupt"), QStringLiteral("4")}); // row 3
+            state_.comPort = sim.devicePath();
+            state_.cloneDirection = 1;
+            dialogs_.shown.clear();
+            SerialPortLink link;
+            CloneDialog dialog(state_, dialogs_, link, {});
+            dialog.show();
+            auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("verifyBox"));
+            QVERIFY(box && box->isVisible() && box->isChecked());
+            box->setChecked(check);
+            QTest::mouseClick(button(dialog, "startButton"), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
+            QCOMPARE(dialogs_.shown.size(), 1);
+            if (check) {
+                QCOMPARE(dialogs_.shown.first().title, QStringLiteral("Error"));
+                QCOMPARE(dialogs_.shown.first().text,
+                         QStringLiteral("The radio holds other bytes than were written at: "
+                                        "0x0030. The radio now holds a mix of old and new data: "
+                                        "write it again."));
+            } else {
+                QCOMPARE(dialogs_.shown.first().text, QStringLiteral("Writing completed!"));
+            }
+        }
     }
 
     void hangUpMidReadTellsTheUserAndLeavesTheImageUntouched()
@@ -255,6 +287,30 @@ private Q_SLOTS:
         QCOMPARE(link.opened, (QStringList{"/dev/ttyUSB0", "/dev/ttyACM0", "/dev/ttyUSB0"}));
         QCOMPARE(state_.comPort, QStringLiteral("/dev/ttyUSB0"));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    // A write given up after some blocks went out says the radio holds a mix.
+    void cancelledWriteSaysTheRadioHoldsAMix()
+    {
+        startUpState(kEnglish);
+        sim::Faults refusing;
+        for (int answer = 4 + 10; answer < 4 + 10 + 8; ++answer)
+            refusing.notAcknowledge.insert(answer); // write packet 10 and its resends
+        FakeRadioLink link;
+        link.addPort(QStringLiteral("A"),
+                     std::make_shared<sim::SimulatedRadio>(servedImage(), refusing));
+        state_.comPort = QStringLiteral("A");
+        state_.cloneDirection = 1;
+        dialogs_.answers = {QMessageBox::Cancel};
+        CloneDialog dialog(state_, dialogs_, link, {});
+        dialog.setTimings({20});
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
+        QCOMPARE(dialogs_.shown.size(), 2);
+        QCOMPARE(dialogs_.shown.at(0).text, QStringLiteral("Check Connection. Retry or Cancel?"));
+        QCOMPARE(dialogs_.shown.at(1).text,
+                 QStringLiteral("The radio now holds a mix of old and new data: write it again."));
     }
 
     void aPortFoundByTheScanIsKept()

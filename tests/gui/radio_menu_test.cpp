@@ -87,7 +87,9 @@ private Q_SLOTS:
         action(started.window, "writeAction")->trigger();
         QCOMPARE(title, QStringLiteral("Write data to radio"));
         QCOMPARE(started.dialogs.shown.size(), 1);
-        QCOMPARE(started.dialogs.shown.first().text, QStringLiteral("Writing completed!"));
+        QCOMPARE(started.dialogs.shown.first().text,
+                 QStringLiteral("Writing completed! The radio was read back and holds every "
+                                "written row."));
         QVERIFY(imageChanged(started.state)); // on the radio, not in a file: still unsaved
         QVERIFY(sim.waitForLog(QStringLiteral("write completed")));
         QFile file(saved);

@@ -257,9 +257,10 @@ INSTANTIATE_TEST_SUITE_P(
                    4},
         ResendCase{"21-byte read reply", Direction::Read,
                    faults(&sim::Faults::longAnswer, 4 + 2 * 10), QByteArray("R\x00\xA0\x10", 4), 4},
+        // The block itself is asked for again, not only its acknowledge.
         ResendCase{"non-ack after a block", Direction::Read,
                    faults(&sim::Faults::notAcknowledge, 5 + 2 * 3),
-                   QByteArray("R\x00\x30\x10\x06", 5), 1},
+                   QByteArray("R\x00\x30\x10\x06", 5), 5},
         ResendCase{"non-ack of a write packet", Direction::Write,
                    faults(&sim::Faults::notAcknowledge, 4 + 50), QByteArray("W\x03\x30\x10", 4),
                    20},
@@ -409,3 +410,86 @@ TEST(CloneFailures, WrongAnswerNamesTheAddress)
               QStringLiteral("Wrong answer from the radio on A to the write packet for "
                              "0x00A0: 0x15 instead of the acknowledge 0x06."));
 }
+
+// Faults that shift which answer belongs to which packet. Answers arrive byte by byte,
+// each in its own turn of the event loop, as a busy machine sees them: the exchange must
+// end with exactly the radio's (or the sent) bytes, or stall, never complete with others.
+struct AlignmentCase {
+    const char* name;
+    Direction direction;
+    sim::Faults faults;
+};
+
+class CloneAlignment : public testing::TestWithParam<AlignmentCase>
+{
+};
+
+TEST_P(CloneAlignment, EndsWithTheRightBytes)
+{
+    const AlignmentCase& c = GetParam();
+    ExchangeRun run(c.direction);
+    run.exchange.setPortScan(false);
+    run.link.setPieceSize(1);
+    const RadioImage source = patternedImage(4);
+    const RadioImage onRadio = patternedImage(8);
+    run.exchange.setSource(source);
+    auto radio = run.addRadio("A", c.direction == Direction::Read ? onRadio : factoryImage(),
+                              c.faults);
+    ASSERT_EQ(run.start("A"), "completed") << c.name << ": " << run.failure.message().toStdString();
+    if (c.direction == Direction::Read) {
+        RadioImage read;
+        run.exchange.copyBlocksInto(read);
+        for (int address = 0; address < 0x03B0; ++address)
+            ASSERT_EQ(read.at(address), onRadio.at(address)) << c.name << " at " << address;
+    } else {
+        for (int address = 0; address < 0x03B0; ++address) {
+            const bool sent = address / 16 != 24 && address / 16 != 50;
+            ASSERT_EQ(radio->image().at(address),
+                      sent ? source.at(address) : factoryImage().at(address))
+                << c.name << " at " << address;
+        }
+    }
+}
+
+sim::Faults strayBefore(int answer)
+{
+    sim::Faults f;
+    f.strayBytes = 1;
+    f.strayAt = answer;
+    return f;
+}
+
+sim::Faults refusalAfterDuplicate(int duplicated, int refused)
+{
+    sim::Faults f;
+    f.duplicate.insert(duplicated);
+    f.notAcknowledge.insert(refused);
+    return f;
+}
+
+// Answers as above; a duplicated answer's copy comes just before the next answer.
+INSTANTIATE_TEST_SUITE_P(
+    LinkFaults, CloneAlignment,
+    testing::Values(
+        AlignmentCase{"stray byte before a read reply", Direction::Read, strayBefore(4 + 2 * 10)},
+        AlignmentCase{"duplicated ack after a block", Direction::Read,
+                      faults(&sim::Faults::duplicate, 5 + 2 * 5)},
+        AlignmentCase{"duplicated ack after the handshake", Direction::Read,
+                      faults(&sim::Faults::duplicate, 3)},
+        AlignmentCase{"duplicated wake-up ack", Direction::Read,
+                      faults(&sim::Faults::duplicate, 1)},
+        AlignmentCase{"reply with another address", Direction::Read,
+                      faults(&sim::Faults::otherAddress, 4 + 2 * 7)},
+        AlignmentCase{"duplicated ack of a write packet", Direction::Write,
+                      faults(&sim::Faults::duplicate, 4 + 6)},
+        AlignmentCase{"duplicated ack before the first packet", Direction::Write,
+                      faults(&sim::Faults::duplicate, 3)},
+        AlignmentCase{"refusal after a duplicate", Direction::Write,
+                      refusalAfterDuplicate(4 + 6, 4 + 10)}),
+    [](const testing::TestParamInfo<AlignmentCase>& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (!isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });

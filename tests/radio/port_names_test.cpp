@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -158,4 +159,26 @@ TEST(ReadBackups, NamedByTimeNewestKept)
     QFile backup(saved.at(3));
     ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
     EXPECT_TRUE(decodeDataFile(backup.readAll()) == factoryImage());
+}
+
+TEST(ReadBackups, NameMadeMeanwhileByAnotherProgramIsNeverReplaced)
+{
+    QTemporaryDir dir;
+    const QDateTime when(QDate(2026, 12, 17), QTime(14, 3, 9));
+    const QString taken = QDir(dir.path()).filePath(QStringLiteral("read-2026-12-17_14-03-09.tw"));
+    // A dangling link counts as taken too: creating through it would make its target.
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere")), taken));
+    const QString saved = saveReadBackup(factoryImage(), dir.path(), when, 10);
+    EXPECT_TRUE(saved.endsWith(QStringLiteral("/read-2026-12-17_14-03-09-2.tw"))) << saved.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("nowhere"))));
+}
+
+TEST(ReadBackups, RelativeFolderIsRefused)
+{
+    try {
+        saveReadBackup(factoryImage(), QStringLiteral("relative/backups"));
+        FAIL() << "saved below the current folder";
+    } catch (const DataFileError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("There is no data folder"))) << e.message().toStdString();
+    }
 }

@@ -7,8 +7,11 @@
 #include "model/startup.h"
 #include "platform/language.h"
 #include "platform/preferences.h"
+#include "radiolink/serial_port_link.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -29,6 +32,19 @@ QTemporaryDir& dataHome()
 {
     static QTemporaryDir dir;
     return dir;
+}
+
+CliResult runCliIn(const QProcessEnvironment& environment, const QStringList& arguments,
+                   const QString& folder = QString())
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(K39_CLI_PATH), arguments);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
 CliResult runCli(const QStringList& arguments, const QByteArray& input = QByteArray())
@@ -271,4 +287,189 @@ TEST_F(RadioPty, RepeatWritesOneRadioAfterAnotherUntilTold)
     EXPECT_TRUE(failed.out.contains("Radio 1 failed. " + prompt));
     EXPECT_TRUE(failed.out.contains("Radios written: 0, failed: 1."));
     EXPECT_TRUE(failed.err.contains("No answer from the radio on"));
+}
+
+// Faults that shift which answer belongs to which packet, through k39-cli and a real
+// serial port. Every one must end with the right bytes, or fail saying so: never exit 0
+// with other bytes in the file or the radio.
+struct LinkFaultCase {
+    const char* name;
+    bool write;
+    QStringList simArguments;
+    QStringList cliArguments;
+};
+
+class RadioLinkFaults : public testing::TestWithParam<LinkFaultCase>
+{
+protected:
+    QString path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+    QTemporaryDir dir_;
+};
+
+TEST_P(RadioLinkFaults, EndWithTheRightBytes)
+{
+    const LinkFaultCase& c = GetParam();
+    writeImage(servedImage(), path("served.tw"));
+    QStringList simArguments = c.simArguments;
+    simArguments << "--save" << path("saved.tw") << "--verbose";
+    if (!c.write)
+        simArguments << "--image" << path("served.tw");
+    SimProcess sim(simArguments);
+    ASSERT_FALSE(sim.devicePath().isEmpty());
+
+    const QStringList command =
+        c.write ? QStringList{"write", "--port", sim.devicePath(), path("served.tw")}
+                : QStringList{"read", "--port", sim.devicePath(), "-o", path("read.tw")};
+    const CliResult result = runCli(command + c.cliArguments);
+    ASSERT_EQ(result.status, 0) << c.name << ": " << result.err.toStdString();
+    if (c.write) {
+        ASSERT_TRUE(sim.waitForLog("write completed"));
+        EXPECT_EQ(differences(readImage(path("saved.tw")), whatTheWindowSends(path("served.tw")),
+                              0, 58, {24, 50}),
+                  "")
+            << c.name;
+    } else {
+        EXPECT_EQ(differences(readImage(path("read.tw")), servedImage(), 0, 58), "") << c.name;
+    }
+}
+
+// Answers: 1 wake-up ack, 2 handshake reply, 3 ack; a read's block k: 4+2k reply and 5+2k
+// ack; a write's packet k: 4+k ack. A duplicated answer's copy comes before the next one.
+INSTANTIATE_TEST_SUITE_P(
+    Table, RadioLinkFaults,
+    testing::Values(
+        LinkFaultCase{"stray byte before a read reply", false, {"--stray", "1@24"}, {}},
+        LinkFaultCase{"duplicated ack after a block", false, {"--duplicate", "15"}, {}},
+        LinkFaultCase{"reply with another address", false, {"--other-address", "18"}, {}},
+        LinkFaultCase{"duplicated ack of a write packet", true, {"--duplicate", "10"}, {}},
+        LinkFaultCase{"refusal after a duplicate", true,
+                      {"--duplicate", "10", "--nak", "14"}, {}},
+        LinkFaultCase{"refusal after a duplicate, unverified", true,
+                      {"--duplicate", "10", "--nak", "14"}, {"--no-verify"}},
+        LinkFaultCase{"duplicates on a paced line", true,
+                      {"--pace", "--duplicate", "6", "--duplicate", "30", "--nak", "32"},
+                      {"--no-verify"}}),
+    [](const testing::TestParamInfo<LinkFaultCase>& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (!isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
+TEST_F(RadioPty, WritesAreCheckedByDefault)
+{
+    writeImage(servedImage(), path("radio.tw"));
+    SimProcess good({});
+    const CliResult ok = runCli({"write", "--port", good.devicePath(), path("radio.tw")});
+    EXPECT_EQ(ok.status, 0) << ok.err.toStdString();
+    EXPECT_TRUE(ok.err.contains("Verified: the radio holds every written row."));
+
+    const CliResult unchecked =
+        runCli({"write", "--no-verify", "--port", good.devicePath(), path("radio.tw")});
+    EXPECT_EQ(unchecked.status, 0) << unchecked.err.toStdString();
+    EXPECT_FALSE(unchecked.err.contains("Verified"));
+
+    SimProcess corrupting({"--corrupt", "4"});
+    const CliResult bad = runCli({"write", "--port", corrupting.devicePath(), path("radio.tw")});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_TRUE(bad.err.contains("holds other bytes than were written at: 0x0030. The radio now "
+                                 "holds a mix of old and new data: write it again."))
+        << bad.err.toStdString();
+}
+
+TEST_F(RadioPty, WriteStoppedPartWaySaysTheRadioHoldsAMix)
+{
+    writeImage(servedImage(), path("radio.tw"));
+    QStringList refusals;
+    for (int answer = 14; answer < 14 + 8; ++answer)
+        refusals << "--nak" << QString::number(answer); // write packet 10 and its resends
+    SimProcess sim(refusals);
+    const CliResult write = runCli({"write", "--port", sim.devicePath(), path("radio.tw")});
+    EXPECT_EQ(write.status, 1);
+    EXPECT_TRUE(write.err.contains("0x15 instead of the acknowledge 0x06. The radio now holds a "
+                                   "mix of old and new data: write it again."))
+        << write.err.toStdString();
+}
+
+TEST_F(RadioPty, RepeatWithStandardInputClosedWritesOneRadio)
+{
+    writeImage(servedImage(), path("radio.tw"));
+    SimProcess sim({"--verbose"});
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome().path());
+    process.setProcessEnvironment(environment);
+    process.start("/bin/sh", {"-c", "exec \"$0\" \"$@\" <&-", K39_CLI_PATH, "write", "--repeat",
+                              "--no-verify", "--port", sim.devicePath(), path("radio.tw")});
+    ASSERT_TRUE(process.waitForFinished(20000));
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(out.contains("Radios written: 1, failed: 0.")) << out.toStdString();
+    ASSERT_TRUE(sim.waitForLog("write completed"));
+    EXPECT_EQ(sim.log().count("write completed"), 1);
+}
+
+TEST_F(RadioPty, TwoReadsAtOnceKeepTwoBackups)
+{
+    QTemporaryDir data;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    SimProcess first({});
+    SimProcess second({});
+    QProcess a;
+    QProcess b;
+    for (QProcess* process : {&a, &b})
+        process->setProcessEnvironment(environment);
+    a.start(K39_CLI_PATH, {"read", "--port", first.devicePath(), "-o", path("a.tw")});
+    b.start(K39_CLI_PATH, {"read", "--port", second.devicePath(), "-o", path("b.tw")});
+    ASSERT_TRUE(a.waitForFinished(30000) && b.waitForFinished(30000));
+    ASSERT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
+    ASSERT_EQ(b.exitCode(), 0) << b.readAllStandardError().toStdString();
+    const QString backupA = QString::fromLocal8Bit(a.readAllStandardOutput()).mid(8).trimmed();
+    const QString backupB = QString::fromLocal8Bit(b.readAllStandardOutput()).mid(8).trimmed();
+    EXPECT_NE(backupA, backupB);
+    EXPECT_EQ(QDir(data.filePath("k39/backups")).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(RadioPty, ReadWithoutAnAbsoluteDataFolderSkipsTheBackupAndSaysSo)
+{
+    SimProcess sim({});
+    QTemporaryDir home;
+    QTemporaryDir work;
+    QProcessEnvironment noHome = QProcessEnvironment::systemEnvironment();
+    noHome.remove(QStringLiteral("HOME"));
+    noHome.remove(QStringLiteral("XDG_DATA_HOME"));
+    const CliResult read = runCliIn(noHome, {"read", "--port", sim.devicePath(), "-o", path("r.tw")},
+                                    work.path());
+    EXPECT_EQ(read.status, 0) << read.err.toStdString();
+    EXPECT_TRUE(read.err.contains("No backup of this read was saved: There is no data folder to "
+                                  "keep it in (HOME is not set to an absolute path)."))
+        << read.err.toStdString();
+    EXPECT_FALSE(read.out.contains("Backup:"));
+    EXPECT_TRUE(QFile::exists(path("r.tw")));
+
+    // A relative XDG_DATA_HOME is ignored, as the XDG rules ask: not below the current folder.
+    QProcessEnvironment relative = QProcessEnvironment::systemEnvironment();
+    relative.insert(QStringLiteral("HOME"), home.path());
+    relative.insert(QStringLiteral("XDG_DATA_HOME"), QStringLiteral("data"));
+    const CliResult kept = runCliIn(
+        relative, {"read", "--port", sim.devicePath(), "-o", path("r2.tw")}, work.path());
+    EXPECT_EQ(kept.status, 0) << kept.err.toStdString();
+    EXPECT_TRUE(kept.out.startsWith("Backup: " + home.path() + "/.local/share/k39/backups/read-"))
+        << kept.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(work.filePath("data")));
+}
+
+TEST_F(RadioPty, APortInUseIsReportedAsSuch)
+{
+    SimProcess sim({});
+    SerialPortLink first;
+    ASSERT_FALSE(first.open(sim.devicePath()).has_value());
+    SerialPortLink second;
+    const std::optional<QString> error = second.open(sim.devicePath());
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(*error, QStringLiteral("The port %1 is in use by another program. Close that "
+                                     "program, or choose another port.")
+                          .arg(sim.devicePath()));
 }

@@ -513,6 +513,10 @@
         <source>The file is read-only.</source>
         <translation>文件是只读的。</translation>
     </message>
+    <message>
+        <source>It is a link another user made in a shared folder.</source>
+        <translation>它是其他用户在共享文件夹中创建的链接。</translation>
+    </message>
 </context>
 <context>
     <name>k39::cli</name>
@@ -815,6 +819,30 @@
     <message>
         <source>--renumber, --locations and --strict apply to channel lists only.</source>
         <translation>--renumber、--locations 和 --strict 只适用于信道列表。</translation>
+    </message>
+    <message>
+        <source>The radio now holds a mix of old and new data: write it again.</source>
+        <translation>对讲机现在存有新旧混合的数据：请重新写入。</translation>
+    </message>
+    <message>
+        <source>The radio was written but could not be read back to check it.</source>
+        <translation>已写入对讲机，但无法读回校验。</translation>
+    </message>
+    <message>
+        <source>The argument &quot;%1&quot; is not valid UTF-8 text, and k39 can use only file names that are: rename the file.</source>
+        <translation>参数“%1”不是有效的 UTF-8 文本，k39 只能使用这样的文件名：请重命名该文件。</translation>
+    </message>
+    <message>
+        <source>Do not read the radio back to compare every written row.</source>
+        <translation>写入后不读回对讲机比较每一写入行。</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output: %1.</source>
+        <translation>无法写入标准输出：%1。</translation>
+    </message>
+    <message>
+        <source>The output %1 is the input file: give another name.</source>
+        <translation>输出 %1 就是输入文件：请换一个文件名。</translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1215,10 @@
         <source>lines %1</source>
         <translation>第 %1 行</translation>
     </message>
+    <message>
+        <source>The key is given more than once in its object.</source>
+        <translation>该键在其对象中出现了不止一次。</translation>
+    </message>
 </context>
 <context>
     <name>k39::TuningDialog</name>
@@ -1295,6 +1327,26 @@
         <source>No backup of this read was saved: %1</source>
         <translation>本次读频的备份未能保存：%1</translation>
     </message>
+    <message>
+        <source>The radio now holds a mix of old and new data: write it again.</source>
+        <translation>对讲机现在存有新旧混合的数据：请重新写入。</translation>
+    </message>
+    <message>
+        <source>The radio was written but could not be read back to check it.</source>
+        <translation>已写入对讲机，但无法读回校验。</translation>
+    </message>
+    <message>
+        <source>Read the radio back and check it after writing</source>
+        <translation>写入后读回对讲机并校验</translation>
+    </message>
+    <message>
+        <source>The radio was read back and holds every written row.</source>
+        <translation>已读回对讲机，所有写入行均正确。</translation>
+    </message>
+    <message>
+        <source>The radio holds other bytes than were written at: %1.</source>
+        <translation>对讲机在以下地址存有与写入不同的字节：%1。</translation>
+    </message>
 </context>
 <context>
     <name>k39::PortError</name>
@@ -1345,6 +1397,10 @@
         <source>the read request for %1</source>
         <translation>%1 的读取请求</translation>
     </message>
+    <message>
+        <source>a reply beginning %1 instead of %2</source>
+        <translation>以 %1 开头的回复，而不是 %2</translation>
+    </message>
 </context>
 <context>
     <name>k39::CloneFailure</name>
@@ -1378,6 +1434,10 @@
     <message>
         <source>the device hung up or was unplugged</source>
         <translation>设备已挂断或被拔出</translation>
+    </message>
+    <message>
+        <source>The port %1 is in use by another program. Close that program, or choose another port.</source>
+        <translation>端口 %1 正被其他程序使用。请关闭该程序，或选择其他端口。</translation>
     </message>
 </context>
 <context>
@@ -1424,12 +1484,20 @@
         <source>Start with the serial port NAME.</source>
         <translation>以串口 NAME 启动。</translation>
     </message>
+    <message>
+        <source>The argument &quot;%1&quot; is not valid UTF-8 text, and k39 can use only file names that are: rename the file.</source>
+        <translation>参数“%1”不是有效的 UTF-8 文本，k39 只能使用这样的文件名：请重命名该文件。</translation>
+    </message>
 </context>
 <context>
     <name>k39::ReadBackups</name>
     <message>
         <source>Cannot make the folder %1.</source>
         <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>There is no data folder to keep it in (HOME is not set to an absolute path).</source>
+        <translation>没有可保存它的数据文件夹（HOME 未设为绝对路径）。</translation>
     </message>
 </context>
 <context>
