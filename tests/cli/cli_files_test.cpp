@@ -21,7 +21,8 @@ protected:
     {
         ASSERT_TRUE(dir_.isValid());
         ASSERT_EQ(runCli({"new", "-o", path("r.tw")}).exitCode, 0);
-        ASSERT_EQ(runCli({"export", path("r.tw"), "-o", path("l.csv")}).exitCode, 0);
+        // A list with one channel: a list that places none is refused on its own account.
+        ASSERT_TRUE(writeFile(path("l.csv"), "Location,Frequency\n1,446.00625\n"));
     }
     QString path(const QString& name) const { return dir_.filePath(name); }
 

@@ -7,6 +7,7 @@
 #include "model/bands.h"
 #include "model/channels.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -42,13 +43,21 @@ void checkRead(const QString& text, k39::CsvPlacement placement)
     }
     for (const k39::ExchangeIssue& issue : list.report.errors + list.report.notes)
         require(!issue.message.isEmpty(), "a finding without a message");
-    if (!list.report.ok())
+    // A list that fills no channel (paste's empty rows included) writes out as a list that
+    // places nothing, which is refused.
+    const bool fillsAChannel = std::any_of(list.channels.cbegin(), list.channels.cend(),
+                                           [](const k39::CsvChannel& c) { return c.values.has_value(); });
+    if (!list.report.ok() || !fillsAChannel)
         return;
 
     k39::ChannelTable table;
     k39::replaceChannelList(table, list.channels);
     const k39::ChannelCsvImport again =
         k39::readChannelCsv(k39::channelCsv(table), kBand, k39::CsvPlacement::ByLocation);
+    if (!again.report.ok()) {
+        for (const k39::ExchangeIssue& issue : again.report.errors)
+            std::fprintf(stderr, "%s\n", qPrintable(issue.message));
+    }
     require(again.report.ok(), "a written list is refused when read back");
     k39::ChannelTable back;
     k39::replaceChannelList(back, again.channels);
