@@ -120,6 +120,10 @@ int main(int argc, char** argv)
     if (!port.isEmpty())
         state.comPort = port;
     window.show();
+    // Ask for the keyboard: without a window manager (a kiosk, a bare X server) the focus
+    // otherwise follows the pointer and the window never becomes active, so its menu keys
+    // and shortcuts do nothing although typing reaches the grid.
+    window.activateWindow();
     if (!files.isEmpty()) {
         // Once the window is up, so that a message about the file has it as its parent.
         QTimer::singleShot(0, &window, [&window, path = files.first()] {

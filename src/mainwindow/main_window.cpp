@@ -215,6 +215,19 @@ void MainWindow::showLoadedImage(const std::function<void()>& beforeRefresh)
     history_->reset(); // no undo leads back past a whole new image
 }
 
+void MainWindow::showReadImage()
+{
+    adoptImageBand(state_, {});
+    // The working copies follow the read image first, so that the step holds the radio's
+    // bytes; then the step, before the grid's redraw could name it otherwise.
+    state_.channels.refreshChannels(state_.image);
+    loadSettings(state_.settings, state_.image);
+    recordChange([] { return tr("Read From Radio"); });
+    settingsPage_->refreshRange();
+    refreshChannels();
+    refreshSettings();
+}
+
 void MainWindow::refreshChannels()
 {
     state_.channels.refreshChannels(state_.image);

@@ -65,6 +65,9 @@ public:
     // After a whole image arrived (a file, the radio): adopt its band, then show the
     // grid and the panel from it. `beforeRefresh` runs once the band is known.
     void showLoadedImage(const std::function<void()>& beforeRefresh = {});
+    // After a read from the radio: shown as a loaded image, but as one undo step, so that
+    // unsaved edits the read replaced can be had back.
+    void showReadImage();
     // The grid from the image, in the current language.
     void refreshChannels();
     // The settings panel from the image.

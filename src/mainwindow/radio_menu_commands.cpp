@@ -26,8 +26,9 @@ void connectAction(MainWindow& window, const char* objectName, std::function<voi
 void connectRadioCommands(MainWindow& window)
 {
     connectAction(window, "readAction", [&window] {
+        window.storeEdits(); // typed edits become their own undo step before a read replaces them
         readFromRadio(&window, window.state(), window.dialogs(),
-                      [&window] { window.showLoadedImage(); });
+                      [&window] { window.showReadImage(); });
     });
     connectAction(window, "writeAction",
                   [&window] { writeToRadio(&window, window.state(), window.dialogs()); });

@@ -6,6 +6,8 @@
 #include "datafiles/data_file.h"
 #include "dialogs/clone_dialog.h"
 #include "dialogs/port_dialog.h"
+#include "mainwindow/channel_grid_view.h"
+#include "mainwindow/edit_history.h"
 #include "model/image_layout.h"
 
 #include <QAction>
@@ -59,6 +61,9 @@ private Q_SLOTS:
         started.state.comPort = sim.devicePath();
         started.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&started.window));
+        // A channel typed and not saved: the read replaces it, and Undo brings it back.
+        QAbstractItemModel* grid = started.window.channelGrid()->model();
+        QVERIFY(grid->setData(grid->index(0, 1), QStringLiteral("446.25")));
         QWidget* parent = nullptr;
         QString title;
         onNextModal([&](QWidget* modal) { startExchange(modal, parent, title); });
@@ -72,6 +77,11 @@ private Q_SLOTS:
         QCOMPARE(started.state.bandLimits.upperMHz, qint16(174));
         QCOMPARE(started.state.channels.cell(1, 1), QStringLiteral("145.25000"));
         QVERIFY(imageChanged(started.state)); // no snapshot after a read
+
+        QCOMPARE(started.window.editHistory()->undoName(), QStringLiteral("Read From Radio"));
+        QTest::keyClick(&started.window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(started.state.bandLimits.upperMHz, qint16(500));
+        QCOMPARE(started.state.channels.cell(1, 1), QStringLiteral("446.25000"));
     }
 
     void writeSendsTheCommittedPanel()

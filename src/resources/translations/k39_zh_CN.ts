@@ -121,6 +121,10 @@
         <translation>信道</translation>
     </message>
     <message>
+        <source>Read From Radio</source>
+        <translation>读频</translation>
+    </message>
+    <message>
         <source>Channel Edit</source>
         <translation>信道编辑</translation>
     </message>
