@@ -26,7 +26,6 @@ void connectAction(MainWindow& window, const char* objectName, std::function<voi
 void connectRadioCommands(MainWindow& window)
 {
     connectAction(window, "readAction", [&window] {
-        window.storeEdits(); // typed edits become their own undo step before a read replaces them
         readFromRadio(&window, window.state(), window.dialogs(),
                       [&window] { window.showReadImage(); });
     });
