@@ -223,7 +223,7 @@ int ImportCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
         options = {CsvPlacement::LocationRange, range->first, range->second, options.strict};
     }
 
-    const QString input = inputs.first();
+    const QString& input = inputs.first();
     refuseSameFile(input, parser.value(output)); // --base may be the output: it is read first
     const bool json = isJsonDocument(input);
     if (json && (parser.isSet(renumber) || parser.isSet(locations) || parser.isSet(strict))) {

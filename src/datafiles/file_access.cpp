@@ -256,7 +256,7 @@ QByteArray readRegularFile(const QString& path, qint64 limit)
 {
     QFile file;
     openRegularFile(file, path);
-    const QByteArray bytes = file.read(limit);
+    QByteArray bytes = file.read(limit);
     if (file.error() != QFileDevice::NoError)
         failOpen(path, file.errorString());
     return bytes;

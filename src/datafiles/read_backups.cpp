@@ -85,7 +85,7 @@ QString saveReadBackup(const RadioImage& image, const QString& folder, const QDa
     }
     const QByteArray bytes = encodeDataFile(image);
     for (int n = 1; n <= kNamesPerSecond; ++n) {
-        const QString path = dir.filePath(backupName(when, n));
+        QString path = dir.filePath(backupName(when, n));
         if (createNewFile(path, bytes)) {
             removeOldest(dir, keep);
             return path;

@@ -240,7 +240,7 @@ QList<int> ChannelGridView::selectedChannels() const
 
 QList<int> ChannelGridView::chosenChannels() const
 {
-    const QList<int> selected = selectedChannels();
+    QList<int> selected = selectedChannels();
     if (!selected.isEmpty() || !currentIndex().isValid())
         return selected;
     return {ChannelTableModel::channelOf(currentIndex())};
