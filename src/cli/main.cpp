@@ -1,5 +1,7 @@
 #include "cli_app.h"
 
+#include "platform/console_output.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTextStream>
@@ -14,6 +16,7 @@ int main(int argc, char** argv)
     // Output is meant for scripts: decimal points whatever the user's locale.
     QLocale::setDefault(QLocale::c());
 
+    k39::prepareConsoleOutput();
     QTextStream out(stdout);
     QTextStream err(stderr);
     const int status = k39::cli::runCli(QCoreApplication::arguments(), out, err);

@@ -156,7 +156,7 @@ void importSettings(const QJsonValue& value, AppState& state, ExchangeReport& re
 // The text as the image would hold it, or a report that it does not fit.
 bool fitsBytes(const QString& given, int size, const QString& path, ExchangeReport& report)
 {
-    const CodePage codePage = CodePage::ansi();
+    const CodePage codePage = CodePage::radio();
     if (decodeTextBytes(encodeTextBytes(given, size, codePage), codePage) == given)
         return true;
     report.error(0, path,
@@ -170,7 +170,7 @@ bool fitsBytes(const QString& given, int size, const QString& path, ExchangeRepo
 // Messages first, then the custom information, which is the first 16 bytes of message 1.
 void importTexts(const QJsonObject& root, AppState& state, ExchangeReport& report)
 {
-    const CodePage codePage = CodePage::ansi();
+    const CodePage codePage = CodePage::radio();
     const QString customInfo = decodeCustomInfo(state.image, codePage);
     QList<std::pair<QString, QString>> written; // path, text that must read back
     if (root.contains(kMessages)) {

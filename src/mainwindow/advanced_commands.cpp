@@ -40,7 +40,7 @@ void showTuningWindow(MainWindow& window)
 void showMessageWindow(MainWindow& window)
 {
     AppState& state = window.state();
-    const CodePage codePage = CodePage::ansi();
+    const CodePage codePage = CodePage::radio();
     window.settingsPage()->storeSettings();
     encodeCustomInfo(state.image, state.settings.customInfo, codePage);
 

@@ -135,7 +135,7 @@ void loadSettings(FunctionSettings& settings, const RadioImage& image)
     // compander clears the scrambler: both set ends as compander only.
     if (settings.compander)
         settings.scramblerActivation = false;
-    settings.customInfo = decodeCustomInfo(image, CodePage::ansi());
+    settings.customInfo = decodeCustomInfo(image, CodePage::radio());
 }
 
 void storeSettings(const FunctionSettings& settings, RadioImage& image)
@@ -156,7 +156,7 @@ void storeSettings(const FunctionSettings& settings, RadioImage& image)
             break;
         }
     }
-    encodeCustomInfo(image, settings.customInfo, CodePage::ansi());
+    encodeCustomInfo(image, settings.customInfo, CodePage::radio());
 }
 
 void setCompander(FunctionSettings& settings, bool checked)

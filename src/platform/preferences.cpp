@@ -4,6 +4,10 @@
 #include <QSettings>
 #include <QVariant>
 
+#ifdef Q_OS_WIN
+#include "registry_value_type.h"
+#endif
+
 namespace k39 {
 
 namespace {
@@ -58,6 +62,11 @@ QString PreferenceStore::value(const QString& valueName) const
     const QString key = storedName(valueName);
     if (key.isEmpty())
         return {};
+#ifdef Q_OS_WIN
+    if (settings_->format() == QSettings::NativeFormat &&
+        !registryValueIsTextOrNumber(settings_->fileName(), key))
+        return {};
+#endif
     settings_->beginGroup(group_);
     const QVariant value = settings_->value(key);
     settings_->endGroup();

@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 using namespace k39;
 
@@ -40,8 +42,8 @@ protected:
         state.image = factoryImage();
         state.channels.setChannelRx(1, QStringLiteral("446.25"), BandLimits{400, 500});
         state.channels.commitChannels(state.image);
-        encodeCustomInfo(state.image, QStringLiteral("K39"), CodePage::ansi());
-        encodeMessageSlot(state.image, 1, QStringLiteral("中文 \"q\" \\"), CodePage::ansi());
+        encodeCustomInfo(state.image, QStringLiteral("K39"), CodePage::radio());
+        encodeMessageSlot(state.image, 1, QStringLiteral("中文 \"q\" \\"), CodePage::radio());
         const QString file = path("channel.tw");
         EXPECT_TRUE(writeFile(file, encodeDataFile(state.image)));
         return file;
@@ -167,6 +169,7 @@ TEST_F(CliTest, FileFailuresSayWhatWasDoneToWhichFile)
     EXPECT_FALSE(QFile::exists(path("out.tw")));
 }
 
+#ifdef Q_OS_UNIX
 // A pipe without a writer is refused at once, for reading and for writing, and stays a pipe.
 TEST_F(CliTest, OnlyRegularFilesAreDataFiles)
 {
@@ -180,6 +183,7 @@ TEST_F(CliTest, OnlyRegularFilesAreDataFiles)
         EXPECT_TRUE(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
     }
 }
+#endif
 
 TEST_F(CliTest, JsonWordsFollowTheLanguageAndNumbersKeepTheirPoint)
 {
