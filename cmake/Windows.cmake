@@ -7,8 +7,8 @@ set(CMAKE_INSTALL_BINDIR .)
 
 if(CMAKE_CROSSCOMPILING)
     # ctest runs every Windows test program under wine, in the run's own wine prefix.
-    set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/tests/windows/wine_run.sh"
-        CACHE FILEPATH "Runs a Windows program on this machine")
+    set(CMAKE_CROSSCOMPILING_EMULATOR
+        "${CMAKE_SOURCE_DIR}/tests/windows/wine_run.sh;${CMAKE_BINARY_DIR}/wine")
 endif()
 
 # Icon and version information of a program (what Explorer shows and its Properties list).
@@ -20,6 +20,17 @@ function(k39_add_windows_resources target description)
     configure_file(${CMAKE_SOURCE_DIR}/src/resources/windows/program.rc.in
                    ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc @ONLY)
     target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+endfunction()
+
+# The custom-names file (GBK in the sources) as UTF-8 with its byte order mark.
+function(k39_soft_names_as_utf8 file)
+    execute_process(COMMAND iconv -f GBK -t UTF-8 "${file}" OUTPUT_VARIABLE text
+                    RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "iconv could not convert ${file}")
+    endif()
+    string(ASCII 239 187 191 mark)
+    file(WRITE "${file}" "${mark}${text}")
 endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/WindowsRuntime.cmake)

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 namespace k39 {
 
 namespace {
@@ -41,21 +43,26 @@ QString CodePage::decode(const QByteArray& bytes, bool* failed) const
     if (bytes.isEmpty())
         return {};
     const UINT number = codePageNumber(name_);
-    const int size = int(bytes.size());
-    // Strict first, to learn about invalid bytes; then leniently for the text itself.
-    int units = MultiByteToWideChar(number, MB_ERR_INVALID_CHARS, bytes.constData(), size, nullptr, 0);
-    DWORD flags = MB_ERR_INVALID_CHARS;
-    if (units == 0) {
-        *failed = true;
-        flags = 0;
-        units = MultiByteToWideChar(number, 0, bytes.constData(), size, nullptr, 0);
-        if (units == 0)
-            return {};
+    auto convert = [number](const QByteArray& input, DWORD flags) {
+        const int size = int(input.size());
+        const int units = MultiByteToWideChar(number, flags, input.constData(), size, nullptr, 0);
+        QString text(units, Qt::Uninitialized);
+        if (units > 0)
+            MultiByteToWideChar(number, flags, input.constData(), size,
+                                reinterpret_cast<wchar_t*>(text.data()), units);
+        return std::pair{units > 0 || input.isEmpty(), text};
+    };
+    auto [valid, text] = convert(bytes, MB_ERR_INVALID_CHARS);
+    if (valid)
+        return text;
+    *failed = true;
+    // A lead byte cut off at the end shows as nothing, as Linux's converter shows it.
+    if (IsDBCSLeadByteEx(number, BYTE(bytes.back()))) {
+        auto [validStart, start] = convert(bytes.chopped(1), MB_ERR_INVALID_CHARS);
+        if (validStart)
+            return start;
     }
-    QString text(units, Qt::Uninitialized);
-    MultiByteToWideChar(number, flags, bytes.constData(), size,
-                        reinterpret_cast<wchar_t*>(text.data()), units);
-    return text;
+    return convert(bytes, 0).second;
 }
 
 QByteArray CodePage::encode(const QString& text, bool* failed) const

@@ -78,6 +78,15 @@ TEST(CodePage, RadioTextsAreGbkOnEverySystem)
     EXPECT_EQ(radio.doubleByteChar(0xB9, 0xD8), QString::fromUtf16(u"关"));
 }
 
+// The custom information is the first 16 bytes of a message and may end in half a character:
+// that half shows as nothing, on every system alike.
+TEST(CodePage, LeadByteCutOffAtTheEndShowsAsNothing)
+{
+    const CodePage radio = CodePage::radio();
+    EXPECT_EQ(radio.toUnicode(QByteArray("K39 \xD6\xD0\xB5")), QString::fromUtf16(u"K39 中"));
+    EXPECT_EQ(radio.toUnicode(QByteArray("\xB5")), QString());
+}
+
 TEST(CodePage, NamesOfOneCodePage)
 {
     for (const char* name : {"GBK", "windows-936"}) {
@@ -232,6 +241,14 @@ TEST(SoftNames, ParsesAtMostFiveLines)
     EXPECT_EQ(names[0], QString::fromUtf16(u"中"));
     EXPECT_EQ(names[1], QStringLiteral("Brand"));
     EXPECT_EQ(names[4], QStringLiteral("1.0"));
+}
+
+TEST(SoftNames, ByteOrderMarkMeansUtf8)
+{
+    const CodePage gbk("GBK");
+    const SoftNames names = parseSoftNames("\xEF\xBB\xBF\xE4\xB8\xAD\r\nBrand\r\n", gbk);
+    EXPECT_EQ(names[0], QString::fromUtf16(u"中"));
+    EXPECT_EQ(names[1], QStringLiteral("Brand"));
 }
 
 TEST(SoftNames, ShortOrEmptyFilesLeaveEntriesEmpty)

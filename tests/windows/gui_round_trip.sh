@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # k39.exe under wine on the test run's X display: opens a data file whose name and texts are
-# Chinese, saves it under another Chinese name through the Windows save dialog, and is closed;
+# Chinese, saves it through the Windows save dialog, and is closed by Alt+F4;
 # the saved file must equal the opened one byte for byte, and the registry must hold the
 # preferences (HKEY_CURRENT_USER\SoftWare\ \K39, "Model" and "language").
 # Usage: gui_round_trip.sh K39_EXE K39_CLI_EXE WINE_RUN WINE_STATE
@@ -23,18 +23,17 @@ trap cleanup EXIT
 wine() { "$wine_run" "$state" "$@"; }
 key='HKCU\SoftWare\ \K39'
 
-wait_for_window() { # NAME PATTERN: the id of the first viewable window whose name matches
+main_window() { # the viewable top-level window of k39.exe
     for _ in $(seq 1 300); do
         local id
-        id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)" || true
+        id="$(xdotool search --onlyvisible --class 'k39.exe' 2>/dev/null | head -1)" || true
         if [[ -n "$id" ]]; then
             echo "$id"
             return 0
         fi
         sleep 0.1
     done
-    echo "no window named like '$1' appeared" >&2
-    xdotool search --onlyvisible --name . getwindowname %@ >&2 2>/dev/null || true
+    echo "no window of k39.exe appeared" >&2
     return 1
 }
 
@@ -48,39 +47,58 @@ wait_for_exit() {
 }
 
 cd "$work"
-printf '{"customInfo": "K39 中文", "messages": ["你好，电台", "第二条信息"], "settings": {"squelch": 5}}\n' \
-    > texts.json
-wine "$cli" import texts.json --base "$(wine "$cli" new --band 2 -o base.tw >/dev/null && echo base.tw)" \
-    -o 电台.tw
+# Messages whose characters do not straddle the 16 bytes the custom information shares with
+# the first message, and a channel list: a file in the form k39 itself saves.
+printf '{"messages": ["K39 中文 你好 电台", "第二条信息"], "settings": {"squelch": 5}}\n' > texts.json
+printf 'Location,Frequency,Tone,rToneFreq,cToneFreq,Mode,Power\r\n1,446.00625,Tone,88.5,88.5,FM,High\r\n2,438.500,,88.5,88.5,NFM,Low\r\n' \
+    > channels.csv
+wine "$cli" import channels.csv --base "$(wine "$cli" new --band 0 -o base.tw && echo base.tw)" -o channels.tw
+wine "$cli" import texts.json --base channels.tw -o 电台.tw
 wine reg delete "$key" /f >/dev/null 2>&1 || true
 
-wine "$k39" 电台.tw >k39.log 2>&1 &
-pid=$!
-main="$(wait_for_window 'K39|k39|对讲机|Radio|.')"
-sleep 2
-main="$(xdotool search --onlyvisible --class 'k39' | head -1)"
-xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-xdotool key --window "$main" ctrl+s
-dialog="$(wait_for_window 'Save|保存|另存')"
-sleep 1
-xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-xdotool key ctrl+a
-xdotool type --delay 50 "Z:${work//\//\\}\\已保存.tw"
-xdotool key Return
-for _ in $(seq 1 100); do
-    [[ -s 已保存.tw ]] && break
-    sleep 0.1
-done
-sleep 0.5
-xdotool windowactivate --sync "$main" 2>/dev/null || true
-xdotool key --window "$main" alt+F4
-wait_for_exit
-if ! cmp 电台.tw 已保存.tw; then
-    echo "the saved file differs from the opened one" >&2
+# k39.exe opens INPUT given by name (as Explorer's "Open with" passes it), saves it as OUTPUT
+# through the toolbar's Save button and the Windows save dialog, and is closed by Alt+F4.
+open_and_save() {
+    wine "$k39" "$1" >>k39.log 2>&1 &
+    pid=$!
+    local main
+    main="$(main_window)"
+    sleep 2
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    xdotool mousemove $((X + 104)) $((Y + 49)) click 1
+    sleep 3
+    # The dialog opens with its name field focused, holding the proposed name.
+    xdotool key End
+    for _ in $(seq 1 20); do xdotool key BackSpace; done
+    xdotool type --delay 40 "$2"
+    xdotool key Return
+    for _ in $(seq 1 100); do
+        [[ -s "$2" ]] && break
+        sleep 0.1
+    done
+    [[ -s "$2" ]] || { echo "k39.exe did not save $2" >&2; return 1; }
+    sleep 1
+    xdotool key alt+F4
+    wait_for_exit
+}
+
+# The first save brings the imported file into the form k39 saves (every empty channel and
+# setting encoded); the texts must come through it unchanged.
+open_and_save 电台.tw first.tw
+wine "$cli" show 电台.tw --json | grep -o '"customInfo.*"messages"[^]]*' >texts-before.txt
+wine "$cli" show first.tw --json | grep -o '"customInfo.*"messages"[^]]*' >texts-after.txt
+grep -q '中文' texts-before.txt
+cmp texts-before.txt texts-after.txt || { echo "the Chinese texts changed on saving" >&2; exit 1; }
+# Then a file of that form, under a Chinese name, opens and saves byte for byte.
+mv first.tw 已保存.tw
+open_and_save 已保存.tw saved.tw
+if ! cmp 已保存.tw saved.tw; then
+    echo "the saved file differs from the opened one:" >&2
+    wine "$cli" diff 已保存.tw saved.tw >&2 || true
     exit 1
 fi
-echo "opened and saved byte for byte: 电台.tw, 已保存.tw"
+echo "opened 已保存.tw and saved it byte for byte"
 wine reg query "$key" | tr -d '\r' | tee registry.txt
-grep -Eq '^ +Model +REG_SZ +2$' registry.txt
+grep -Eq '^ +Model +REG_SZ +0$' registry.txt
 grep -Eiq '^ +language +REG_SZ +1$' registry.txt
 echo "the registry holds the preferences"

@@ -25,9 +25,16 @@ function(k39_wine_test name)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine ${ARGN})
 endfunction()
 
+# Tests of Unix system features (file-size limits, pipes, permission bits) stay on Linux.
+set(K39_UNIX_ONLY_TEST_SOURCES datafile_io_test.cpp)
+
 # Under wine a test program is one ctest test (listing its cases would start wine again).
 function(k39_add_core_test name)
-    add_executable(${name} ${ARGN} ${CMAKE_CURRENT_SOURCE_DIR}/core/test_main.cpp)
+    set(sources ${ARGN})
+    foreach(unixOnly ${K39_UNIX_ONLY_TEST_SOURCES})
+        list(FILTER sources EXCLUDE REGEX "/${unixOnly}$")
+    endforeach()
+    add_executable(${name} ${sources} ${CMAKE_CURRENT_SOURCE_DIR}/core/test_main.cpp)
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/core)
     target_link_libraries(${name} PRIVATE k39core gtest gmock k39_compile_options)
     add_dependencies(${name} k39-windows-runtime)
@@ -35,9 +42,16 @@ function(k39_add_core_test name)
     k39_wine_test(${name})
 endfunction()
 
-# Window tests on the real `windows` platform (`offscreen` spins under wine).
+# Window tests on the real `windows` platform (`offscreen` spins under wine). The file
+# commands' test works with pipes, permission bits and the C library's error texts; on
+# Windows the round trip of k39.exe below covers opening and saving.
 set(K39_TEST_ENV "QT_QPA_PLATFORM=windows")
+set(K39_UNIX_ONLY_GUI_TESTS file-commands-test)
 function(k39_add_gui_test name)
+    if(name IN_LIST K39_UNIX_ONLY_GUI_TESTS)
+        add_executable(${name} EXCLUDE_FROM_ALL ${ARGN})
+        return()
+    endif()
     add_executable(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE k39ui Qt6::Test k39_compile_options)
     add_dependencies(${name} k39-windows-runtime)
