@@ -140,20 +140,28 @@ TEST_F(CliTest, FileFailuresSayWhatWasDoneToWhichFile)
         int exitCode = 1;
     };
     const QString refused = QStringLiteral("Incorrect File Type. (other bytes start past the end)");
+    // The system's own descriptions of a missing file and of a missing folder.
+#ifdef Q_OS_WIN
+    const QString noFile = QStringLiteral("The system cannot find the file specified.");
+    const QString noFolder = QStringLiteral("The system cannot find the path specified.");
+#else
+    const QString noFile = QStringLiteral("No such file or directory");
+    const QString noFolder = noFile;
+#endif
     const QList<Case> cases{
         {{"show", path("text.tw")}, "Cannot open \"" + text + "\".\n" + refused + "\n"},
         {{"show", path("text.tw"), "--json"}, "Cannot open \"" + text + "\".\n" + refused + "\n"},
         {{"show", path("text.tw"), "--lang", "zh"},
          QStringLiteral("无法打开“") + text +
              QStringLiteral("”。\n文件类型不正确。 (other bytes start past the end)\n")},
-        {{"show", path("missing.tw")}, "Cannot open \"" + missing + "\".\nNo such file or directory\n"},
+        {{"show", path("missing.tw")}, "Cannot open \"" + missing + "\".\n" + noFile + "\n"},
         {{"new", "-o", path("no/such/dir/x.tw")},
-         "Cannot save \"" + unwritable + "\".\nNo such file or directory\n"},
-        {{"export", path("missing.tw")}, "Cannot open \"" + missing + "\".\nNo such file or directory\n"},
+         "Cannot save \"" + unwritable + "\".\n" + noFolder + "\n"},
+        {{"export", path("missing.tw")}, "Cannot open \"" + missing + "\".\n" + noFile + "\n"},
         {{"import", path("list.csv"), "--base", path("text.tw"), "-o", path("out.tw")},
          "Cannot open \"" + text + "\".\n" + refused + "\n"},
         {{"import", path("list.csv"), "-o", path("no/such/dir/x.tw")},
-         "Cannot save \"" + unwritable + "\".\nNo such file or directory\n"},
+         "Cannot save \"" + unwritable + "\".\n" + noFolder + "\n"},
         {{"diff", path("text.tw"), path("missing.tw")}, "Cannot open \"" + text + "\".\n" + refused + "\n", 2},
     };
     // The system's descriptions in English.

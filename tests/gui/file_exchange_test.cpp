@@ -125,8 +125,14 @@ private Q_SLOTS:
             << QStringLiteral("Line 3, Frequency: \"abc\" is not a frequency in MHz.");
         QTest::newRow("outside the band") << QByteArray("Location,Frequency\n1,146.1\n")
                                           << QStringLiteral("Line 2, Frequency: 146.100000 MHz");
+#ifdef Q_OS_WIN
+        // Windows says it in its own words.
+        QTest::newRow("a directory") << QByteArray() << QStringLiteral("It is not a regular file");
+        QTest::newRow("no such file") << QByteArray() << QStringLiteral("File not found");
+#else
         QTest::newRow("a directory") << QByteArray() << QStringLiteral("Is a directory");
         QTest::newRow("no such file") << QByteArray() << QStringLiteral("No such file");
+#endif
     }
 
     void refusedImportsChangeNothing()
@@ -137,7 +143,7 @@ private Q_SLOTS:
         QString list = path("bad.csv");
         if (!contents.isEmpty())
             QVERIFY(writeAll(list, contents));
-        else if (says.startsWith(QStringLiteral("Is")))
+        else if (QByteArray(QTest::currentDataTag()) == "a directory")
             QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("bad.csv")));
         const RadioImage image = state().image;
         dialogs().answers << QMessageBox::No;
