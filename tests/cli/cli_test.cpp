@@ -142,8 +142,8 @@ TEST_F(CliTest, FileFailuresSayWhatWasDoneToWhichFile)
     const QString refused = QStringLiteral("Incorrect File Type. (other bytes start past the end)");
     // The system's own descriptions of a missing file and of a missing folder.
 #ifdef Q_OS_WIN
-    const QString noFile = QStringLiteral("The system cannot find the file specified.");
-    const QString noFolder = QStringLiteral("The system cannot find the path specified.");
+    const QString noFile = qt_error_string(2);   // ERROR_FILE_NOT_FOUND
+    const QString noFolder = qt_error_string(3); // ERROR_PATH_NOT_FOUND
 #else
     const QString noFile = QStringLiteral("No such file or directory");
     const QString noFolder = noFile;

@@ -126,9 +126,9 @@ private Q_SLOTS:
         QTest::newRow("outside the band") << QByteArray("Location,Frequency\n1,146.1\n")
                                           << QStringLiteral("Line 2, Frequency: 146.100000 MHz");
 #ifdef Q_OS_WIN
-        // Windows says it in its own words.
+        // k39's own words for what is not a file, and the system's for a missing one.
         QTest::newRow("a directory") << QByteArray() << QStringLiteral("It is not a regular file");
-        QTest::newRow("no such file") << QByteArray() << QStringLiteral("File not found");
+        QTest::newRow("no such file") << QByteArray() << qt_error_string(2); // ERROR_FILE_NOT_FOUND
 #else
         QTest::newRow("a directory") << QByteArray() << QStringLiteral("Is a directory");
         QTest::newRow("no such file") << QByteArray() << QStringLiteral("No such file");
