@@ -1,3 +1,7 @@
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/PackagingWindows.cmake)
+    return()
+endif()
 # `cpack -G DEB` in the build directory makes a Debian package of what `cmake --install`
 # installs, under /usr, with its library dependencies found by dpkg-shlibdeps.
 set(CPACK_PACKAGE_NAME k39)

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages k39 needs (listed in debian-packages.txt).
+# Installs the Debian packages k39 needs (listed in debian-packages.txt, or in the list
+# file given as the argument).
 # Skips apt entirely when everything is already present.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-mapfile -t wanted < <(grep -v '^\s*#' "$here/debian-packages.txt" | sed '/^\s*$/d')
+list="${1:-$here/debian-packages.txt}"
+mapfile -t wanted < <(grep -v '^\s*#' "$list" | sed '/^\s*$/d')
 missing=()
 for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors and runs the whole test suite.
+# Installs what is missing, builds everything with warnings as errors and runs the whole test
+# suite; then the same for Windows: the cross build and its tests under wine
+# (K39_SKIP_WINDOWS=1 leaves that part out).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -7,3 +9,12 @@ bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DK39_WERROR=ON -DK39_BUILD_BENCH=ON
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure --timeout 300 -j2
+
+if [[ "${K39_SKIP_WINDOWS:-0}" != 1 ]]; then
+    start=$SECONDS
+    windows_build="${WINDOWS_BUILD_DIR:-$root/build-windows}"
+    K39_LINUX_CLI="$build/bin/k39-cli" WINDOWS_BUILD_DIR="$windows_build" \
+        bash "$root/scripts/build-windows.sh"
+    ctest --test-dir "$windows_build" --output-on-failure --timeout 300 -j2
+    echo "Windows build and tests under wine: $((SECONDS - start)) s"
+fi

@@ -4,6 +4,8 @@
 #include "platform/argument_texts.h"
 #include "platform/standard_streams.h"
 
+#include "platform/console_output.h"
+
 #include <QCoreApplication>
 #include <QIODevice>
 #include <QLocale>
@@ -20,6 +22,7 @@ int main(int argc, char** argv)
     // Output is meant for scripts: decimal points whatever the user's locale.
     QLocale::setDefault(QLocale::c());
 
+    k39::prepareConsoleOutput();
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (const std::optional<QString> argument = k39::argumentThatIsNoText(argc, argv)) {

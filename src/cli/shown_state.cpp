@@ -23,7 +23,7 @@ ShownState shownStateOf(const AppState& state)
     }
 
     shown.settings = state.settings;
-    const CodePage codePage = CodePage::ansi();
+    const CodePage codePage = CodePage::radio();
     for (int slot = 0; slot < 2; ++slot)
         shown.messages[slot] = decodeMessageSlot(state.image, slot, codePage);
 

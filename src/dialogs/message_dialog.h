@@ -24,7 +24,7 @@ public:
     static constexpr int kSlots = 2;
 
     explicit MessageDialog(AppState& state, QWidget* parent = nullptr,
-                           CodePage codePage = CodePage::ansi());
+                           CodePage codePage = CodePage::radio());
 
     // Captions, then both boxes from the image.
     void refreshMessages();

@@ -158,7 +158,7 @@ void importSettings(const QJsonValue& value, AppState& state, ExchangeReport& re
 // The text as the image would hold it, or a report that it does not fit.
 bool fitsBytes(const QString& given, int size, const QString& path, ExchangeReport& report)
 {
-    const CodePage codePage = CodePage::ansi();
+    const CodePage codePage = CodePage::radio();
     if (decodeTextBytes(encodeTextBytes(given, size, codePage), codePage) == given)
         return true;
     report.error(0, path,
@@ -172,7 +172,7 @@ bool fitsBytes(const QString& given, int size, const QString& path, ExchangeRepo
 // Messages first, then the custom information, which is the first 16 bytes of message 1.
 void importTexts(const QJsonObject& root, AppState& state, ExchangeReport& report)
 {
-    const CodePage codePage = CodePage::ansi();
+    const CodePage codePage = CodePage::radio();
     const QString customInfo = decodeCustomInfo(state.image, codePage);
     // Every text the document gives must read back so, also one it does not change: the
     // custom information and message 1 share their first 16 bytes, and a document giving

@@ -156,7 +156,7 @@ private:
 
     void texts()
     {
-        const CodePage codePage = CodePage::ansi();
+        const CodePage codePage = CodePage::radio();
         compare(Area::CustomInfo, 0, QStringLiteral("customInfo"), decodeCustomInfo(a_, codePage),
                 decodeCustomInfo(b_, codePage),
                 byteRange(layout::kCustomInfo, layout::kCustomInfoSize));

@@ -42,7 +42,7 @@ void showTuningWindow(MainWindow& window)
 void showMessageWindow(MainWindow& window)
 {
     AppState& state = window.state();
-    const CodePage codePage = CodePage::ansi();
+    const CodePage codePage = CodePage::radio();
     window.storeEdits(); // the window shows the custom information typed so far
 
     MessageDialog dialog(state, &window, codePage);

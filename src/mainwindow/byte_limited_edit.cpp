@@ -14,7 +14,7 @@ namespace {
 // The longest start of `text` made of whole characters that fits into `maxBytes`.
 QString fittingStart(const QString& text, int maxBytes)
 {
-    const CodePage codePage = CodePage::ansi();
+    const CodePage codePage = CodePage::radio();
     int bytes = 0;
     int end = 0;
     while (end < text.size()) {
@@ -59,7 +59,7 @@ bool isTypedText(const QKeyEvent* event)
 
 int codePageBytes(const QString& text)
 {
-    return int(CodePage::ansi().fromUnicode(text).size());
+    return int(CodePage::radio().fromUnicode(text).size());
 }
 
 ByteLimitedEdit::ByteLimitedEdit(int maxBytes, QWidget* parent)

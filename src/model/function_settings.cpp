@@ -135,7 +135,7 @@ void loadSettings(FunctionSettings& settings, const RadioImage& image)
     // compander clears the scrambler: both set ends as compander only.
     if (settings.compander)
         settings.scramblerActivation = false;
-    settings.customInfo = decodeCustomInfo(image, CodePage::ansi());
+    settings.customInfo = decodeCustomInfo(image, CodePage::radio());
 }
 
 void storeSettings(const FunctionSettings& settings, RadioImage& image)
@@ -158,7 +158,7 @@ void storeSettings(const FunctionSettings& settings, RadioImage& image)
     }
     // The box shows only whole characters: bytes the user did not edit (a lone lead byte,
     // bytes after the end mark) are kept as they are.
-    const CodePage codePage = CodePage::ansi();
+    const CodePage codePage = CodePage::radio();
     if (settings.customInfo != decodeCustomInfo(image, codePage))
         encodeCustomInfo(image, settings.customInfo, codePage);
 }

@@ -1,38 +1,20 @@
 #include "code_page.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
-
 namespace k39 {
 
-CodePage CodePage::ansi()
+CodePage CodePage::radio()
 {
-#ifdef Q_OS_WIN
-    return CodePage("windows-" + QByteArray::number(GetACP()));
-#else
     return CodePage("GBK");
-#endif
 }
 
 CodePage::CodePage(QByteArray name) : name_(std::move(name)) {}
 
-bool CodePage::isValid() const
-{
-    return QStringEncoder(name_.constData()).isValid();
-}
-
 QByteArray CodePage::encodeChar(const QString& character) const
 {
-    QStringEncoder encoder(name_.constData(), QStringConverter::Flag::Stateless);
-    QByteArray bytes = encoder.encode(character);
-    // ICU substitutes unmappable characters with its own byte; the image stores '?'.
-    if (encoder.hasError() || bytes.isEmpty() || (bytes == "\x1a" && character != u"\x1a"))
-        return QByteArrayLiteral("?");
-    if (toUnicode(bytes) != character)
+    bool failed = false;
+    const QByteArray bytes = encode(character, &failed);
+    // The image stores '?' for a character the code page lacks.
+    if (failed || bytes.isEmpty() || toUnicode(bytes) != character)
         return QByteArrayLiteral("?");
     return bytes;
 }
@@ -50,20 +32,20 @@ QByteArray CodePage::fromUnicode(const QString& text) const
 
 QString CodePage::toUnicode(const QByteArray& bytes) const
 {
-    QStringDecoder decoder(name_.constData(), QStringConverter::Flag::Stateless);
-    return decoder.decode(bytes);
+    bool failed = false;
+    return decode(bytes, &failed);
 }
 
 std::optional<QString> CodePage::doubleByteChar(quint8 lead, quint8 trail) const
 {
     if (lead < 0x81)
         return std::nullopt;
-    const QByteArray pair{reinterpret_cast<const char*>(&lead), 1};
-    QByteArray bytes = pair;
+    QByteArray bytes;
+    bytes.append(static_cast<char>(lead));
     bytes.append(static_cast<char>(trail));
-    QStringDecoder decoder(name_.constData(), QStringConverter::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
-    if (decoder.hasError() || text.isEmpty() || text.contains(QChar::ReplacementCharacter))
+    bool failed = false;
+    const QString text = decode(bytes, &failed);
+    if (failed || text.isEmpty() || text.contains(QChar::ReplacementCharacter))
         return std::nullopt;
     // One character (one code point) that encodes back to exactly these two bytes.
     const int units = text.at(0).isHighSurrogate() ? 2 : 1;

@@ -7,12 +7,16 @@
 
 namespace k39 {
 
-// Text in the system's ANSI code page: the Windows code page where there is one,
-// GBK (code page 936) elsewhere. Conversion is done by Qt's ICU-backed converters.
+// Text in a double-byte code page. The conversion itself is the system's: Qt's ICU-backed
+// converters on Linux, the Windows code-page calls on Windows (Qt for Windows has no ICU).
 class CodePage
 {
 public:
+    // The system's ANSI code page: the Windows code page where there is one, GBK elsewhere.
     static CodePage ansi();
+    // The radio's own texts (messages, custom information): always GBK, code page 936.
+    static CodePage radio();
+    // A code page by name: "GBK" or "windows-936" style names.
     explicit CodePage(QByteArray name);
 
     const QByteArray& name() const { return name_; }
@@ -28,6 +32,10 @@ public:
     std::optional<QString> doubleByteChar(quint8 lead, quint8 trail) const;
 
 private:
+    // The system's conversion; `failed` tells about invalid bytes or missing characters.
+    QString decode(const QByteArray& bytes, bool* failed) const;
+    QByteArray encode(const QString& text, bool* failed) const;
+
     QByteArray name_;
 };
 

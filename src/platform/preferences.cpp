@@ -11,6 +11,9 @@
 #include <cerrno>
 #include <sys/stat.h>
 #endif
+#ifdef Q_OS_WIN
+#include "registry_value_type.h"
+#endif
 
 namespace k39 {
 
@@ -97,6 +100,11 @@ QString PreferenceStore::value(const QString& valueName) const
     const QString key = storedName(valueName);
     if (key.isEmpty())
         return {};
+#ifdef Q_OS_WIN
+    if (settings_->format() == QSettings::NativeFormat &&
+        !registryValueIsTextOrNumber(settings_->fileName(), key))
+        return {};
+#endif
     settings_->beginGroup(group_);
     const QVariant value = settings_->value(key);
     settings_->endGroup();

@@ -23,12 +23,16 @@ SoftNames parseSoftNames(const QByteArray& contents, const CodePage& codePage)
     SoftNames names;
     if (contents.isEmpty())
         return names;
-    const QList<QByteArray> lines = contents.split('\n');
+    // A file that starts with the UTF-8 byte order mark is UTF-8 whatever the system's code
+    // page: so one file serves Windows systems of every language.
+    const QByteArray utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+    const bool utf8 = contents.startsWith(utf8Mark);
+    const QList<QByteArray> lines = contents.mid(utf8 ? utf8Mark.size() : 0).split('\n');
     for (int i = 0; i < int(names.size()) && i < lines.size(); ++i) {
         QByteArray line = lines.at(i);
         if (line.endsWith('\r'))
             line.chop(1);
-        names[i] = codePage.toUnicode(line);
+        names[i] = utf8 ? QString::fromUtf8(line) : codePage.toUnicode(line);
     }
     return names;
 }

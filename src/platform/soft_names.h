@@ -15,7 +15,8 @@ inline const QString kSoftNamesFileName = QStringLiteral("K39 Soft Name.txt");
 
 using SoftNames = std::array<QString, 5>;
 
-// At most five lines are used; missing lines (or a missing file) give empty entries.
+// At most five lines are used; missing lines (or a missing file) give empty entries. The text
+// is in the given code page, or UTF-8 when it starts with the UTF-8 byte order mark.
 SoftNames parseSoftNames(const QByteArray& contents, const CodePage& codePage);
 SoftNames readSoftNames(const QStringList& directories, const CodePage& codePage);
 

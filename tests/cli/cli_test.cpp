@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 using namespace k39;
 
@@ -40,8 +42,8 @@ protected:
         state.image = factoryImage();
         state.channels.setChannelRx(1, QStringLiteral("446.25"), BandLimits{400, 500});
         state.channels.commitChannels(state.image);
-        encodeCustomInfo(state.image, QStringLiteral("K39"), CodePage::ansi());
-        encodeMessageSlot(state.image, 1, QStringLiteral("中文 \"q\" \\"), CodePage::ansi());
+        encodeCustomInfo(state.image, QStringLiteral("K39"), CodePage::radio());
+        encodeMessageSlot(state.image, 1, QStringLiteral("中文 \"q\" \\"), CodePage::radio());
         const QString file = path("channel.tw");
         EXPECT_TRUE(writeFile(file, encodeDataFile(state.image)));
         return file;
@@ -138,20 +140,28 @@ TEST_F(CliTest, FileFailuresSayWhatWasDoneToWhichFile)
         int exitCode = 1;
     };
     const QString refused = QStringLiteral("Incorrect File Type. (other bytes start past the end)");
+    // The system's own descriptions of a missing file and of a missing folder.
+#ifdef Q_OS_WIN
+    const QString noFile = qt_error_string(2);   // ERROR_FILE_NOT_FOUND
+    const QString noFolder = qt_error_string(3); // ERROR_PATH_NOT_FOUND
+#else
+    const QString noFile = QStringLiteral("No such file or directory");
+    const QString noFolder = noFile;
+#endif
     const QList<Case> cases{
         {{"show", path("text.tw")}, "Cannot open \"" + text + "\".\n" + refused + "\n"},
         {{"show", path("text.tw"), "--json"}, "Cannot open \"" + text + "\".\n" + refused + "\n"},
         {{"show", path("text.tw"), "--lang", "zh"},
          QStringLiteral("无法打开“") + text +
              QStringLiteral("”。\n文件类型不正确。 (other bytes start past the end)\n")},
-        {{"show", path("missing.tw")}, "Cannot open \"" + missing + "\".\nNo such file or directory\n"},
+        {{"show", path("missing.tw")}, "Cannot open \"" + missing + "\".\n" + noFile + "\n"},
         {{"new", "-o", path("no/such/dir/x.tw")},
-         "Cannot save \"" + unwritable + "\".\nNo such file or directory\n"},
-        {{"export", path("missing.tw")}, "Cannot open \"" + missing + "\".\nNo such file or directory\n"},
+         "Cannot save \"" + unwritable + "\".\n" + noFolder + "\n"},
+        {{"export", path("missing.tw")}, "Cannot open \"" + missing + "\".\n" + noFile + "\n"},
         {{"import", path("list.csv"), "--base", path("text.tw"), "-o", path("out.tw")},
          "Cannot open \"" + text + "\".\n" + refused + "\n"},
         {{"import", path("list.csv"), "-o", path("no/such/dir/x.tw")},
-         "Cannot save \"" + unwritable + "\".\nNo such file or directory\n"},
+         "Cannot save \"" + unwritable + "\".\n" + noFolder + "\n"},
         {{"diff", path("text.tw"), path("missing.tw")}, "Cannot open \"" + text + "\".\n" + refused + "\n", 2},
     };
     // The system's descriptions in English.
@@ -167,6 +177,7 @@ TEST_F(CliTest, FileFailuresSayWhatWasDoneToWhichFile)
     EXPECT_FALSE(QFile::exists(path("out.tw")));
 }
 
+#ifdef Q_OS_UNIX
 // A pipe without a writer is refused at once, for reading and for writing, and stays a pipe.
 TEST_F(CliTest, OnlyRegularFilesAreDataFiles)
 {
@@ -180,6 +191,7 @@ TEST_F(CliTest, OnlyRegularFilesAreDataFiles)
         EXPECT_TRUE(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
     }
 }
+#endif
 
 TEST_F(CliTest, JsonWordsFollowTheLanguageAndNumbersKeepTheirPoint)
 {

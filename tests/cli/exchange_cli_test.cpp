@@ -51,8 +51,8 @@ protected:
         image.set(0x012D, 0);    // compander off
         image.set(0x0165, 0x20); // rx scan delay entry 31
         image.set(layout::kTuningSq + 2, 0x33);
-        encodeCustomInfo(image, QStringLiteral("K39 中文"), CodePage::ansi());
-        encodeMessageSlot(image, 1, QStringLiteral("second \"slot\""), CodePage::ansi());
+        encodeCustomInfo(image, QStringLiteral("K39 中文"), CodePage::radio());
+        encodeMessageSlot(image, 1, QStringLiteral("second \"slot\""), CodePage::radio());
         const QString file = path("rich.tw");
         EXPECT_TRUE(writeFile(file, encodeDataFile(image)));
         return file;

@@ -169,8 +169,8 @@ TEST_F(ConfigJson, TextsAndTuning)
     ASSERT_TRUE(apply(R"({"customInfo": "K39 中文", "messages": ["K39 中文", "second"],
                           "tuning": {"noise": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11]}})")
                     .ok());
-    EXPECT_EQ(decodeCustomInfo(state.image, CodePage::ansi()), QStringLiteral("K39 中文"));
-    EXPECT_EQ(decodeMessageSlot(state.image, 1, CodePage::ansi()), "second");
+    EXPECT_EQ(decodeCustomInfo(state.image, CodePage::radio()), QStringLiteral("K39 中文"));
+    EXPECT_EQ(decodeMessageSlot(state.image, 1, CodePage::radio()), "second");
     EXPECT_EQ(state.settings.customInfo, QStringLiteral("K39 中文"));
     EXPECT_EQ(state.image.at(layout::kTuningNoise + 10), 11);
     EXPECT_EQ(state.image.at(layout::kTuningNoise + 11), 0x50); // beyond the band: untouched

@@ -55,7 +55,7 @@ TEST(ImageDiff, NamesWhatTheProgramShowsAndListsTheRestByAddress)
     b.set(0x01B9, 0x33);
     b.set(layout::kBandUpperLimit, 0x50);
     b.set(layout::kTuningSq + 4, 0x30);
-    encodeMessageSlot(b, 1, QStringLiteral("hello"), CodePage::ansi());
+    encodeMessageSlot(b, 1, QStringLiteral("hello"), CodePage::radio());
 
     const int a14 = layout::channelRecord(3) + layout::kByte14;
     EXPECT_EQ(lines(diffImages(a, b)), (QStringList{

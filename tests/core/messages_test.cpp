@@ -53,10 +53,10 @@ TEST_P(SlotDecodeTest, DecodesTheSlot)
 {
     RadioImage image;
     putBytes(image, layout::kMessageSlot1, GetParam().slot);
-    EXPECT_EQ(decodeMessageSlot(image, 1, CodePage::ansi()), GetParam().text);
+    EXPECT_EQ(decodeMessageSlot(image, 1, CodePage::radio()), GetParam().text);
 }
 
-const QString kLoneLead = CodePage::ansi().toUnicode(QByteArray::fromHex("D6"));
+const QString kLoneLead = CodePage::radio().toUnicode(QByteArray::fromHex("D6"));
 
 INSTANTIATE_TEST_SUITE_P(Messages, SlotDecodeTest, ::testing::Values(
     DecodeCase{"AllFF", hexBytes("", 32), QString()},
@@ -82,7 +82,7 @@ TEST_P(SlotEncodeTest, EncodesIntoSlotOneOnly)
 {
     RadioImage image;
     image.fill(0x00);
-    encodeMessageSlot(image, 1, GetParam().text, CodePage::ansi());
+    encodeMessageSlot(image, 1, GetParam().text, CodePage::radio());
     EXPECT_EQ(slotBytes(image, layout::kMessageSlot1, 32).toHex(' '), GetParam().slot.toHex(' '));
     EXPECT_EQ(image.at(layout::kMessageSlot1 - 1), 0x00);
     EXPECT_EQ(image.at(layout::kMessageSlot1 + 32), 0x00);
@@ -108,15 +108,15 @@ TEST(Messages, SlotsOtherThanZeroAndOneAreIgnored)
 {
     RadioImage image;
     const RadioImage before = image;
-    encodeMessageSlot(image, 2, QStringLiteral("ABC"), CodePage::ansi());
-    encodeMessageSlot(image, -1, QStringLiteral("ABC"), CodePage::ansi());
+    encodeMessageSlot(image, 2, QStringLiteral("ABC"), CodePage::radio());
+    encodeMessageSlot(image, -1, QStringLiteral("ABC"), CodePage::radio());
     EXPECT_EQ(image, before);
-    EXPECT_EQ(decodeMessageSlot(image, 5, CodePage::ansi()), QString());
+    EXPECT_EQ(decodeMessageSlot(image, 5, CodePage::radio()), QString());
 }
 
 TEST(Messages, TextSurvivesEncodeAndDecode)
 {
-    const CodePage gbk = CodePage::ansi();
+    const CodePage gbk = CodePage::radio();
     for (const QString& text : {QStringLiteral("Hello radio"), kZhong + QStringLiteral("A") + kWen,
                                 repeated(kWen, 16), QString(32, QLatin1Char('z'))}) {
         RadioImage image;
@@ -137,7 +137,7 @@ TEST_P(CustomInfoDecodeTest, StopsAtTheFirstFFAndAfterSixteenBytes)
 {
     RadioImage image;
     putBytes(image, layout::kCustomInfo, GetParam().bytes);
-    EXPECT_EQ(decodeCustomInfo(image, CodePage::ansi()), GetParam().text);
+    EXPECT_EQ(decodeCustomInfo(image, CodePage::radio()), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,7 +164,7 @@ TEST_P(CustomInfoEncodeTest, FillsSixteenBytesAndLeavesTheRestOfTheSlot)
 {
     RadioImage image;
     image.fill(0x00);
-    encodeCustomInfo(image, GetParam().text, CodePage::ansi());
+    encodeCustomInfo(image, GetParam().text, CodePage::radio());
     EXPECT_EQ(slotBytes(image, layout::kCustomInfo, 16).toHex(' '), GetParam().bytes.toHex(' '));
     EXPECT_EQ(image.at(layout::kCustomInfo + 16), 0x00);
 }
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Messages, TypingStopsAtThirtyTwoBytesUnlessTextIsSelected)
 {
-    const CodePage gbk = CodePage::ansi();
+    const CodePage gbk = CodePage::radio();
     const QString fifteenWide = repeated(kZhong, 15);
     EXPECT_EQ(textByteLength(fifteenWide, gbk), 30);
     EXPECT_TRUE(messageKeyAccepted(fifteenWide, kWen, false, gbk));
@@ -198,7 +198,7 @@ TEST(Messages, TypingStopsAtThirtyTwoBytesUnlessTextIsSelected)
 
 TEST(Messages, PastedTextIsCutAfterTheLastWholeCharacter)
 {
-    const CodePage gbk = CodePage::ansi();
+    const CodePage gbk = CodePage::radio();
     EXPECT_EQ(fitTextToBytes(QString(40, QLatin1Char('x')), 32, gbk),
               QString(32, QLatin1Char('x')));
     EXPECT_EQ(fitTextToBytes(QString(31, QLatin1Char('A')) + kZhong + QStringLiteral("B"), 32, gbk),

@@ -72,6 +72,36 @@ TEST(CodePage, AnsiIsUsable)
     EXPECT_TRUE(CodePage::ansi().isValid());
 }
 
+// The radio's texts are GBK whatever the system's own code page is (on Windows the
+// conversion goes through the system's code-page calls, which know code page 936).
+TEST(CodePage, RadioTextsAreGbkOnEverySystem)
+{
+    const CodePage radio = CodePage::radio();
+    ASSERT_TRUE(radio.isValid());
+    EXPECT_EQ(radio.fromUnicode(QString::fromUtf16(u"中文 K39")), QByteArray("\xD6\xD0\xCE\xC4 K39"));
+    EXPECT_EQ(radio.toUnicode(QByteArray("\xB9\xD8\xB1\xD5")), QString::fromUtf16(u"关闭"));
+    EXPECT_EQ(radio.doubleByteChar(0xB9, 0xD8), QString::fromUtf16(u"关"));
+}
+
+// The custom information is the first 16 bytes of a message and may end in half a character:
+// that half shows as nothing, on every system alike.
+TEST(CodePage, LeadByteCutOffAtTheEndShowsAsNothing)
+{
+    const CodePage radio = CodePage::radio();
+    EXPECT_EQ(radio.toUnicode(QByteArray("K39 \xD6\xD0\xB5")), QString::fromUtf16(u"K39 中"));
+    EXPECT_EQ(radio.toUnicode(QByteArray("\xB5")), QString());
+}
+
+TEST(CodePage, NamesOfOneCodePage)
+{
+    for (const char* name : {"GBK", "windows-936"}) {
+        const CodePage codePage{QByteArray(name)};
+        EXPECT_TRUE(codePage.isValid()) << name;
+        EXPECT_EQ(codePage.fromUnicode(QString::fromUtf16(u"中")), QByteArray("\xD6\xD0")) << name;
+    }
+    EXPECT_FALSE(CodePage("no-such-code-page").isValid());
+}
+
 TEST(Language, StoredTextToLanguage)
 {
     const struct {
@@ -152,7 +182,15 @@ TEST_F(PreferencesTest, ValueNamesMatchWithoutRegardToCase)
     EXPECT_EQ(store.value(QStringLiteral("LANGUAGE")), QStringLiteral("0"));
     QSettings raw(path(), QSettings::IniFormat);
     raw.beginGroup(QStringLiteral("SoftWare/ /K39"));
-    EXPECT_EQ(raw.childKeys(), QStringList{QStringLiteral("language")}); // one value, not two
+    const QStringList keys = raw.childKeys();
+#ifdef Q_OS_WIN
+    // Windows matches INI keys without regard to case, as its registry does, and keeps the
+    // spelling the value was first stored with.
+    ASSERT_EQ(keys.size(), 1); // one value, not two
+    EXPECT_EQ(keys.first().compare(QStringLiteral("language"), Qt::CaseInsensitive), 0);
+#else
+    EXPECT_EQ(keys, QStringList{QStringLiteral("language")}); // one value, not two
+#endif
 }
 
 TEST_F(PreferencesTest, NumbersReadAsDecimalText)
@@ -208,6 +246,14 @@ TEST(SoftNames, ParsesAtMostFiveLines)
     EXPECT_EQ(names[0], QString::fromUtf16(u"中"));
     EXPECT_EQ(names[1], QStringLiteral("Brand"));
     EXPECT_EQ(names[4], QStringLiteral("1.0"));
+}
+
+TEST(SoftNames, ByteOrderMarkMeansUtf8)
+{
+    const CodePage gbk("GBK");
+    const SoftNames names = parseSoftNames("\xEF\xBB\xBF\xE4\xB8\xAD\r\nBrand\r\n", gbk);
+    EXPECT_EQ(names[0], QString::fromUtf16(u"中"));
+    EXPECT_EQ(names[1], QStringLiteral("Brand"));
 }
 
 TEST(SoftNames, ShortOrEmptyFilesLeaveEntriesEmpty)

@@ -33,8 +33,8 @@ int main(int argc, char** argv)
         state.bandIndex = 6;
         applyBandLimits(state);
         encodeMessageSlot(state.image, 0, QString::fromUtf16(u"欢迎使用对讲机 Welcome"),
-                          CodePage::ansi());
-        encodeMessageSlot(state.image, 1, QStringLiteral("ABC"), CodePage::ansi());
+                          CodePage::radio());
+        encodeMessageSlot(state.image, 1, QStringLiteral("ABC"), CodePage::radio());
 
         TuningDialog tuning(state, dialogs);
         ok &= saveWindowPicture(tuning, out.filePath(QStringLiteral("tuning-%1.png").arg(suffix)));

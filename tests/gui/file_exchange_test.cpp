@@ -135,8 +135,14 @@ private Q_SLOTS:
             << QStringLiteral("Line 2, Frequency: Frequency 146.1 MHz is outside 400-500MHz.");
         QTest::newRow("a workbook") << QByteArray("PK\x03\x04 zipped")
                                     << QStringLiteral("save it from the spreadsheet as CSV");
+#ifdef Q_OS_WIN
+        // k39's own words for what is not a file, and the system's for a missing one.
+        QTest::newRow("a directory") << QByteArray() << QStringLiteral("It is not a regular file");
+        QTest::newRow("no such file") << QByteArray() << qt_error_string(2); // ERROR_FILE_NOT_FOUND
+#else
         QTest::newRow("a directory") << QByteArray() << QStringLiteral("Is a directory");
         QTest::newRow("no such file") << QByteArray() << QStringLiteral("No such file");
+#endif
     }
 
     void refusedImportsChangeNothing()
@@ -147,7 +153,7 @@ private Q_SLOTS:
         QString list = path("bad.csv");
         if (!contents.isEmpty())
             QVERIFY(writeAll(list, contents));
-        else if (says.startsWith(QStringLiteral("Is")))
+        else if (QByteArray(QTest::currentDataTag()) == "a directory")
             QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("bad.csv")));
         started_->window.storeEdits(); // as the question before the import does
         const RadioImage image = state().image;

@@ -13,12 +13,18 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-// The custom-names file of the window tests, in GBK: 品牌, Brand, 标题, Title, 9.9.
+// The custom-names file of the window tests, in GBK: 品牌, Brand, 标题, Title, 9.9. On
+// Windows, whose ANSI code page differs from system to system, in UTF-8 with its mark, as
+// k39 ships it there.
 inline bool writeTestSoftNames(const QString& programDir)
 {
     QFile names(programDir + QLatin1Char('/') + k39::kSoftNamesFileName);
-    return names.open(QIODevice::WriteOnly) &&
-           names.write("\xC6\xB7\xC5\xC6\nBrand\n\xB1\xEA\xCC\xE2\nTitle\n9.9\n") > 0;
+#ifdef Q_OS_WIN
+    const QByteArray text = "\xEF\xBB\xBF" + QStringLiteral("品牌\nBrand\n标题\nTitle\n9.9\n").toUtf8();
+#else
+    const QByteArray text("\xC6\xB7\xC5\xC6\nBrand\n\xB1\xEA\xCC\xE2\nTitle\n9.9\n");
+#endif
+    return names.open(QIODevice::WriteOnly) && names.write(text) > 0;
 }
 
 // A program directory with the test custom names, and a place for the preference file,

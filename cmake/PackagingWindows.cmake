@@ -1,0 +1,27 @@
+# `cpack -G NSIS` makes k39-<version>-win64-setup.exe (a 64-bit installer into Program Files,
+# with a Start-menu entry, the .tw file association and an uninstaller); `cpack -G ZIP` makes
+# the portable k39-<version>-win64.zip of the same files.
+set(CPACK_PACKAGE_NAME k39)
+set(CPACK_PACKAGE_VENDOR "k39")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Programming tool for a 16-channel handheld FM radio")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY k39)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY k39)
+set(CPACK_GENERATOR "NSIS;ZIP")
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/windows/package-names.cmake")
+set(CPACK_STRIP_FILES ON)
+
+set(k39_nsis_dir "${CMAKE_CURRENT_LIST_DIR}/windows")
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_PACKAGE_NAME "k39 ${PROJECT_VERSION}")
+set(CPACK_NSIS_DISPLAY_NAME "k39 ${PROJECT_VERSION}")
+set(CPACK_NSIS_MUI_ICON "${CMAKE_SOURCE_DIR}/src/resources/windows/k39.ico")
+set(CPACK_NSIS_MUI_UNIICON "${CMAKE_SOURCE_DIR}/src/resources/windows/k39.ico")
+set(CPACK_NSIS_INSTALLED_ICON_NAME "k39.exe")
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY ".")
+set(CPACK_PACKAGE_EXECUTABLES "k39;k39")
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!include '${k39_nsis_dir}/file-association-install.nsh'")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "!include '${k39_nsis_dir}/file-association-uninstall.nsh'")
+include(CPack)

@@ -1,0 +1,94 @@
+# The Windows build's tests, run under wine by ctest (CMAKE_CROSSCOMPILING_EMULATOR): the core,
+# data-file, exchange and radio-engine tests, the command line, the windows on the real
+# `windows` platform, and what only Windows has (registry, code pages, COM ports, installer).
+# One wine prefix (and one Xvfb when there is no display) serves the whole run.
+
+# GoogleTest from the sources Debian ships (libgtest-dev), built for the target.
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+find_package(Qt6 REQUIRED COMPONENTS Test)
+
+# Beside the DLLs and plugins of k39-windows-runtime.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+set(K39_WINE_STATE ${CMAKE_BINARY_DIR}/wine)
+set(K39_WINDOWS_TEST_DIR ${CMAKE_CURRENT_SOURCE_DIR}/windows)
+
+add_test(NAME wine-session-start
+         COMMAND bash ${K39_WINDOWS_TEST_DIR}/wine_session.sh start ${K39_WINE_STATE})
+add_test(NAME wine-session-stop
+         COMMAND bash ${K39_WINDOWS_TEST_DIR}/wine_session.sh stop ${K39_WINE_STATE})
+set_tests_properties(wine-session-start PROPERTIES FIXTURES_SETUP wine TIMEOUT 120)
+set_tests_properties(wine-session-stop PROPERTIES FIXTURES_CLEANUP wine)
+
+function(k39_wine_test name)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine ${ARGN})
+endfunction()
+
+# Tests of Unix system features (file-size limits, pipes, permission bits) stay on Linux.
+set(K39_UNIX_ONLY_TEST_SOURCES datafile_io_test.cpp)
+
+# Under wine a test program is one ctest test (listing its cases would start wine again).
+function(k39_add_core_test name)
+    set(sources ${ARGN})
+    foreach(unixOnly ${K39_UNIX_ONLY_TEST_SOURCES})
+        list(FILTER sources EXCLUDE REGEX "/${unixOnly}$")
+    endforeach()
+    add_executable(${name} ${sources} ${CMAKE_CURRENT_SOURCE_DIR}/core/test_main.cpp)
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/core)
+    target_link_libraries(${name} PRIVATE k39core gtest gmock k39_compile_options)
+    add_dependencies(${name} k39-windows-runtime)
+    add_test(NAME ${name} COMMAND ${name})
+    k39_wine_test(${name})
+endfunction()
+
+# Window tests on the real `windows` platform (`offscreen` spins under wine). The file
+# commands' test works with pipes, permission bits and the C library's error texts; on
+# Windows the round trip of k39.exe below covers opening and saving.
+set(K39_TEST_ENV "QT_QPA_PLATFORM=windows")
+set(K39_UNIX_ONLY_GUI_TESTS file-commands-test)
+function(k39_add_gui_test name)
+    if(name IN_LIST K39_UNIX_ONLY_GUI_TESTS)
+        add_executable(${name} EXCLUDE_FROM_ALL ${ARGN})
+        return()
+    endif()
+    add_executable(${name} ${ARGN})
+    target_link_libraries(${name} PRIVATE k39ui Qt6::Test k39_compile_options)
+    add_dependencies(${name} k39-windows-runtime)
+    add_test(NAME ${name} COMMAND ${name})
+    # One X display for all: one window test at a time, so none steals another's focus.
+    k39_wine_test(${name} ENVIRONMENT "${K39_TEST_ENV}" RUN_SERIAL ON)
+endfunction()
+
+include(${CMAKE_CURRENT_SOURCE_DIR}/core/platform.cmake)
+include(${CMAKE_CURRENT_SOURCE_DIR}/core/model.cmake)
+include(${CMAKE_CURRENT_SOURCE_DIR}/core/settings.cmake)
+include(${CMAKE_CURRENT_SOURCE_DIR}/core/datafiles.cmake)
+include(${CMAKE_CURRENT_SOURCE_DIR}/core/exchange.cmake)
+include(${CMAKE_CURRENT_SOURCE_DIR}/cli/cli.cmake)
+include(${CMAKE_CURRENT_SOURCE_DIR}/radio/radio.cmake)
+include(${CMAKE_CURRENT_SOURCE_DIR}/gui/gui.cmake)
+
+# What only Windows has: the preferences in the registry.
+k39_add_core_test(registry-preferences-tests ${K39_WINDOWS_TEST_DIR}/registry_preferences_test.cpp)
+
+# k39-cli.exe and the Linux build's k39-cli give the same text and files.
+set(K39_LINUX_CLI "" CACHE FILEPATH "The Linux build's k39-cli, for the side-by-side test")
+if(K39_LINUX_CLI)
+    add_test(NAME cli-side-by-side
+             COMMAND bash ${K39_WINDOWS_TEST_DIR}/cli_side_by_side.sh ${K39_LINUX_CLI}
+                     $<TARGET_FILE:k39-cli> ${K39_WINDOWS_TEST_DIR}/wine_run.sh ${K39_WINE_STATE})
+    k39_wine_test(cli-side-by-side TIMEOUT 300)
+endif()
+
+# The setup program and the portable zip, installed and uninstalled silently.
+add_test(NAME windows-installer
+         COMMAND bash ${K39_WINDOWS_TEST_DIR}/installer_check.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION}
+                 ${K39_WINDOWS_TEST_DIR}/wine_run.sh ${K39_WINE_STATE})
+k39_wine_test(windows-installer TIMEOUT 600)
+
+# k39.exe opens and saves a Chinese data file byte for byte; its preferences reach the registry.
+add_test(NAME windows-gui-round-trip
+         COMMAND bash ${K39_WINDOWS_TEST_DIR}/gui_round_trip.sh $<TARGET_FILE:k39>
+                 $<TARGET_FILE:k39-cli> ${K39_WINDOWS_TEST_DIR}/wine_run.sh ${K39_WINE_STATE})
+k39_wine_test(windows-gui-round-trip TIMEOUT 180 RUN_SERIAL ON)
