@@ -2,11 +2,14 @@
 
 #include "json_text.h"
 
+#include "exchange/config_channels.h"
+
 namespace k39::cli {
 
 namespace {
 
-// Key of each channel cell, in grid column order.
+// Key of each channel cell, in grid column order. The values are tokens that do not
+// depend on the language, so a document reads the same whatever --lang says.
 const std::array<const char*, ShownState::kCells> kChannelKeys{
     "rxFrequency", "rxTone", "txFrequency", "txTone", "power",
     "busyLock", "bandwidth", "scanAdd", "scrambler"};
@@ -25,7 +28,7 @@ QString channelsJson(const ShownState& shown)
     for (int row = 0; row < ShownState::kChannels; ++row) {
         QList<std::pair<QString, QString>> members{{QStringLiteral("channel"), QString::number(row + 1)}};
         for (int cell = 0; cell < ShownState::kCells; ++cell)
-            members.append({QString::fromLatin1(kChannelKeys[cell]), json::string(shown.channels[row][cell])});
+            members.append({QString::fromLatin1(kChannelKeys[cell]), json::string(channelCellToken(cell + 1, shown.channels[row][cell]))});
         channels << json::object(members);
     }
     // Each channel on its own line, under the first one.

@@ -18,9 +18,9 @@ struct UnshownBits {
     quint8 mask;
 };
 constexpr std::array<UnshownBits, 4> kUnshownBits{{
-    {layout::kFlags12, quint8(~layout::kBusyLockBit)},
-    {layout::kFlags13, quint8(~(layout::kHighPowerBit | layout::kWideBit))},
-    {layout::kByte14, 0xFF},
+    {layout::kBusyLockFlags, quint8(~layout::kBusyLockBit)},
+    {layout::kPowerAndWidthFlags, quint8(~(layout::kHighPowerBit | layout::kWideBit))},
+    {layout::kUninterpretedByte, 0xFF},
     {layout::kScrambler, quint8(~layout::kScramblerMask)},
 }};
 

@@ -8,7 +8,6 @@
 #include "model/words.h"
 
 #include <QRegularExpression>
-#include <QTranslator>
 
 #include <array>
 #include <set>
@@ -27,39 +26,67 @@ const std::array<QString, ChannelTable::kCells> kCellKeys{
     QStringLiteral("txTone"),      QStringLiteral("power"),   QStringLiteral("busyLock"),
     QStringLiteral("bandwidth"),   QStringLiteral("scanAdd"), QStringLiteral("scrambler")};
 
-// A yes/no cell: the word for each answer as the translation catalogue names it.
-struct WordChoice {
-    const char* context;
-    const char* setWord;
-    const char* clearWord;
+// A two-state cell: the document's token for each state, the grid's word for it, and
+// the words earlier documents wrote instead (the grid's words of both languages, the
+// window's spelling included). The table is fixed so that reading needs no translation.
+struct TwoStateCell {
+    int cell;
+    const char* setToken;
+    const char* clearToken;
     QString (*setText)();
     QString (*clearText)();
-};
+    std::array<const char*, 2> oldSetWords; // English, Chinese
+    std::array<const char*, 2> oldClearWords;
 
-const WordChoice kPower{"k39::words", "Hight", "Low", words::high, words::low};
-const WordChoice kBusyLock{"k39::words", "Carrier", "Off", words::carrier, words::off};
-const WordChoice kBandwidth{"k39::words", "Wide", "Narrow", words::wide, words::narrow};
-const WordChoice kScanAdd{"k39::words", "Yes", "No", words::yes, words::no};
-
-// The grid's words in English and in Chinese, whichever language is installed.
-class BothLanguages
-{
-public:
-    // Without the catalogue only the English words are known.
-    BothLanguages() { (void)chinese_.load(QStringLiteral(":/i18n/k39_zh_CN.qm")); }
-
-    QStringList forms(const char* context, const char* word) const
-    {
-        QStringList texts{QString::fromLatin1(word)};
-        const QString chinese = chinese_.translate(context, word);
-        if (!chinese.isEmpty())
-            texts << chinese;
-        return texts;
-    }
+    QStringList setForms() const { return forms(setToken, oldSetWords); }
+    QStringList clearForms() const { return forms(clearToken, oldClearWords); }
 
 private:
-    QTranslator chinese_;
+    static QStringList forms(const char* token, const std::array<const char*, 2>& oldWords)
+    {
+        return {QString::fromLatin1(token), QString::fromUtf8(oldWords[0]),
+                QString::fromUtf8(oldWords[1])};
+    }
 };
+
+const std::array<TwoStateCell, 4> kTwoStateCells{{
+    {ChannelTable::Power, "high", "low", words::high, words::low, {"Hight", "高"}, {"Low", "低"}},
+    {ChannelTable::BusyLock, "on", "off", words::carrier, words::off, {"Carrier", "载波"},
+     {"Off", "关闭"}},
+    {ChannelTable::Bandwidth, "wide", "narrow", words::wide, words::narrow, {"Wide", "宽带"},
+     {"Narrow", "窄带"}},
+    {ChannelTable::ScanAdd, "on", "off", words::yes, words::no, {"Yes", "有"}, {"No", "无"}},
+}};
+
+const TwoStateCell* twoStateCell(int cell)
+{
+    for (const TwoStateCell& entry : kTwoStateCells) {
+        if (entry.cell == cell)
+            return &entry;
+    }
+    return nullptr;
+}
+
+const QString kNoToneToken = QStringLiteral("off");
+
+// Texts that mean no tone: the token and the words of both languages for "Off" and "None".
+const QStringList kNoToneForms{kNoToneToken, QStringLiteral("Off"), QString::fromUtf8("关闭"),
+                               QStringLiteral("None"), QString::fromUtf8("无")};
+
+QString toneToken(const Tone& tone)
+{
+    switch (tone.kind) {
+    case Tone::Kind::None:
+        break;
+    case Tone::Kind::Ctcss:
+        return QStringLiteral("%1.%2").arg(tone.tenthsHz / 10).arg(tone.tenthsHz % 10);
+    case Tone::Kind::Dcs:
+        return QStringLiteral("D%1%2")
+            .arg(tone.dcsCode, 3, 8, QLatin1Char('0'))
+            .arg(tone.inverted ? QLatin1Char('I') : QLatin1Char('N'));
+    }
+    return kNoToneToken;
+}
 
 class ChannelReader
 {
@@ -116,10 +143,8 @@ private:
         readTx();
         readTone(ChannelTable::RxTone);
         readTone(ChannelTable::TxTone);
-        readWord(ChannelTable::Power, kPower);
-        readWord(ChannelTable::BusyLock, kBusyLock);
-        readWord(ChannelTable::Bandwidth, kBandwidth);
-        readWord(ChannelTable::ScanAdd, kScanAdd);
+        for (const TwoStateCell& twoState : kTwoStateCells)
+            readTwoState(twoState);
         readScrambler();
     }
 
@@ -223,12 +248,10 @@ private:
             table_.setCell(row_, ChannelTable::TxTone, words::off());
     }
 
-    // "Off", "None", the empty text (no tone), a CTCSS tone "88.5" or a DCS code "D023N".
+    // "off" (or an old word for no tone), a CTCSS tone "88.5" or a DCS code "D023N".
     std::optional<Tone> tone(const QString& text) const
     {
-        QStringList noTone =
-            words_.forms("k39::words", "Off") + words_.forms("k39::resource", "None");
-        if (noTone.contains(text))
+        if (kNoToneForms.contains(text))
             return Tone{};
         static const QRegularExpression dcs(QStringLiteral("^D([0-7]{3})([NI]?)$"));
         const QRegularExpressionMatch match = dcs.match(text);
@@ -272,21 +295,22 @@ private:
         table_.setCell(row_, cell, toneCell(*parsed));
     }
 
-    void readWord(int cell, const WordChoice& choice)
+    void readTwoState(const TwoStateCell& twoState)
     {
+        const int cell = twoState.cell;
         const std::optional<QString> text = value(cell, false);
         if (!text || !acceptsValue(cell, *text))
             return;
-        const QStringList setForms = words_.forms(choice.context, choice.setWord);
-        const QStringList clearForms = words_.forms(choice.context, choice.clearWord);
-        if (setForms.contains(*text)) {
-            table_.setCell(row_, cell, choice.setText());
-        } else if (clearForms.contains(*text)) {
-            table_.setCell(row_, cell, choice.clearText());
+        if (twoState.setForms().contains(*text)) {
+            table_.setCell(row_, cell, twoState.setText());
+        } else if (twoState.clearForms().contains(*text)) {
+            table_.setCell(row_, cell, twoState.clearText());
         } else {
             report_.error(0, keyPath(cell),
                           tr(QT_TRANSLATE_NOOP("k39::exchange", "\"%1\" is none of %2."))
-                              .arg(*text, (setForms + clearForms).join(QStringLiteral(", "))));
+                              .arg(*text, QStringList{QString::fromLatin1(twoState.setToken),
+                                                      QString::fromLatin1(twoState.clearToken)}
+                                              .join(QStringLiteral(", "))));
         }
     }
 
@@ -312,13 +336,27 @@ private:
     ExchangeReport& report_;
     BandLimits band_;
     ChannelTable table_;
-    BothLanguages words_;
     int row_ = 0;
     QString path_;
     QJsonObject object_;
 };
 
 } // namespace
+
+QString channelCellToken(int cell, const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    if (cell == ChannelTable::RxTone || cell == ChannelTable::TxTone)
+        return text == words::off() ? kNoToneToken : toneToken(toneOfCell(text));
+    if (const TwoStateCell* twoState = twoStateCell(cell)) {
+        if (text == twoState->setText())
+            return QString::fromLatin1(twoState->setToken);
+        if (text == twoState->clearText())
+            return QString::fromLatin1(twoState->clearToken);
+    }
+    return text;
+}
 
 void importConfigChannels(const QJsonValue& channels, AppState& state, ExchangeReport& report)
 {

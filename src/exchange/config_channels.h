@@ -3,15 +3,23 @@
 #include "exchange_issue.h"
 
 #include <QJsonValue>
+#include <QString>
 
 namespace k39 {
 
 struct AppState;
 
 // The "channels" member of a configuration document: objects {"channel": N, ...} with
-// the grid's cells under the keys `show --json` prints, in either language's words.
+// the grid's cells under the keys `show --json` prints. Documents hold the same tokens
+// whatever the language: "power" "high"/"low", "bandwidth" "wide"/"narrow", "busyLock"
+// and "scanAdd" "on"/"off", tones "off", "67.0" or "D023N", frequencies in MHz with "."
+// and the scrambler "0".."7"; the cells of an empty channel are "". The grid's words
+// of either language, which earlier documents held, are read as well.
 // Absent channels and absent keys keep their values; what changes is written into the
 // image by the channel codec, and the table is redrawn from it.
 void importConfigChannels(const QJsonValue& channels, AppState& state, ExchangeReport& report);
+
+// A grid cell's text (cells 1..9, in the current language's words) as its document token.
+QString channelCellToken(int cell, const QString& text);
 
 } // namespace k39

@@ -48,11 +48,11 @@ QList<Bits> cellBits(int channel, int cell)
     case ChannelTable::TxTone:
         return byteRange(record + layout::kTxTone, 2);
     case ChannelTable::Power:
-        return {{record + layout::kFlags13, layout::kHighPowerBit}};
+        return {{record + layout::kPowerAndWidthFlags, layout::kHighPowerBit}};
     case ChannelTable::BusyLock:
-        return {{record + layout::kFlags12, layout::kBusyLockBit}};
+        return {{record + layout::kBusyLockFlags, layout::kBusyLockBit}};
     case ChannelTable::Bandwidth:
-        return {{record + layout::kFlags13, layout::kWideBit}};
+        return {{record + layout::kPowerAndWidthFlags, layout::kWideBit}};
     case ChannelTable::ScanAdd:
         return {{layout::scanAddAddress(channel), layout::scanAddMask(channel)}};
     default:

@@ -41,7 +41,8 @@ AboutBox::AboutBox(const AppState& state, QWidget* parent) : QDialog(parent)
     };
 
     const bool chinese = state.language == kChinese;
-    auto* title = new QLabel(chinese ? state.softNames[2] : state.softNames[3], this);
+    auto* title = new QLabel(
+        chinese ? state.softNames.titleChinese : state.softNames.titleEnglish, this);
     title->setObjectName(QStringLiteral("titleLine"));
     QFont titleFont = look::songti(15.75);
     titleFont.setBold(true);
@@ -52,7 +53,7 @@ AboutBox::AboutBox(const AppState& state, QWidget* parent) : QDialog(parent)
     title->setAlignment(Qt::AlignCenter);
     placed(title, kLineLeft, kTitleTop, kLineWidth, kTitleHeight);
 
-    auto* version = new QLabel(tr("Edition ") + state.softNames[4], this);
+    auto* version = new QLabel(tr("Edition ") + state.softNames.version, this);
     version->setObjectName(QStringLiteral("versionLine"));
     version->setFont(look::songti(10.5));
     version->setAlignment(Qt::AlignCenter);

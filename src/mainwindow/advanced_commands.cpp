@@ -26,7 +26,7 @@ void connectAdvancedCommands(MainWindow& window)
     messages->setObjectName(QStringLiteral("embeddedMessageAction"));
     messages->setVisible(false);
     QObject::connect(messages, &QAction::triggered, &window, [&window] {
-        window.transferFocus();
+        window.commitEditorAndFocusGrid();
         showMessageWindow(window);
     });
     window.addAction(messages);

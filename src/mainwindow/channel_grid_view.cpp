@@ -118,7 +118,7 @@ void ChannelGridView::layOut()
     setFixedSize(width + frame, rowHeight * (model_->rowCount() + 1) + frame);
 }
 
-void ChannelGridView::transferFocus()
+void ChannelGridView::commitEditorAndFocusGrid()
 {
     if (closeOpenEditor())
         setFocus();
@@ -313,7 +313,7 @@ void ChannelGridView::mousePressEvent(QMouseEvent* event)
     event->accept();
     if (event->button() != Qt::LeftButton)
         return;
-    transferFocus();
+    commitEditorAndFocusGrid();
     pressRowNumber(ChannelTableModel::channelOf(pressed), event->modifiers());
     draggingRows_ = true;
 }

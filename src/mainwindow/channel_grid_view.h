@@ -24,7 +24,7 @@ public:
 
     // Commits whichever editor is open and gives the grid the focus; does nothing when
     // no editor is open.
-    void transferFocus();
+    void commitEditorAndFocusGrid();
     // Commits an open editor into its cell without moving the focus.
     void commitOpenEditor();
     // Redraws every cell from the channel table (after the core refreshed it).

@@ -51,11 +51,11 @@ CsvCommands::CsvCommands(MainWindow& window, FileCommands& files)
     export_ = new QAction(&window_);
     export_->setObjectName(QStringLiteral("exportCsvAction"));
     connect(import_, &QAction::triggered, this, [this] {
-        window_.transferFocus();
+        window_.commitEditorAndFocusGrid();
         importList();
     });
     connect(export_, &QAction::triggered, this, [this] {
-        window_.transferFocus();
+        window_.commitEditorAndFocusGrid();
         exportList();
     });
     placeActions();

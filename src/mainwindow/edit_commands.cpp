@@ -128,21 +128,21 @@ void EditCommands::refreshUndoCaptions()
 
 void EditCommands::undo()
 {
-    window_.transferFocus();
+    window_.commitEditorAndFocusGrid();
     window_.storeEdits(); // what is still being typed becomes a step first
     history_.stack()->undo();
 }
 
 void EditCommands::redo()
 {
-    window_.transferFocus();
+    window_.commitEditorAndFocusGrid();
     window_.storeEdits();
     history_.stack()->redo();
 }
 
 void EditCommands::cut()
 {
-    window_.transferFocus();
+    window_.commitEditorAndFocusGrid();
     const QList<int> rows = grid_.chosenChannels();
     putOnClipboard(rows);
     emptyChannels(rows, [] { return tr("Cut"); });
@@ -150,13 +150,13 @@ void EditCommands::cut()
 
 void EditCommands::copy()
 {
-    window_.transferFocus();
+    window_.commitEditorAndFocusGrid();
     putOnClipboard(grid_.chosenChannels());
 }
 
 void EditCommands::deleteChannels()
 {
-    window_.transferFocus();
+    window_.commitEditorAndFocusGrid();
     const QList<int> rows = grid_.selectedChannels();
     if (!rows.isEmpty()) {
         emptyChannels(rows, [] { return tr("Delete"); });
@@ -214,7 +214,7 @@ void EditCommands::emptyChannels(const QList<int>& rows, const EditHistory::Step
 
 void EditCommands::paste()
 {
-    window_.transferFocus();
+    window_.commitEditorAndFocusGrid();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data)
         return;
@@ -264,7 +264,7 @@ void EditCommands::reportPaste(const ChannelPaste& pasted)
 
 void EditCommands::selectAll()
 {
-    window_.transferFocus();
+    window_.commitEditorAndFocusGrid();
     grid_.selectAll();
 }
 

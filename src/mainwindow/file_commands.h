@@ -7,7 +7,7 @@ namespace k39 {
 class MainWindow;
 
 // New, Open and Save of the File menu. The caller has committed an open grid editor
-// (MainWindow::transferFocus) before any of them runs.
+// (MainWindow::commitEditorAndFocusGrid) before any of them runs.
 class FileCommands
 {
 public:

@@ -49,7 +49,7 @@ QMenu* MainMenus::newMenu(const char* objectName, const char* caption)
 void MainMenus::connectCommand(QAction* action, std::function<void()> command)
 {
     connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
-        window_.transferFocus();
+        window_.commitEditorAndFocusGrid();
         if (command)
             command();
     });
@@ -183,7 +183,7 @@ void MainMenus::addToolbarButton(const char* objectName, const char* key, const 
 
 void MainMenus::runToolbarKey(const QString& key)
 {
-    window_.transferFocus();
+    window_.commitEditorAndFocusGrid();
     const std::pair<const char*, QAction*> commands[] = {
         {"New", newAction_},   {"Open", openAction_},   {"Save", saveAction_},
         {"Read", readAction_}, {"Write", writeAction_}, {"Help", aboutAction_},

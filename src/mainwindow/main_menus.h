@@ -17,8 +17,9 @@ class MainWindow;
 
 // The menu bar and the toolbar of the main window, and the commands behind them.
 //
-// Every command first commits an open grid editor (MainWindow::transferFocus); Write and
-// Advanced also commit the grid and the panel into the image (MainWindow::commitEdits).
+// Every command first commits an open grid editor
+// (MainWindow::commitEditorAndFocusGrid); Write and Advanced also commit the grid and the
+// panel into the image (MainWindow::commitEdits).
 // Both steps are connected to the actions here, before anything else: a class that carries
 // out a command connects to its action's triggered() signal (find it by object name:
 // readAction, writeAction, advancedAction, portAction) and enables it. Until then the

@@ -56,7 +56,7 @@ void MainWindow::load()
     connectAdvancedCommands(*this);
     connectRadioCommands(*this);
     refreshAll();
-    settingsPage_->refreshRange();
+    settingsPage_->selectCurrentBand();
     channelGrid_->refreshChannels();
     settingsPage_->refreshSettings();
     buildEditHistory();
@@ -96,7 +96,7 @@ void MainWindow::buildEditHistory()
     connect(settingsPage_, &SettingsPage::edited, this, &MainWindow::recordChange);
     connect(history_, &EditHistory::restored, this, [this](bool bandChanged) {
         if (bandChanged)
-            settingsPage_->refreshRange();
+            settingsPage_->selectCurrentBand();
         channelGrid_->refreshChannels();
         settingsPage_->refreshSettings();
     });
@@ -176,9 +176,9 @@ void MainWindow::buildPages()
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void MainWindow::transferFocus()
+void MainWindow::commitEditorAndFocusGrid()
 {
-    channelGrid_->transferFocus();
+    channelGrid_->commitEditorAndFocusGrid();
 }
 
 void MainWindow::storeEdits()
@@ -209,7 +209,7 @@ bool MainWindow::offerToSave()
 void MainWindow::showLoadedImage(const std::function<void()>& beforeRefresh)
 {
     adoptImageBand(state_, beforeRefresh);
-    settingsPage_->refreshRange();
+    settingsPage_->selectCurrentBand();
     refreshChannels();
     refreshSettings();
     history_->reset(); // no undo leads back past a whole new image
@@ -242,7 +242,7 @@ void MainWindow::refreshSettings()
 
 void MainWindow::switchLanguage(UiLanguage language)
 {
-    transferFocus();
+    commitEditorAndFocusGrid();
     state_.channels.commitChannels(state_.image);
     state_.language = language;
     if (!language_.apply(language))
@@ -253,7 +253,8 @@ void MainWindow::switchLanguage(UiLanguage language)
 
 void MainWindow::refreshCaptions()
 {
-    brandLabel_->setText(state_.language == kChinese ? state_.softNames[0] : state_.softNames[1]);
+    brandLabel_->setText(state_.language == kChinese ? state_.softNames.brandChinese
+                                                     : state_.softNames.brandEnglish);
     tabs_->setTabText(0, tr("Channel Edit"));
     tabs_->setTabText(1, tr("Optional"));
     settingsPage_->refreshCaptions();
@@ -312,7 +313,7 @@ void MainWindow::dropEvent(QDropEvent* event)
     if (path.isEmpty())
         return;
     event->acceptProposedAction();
-    transferFocus();
+    commitEditorAndFocusGrid();
     namedFiles_->openDropped(path);
 }
 

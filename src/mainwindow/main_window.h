@@ -46,8 +46,9 @@ public:
     QToolBar* toolbar() const { return toolbar_; }
     EditHistory* editHistory() const { return history_; }
 
-    // Every command runs this first: an open grid editor is committed into its cell.
-    void transferFocus();
+    // Every command runs this first: an open grid editor is committed into its cell and
+    // the grid gets the focus back.
+    void commitEditorAndFocusGrid();
     // An open grid editor, the grid and the settings panel into the image (the custom
     // information typed so far becoming an undo step); the snapshot stays. Runs before
     // every comparison with the snapshot and before the image leaves the program.

@@ -162,7 +162,7 @@ QGroupBox* SettingsPage::buildBandFrame()
     place(rangeLabel_, kLeftLabel, kRowTops[0]);
     rangeLabel_->setFixedHeight(bandList_->height());
     rangeLabel_->setBuddy(bandList_);
-    // `activated` comes from the user only; refreshRange selects without a question.
+    // `activated` comes from the user only; selectCurrentBand selects without a question.
     connect(bandList_, &QComboBox::activated, this, &SettingsPage::chooseBand);
     return bandFrame_;
 }
@@ -273,7 +273,7 @@ void SettingsPage::refreshSettings()
     customInfo_->setText(state_.settings.customInfo);
 }
 
-void SettingsPage::refreshRange()
+void SettingsPage::selectCurrentBand()
 {
     const QSignalBlocker quiet(bandList_);
     bandList_->setCurrentIndex(state_.bandIndex);
@@ -296,7 +296,7 @@ void SettingsPage::chooseBand(int index)
                             QMessageBox::Ok | QMessageBox::Cancel,
                             QMessageBox::Cancel) == QMessageBox::Ok;
     });
-    refreshRange(); // back on the confirmed band after Cancel
+    selectCurrentBand(); // back on the confirmed band after Cancel
     if (cleared) {
         Q_EMIT edited([] { return tr("Range"); });
         Q_EMIT channelsCleared();

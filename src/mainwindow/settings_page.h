@@ -32,7 +32,7 @@ public:
     // Every control from state.settings (after the core loaded them from the image).
     void refreshSettings();
     // Selects state.bandIndex in the band list without treating it as a band change.
-    void refreshRange();
+    void selectCurrentBand();
     // Flushes an edit in progress (the custom information) into state.settings.
     void storeSettings();
     // The name of a change of the custom information.

@@ -48,7 +48,7 @@ bool hasUnsavedEdits(const AppState& state)
 
 QString appTitle(const AppState& state)
 {
-    return state.language == kChinese ? state.softNames[2] : state.softNames[3];
+    return state.language == kChinese ? state.softNames.titleChinese : state.softNames.titleEnglish;
 }
 
 } // namespace k39

@@ -18,6 +18,15 @@ using UiLanguage = quint8;
 constexpr UiLanguage kChinese = 1;
 constexpr UiLanguage kEnglish = 0;
 
+// The names the custom-names file gives the program, one line each in this order.
+struct ProductNames {
+    QString brandChinese; // the label beside the band list
+    QString brandEnglish;
+    QString titleChinese; // the window and About box title
+    QString titleEnglish;
+    QString version; // the About box's edition
+};
+
 // The program-wide state: created once in main() and handed to every window by reference.
 struct AppState {
     UiLanguage language = kChinese;
@@ -29,7 +38,7 @@ struct AppState {
     quint8 cloneDirection = 0; // 0 = read from the radio, 1 = write to it
     QString filePath = QStringLiteral("Untitled");
     QString appDir;
-    std::array<QString, 5> softNames;
+    ProductNames softNames; // from "K39 Soft Name.txt"
     QStringList toneList;
     quint8 currentCol = 1; // the grid cell whose editor is open or was last entered
     quint8 currentRow = 1;
@@ -57,7 +66,7 @@ void commitEdits(AppState& state);
 // or a load nothing counts as unsaved.
 bool hasUnsavedEdits(const AppState& state);
 
-// The product title in the current language (custom-names entry 2 or 3).
+// The product title in the current language.
 QString appTitle(const AppState& state);
 
 } // namespace k39

@@ -155,27 +155,16 @@ bool changeBand(AppState& state, int index, const std::function<bool()>& confirm
     return true;
 }
 
-std::optional<int> refreshRange(AppState& state)
+std::optional<int> adoptImageBand(AppState& state, const std::function<void()>& beforeRefresh)
 {
     const std::optional<int> index = bandIndexForCode(state.image.at(layout::kBandCode));
-    if (!index) {
-        state.confirmedBand = state.bandIndex;
-        return std::nullopt;
-    }
-    state.bandIndex = quint8(*index);
-    state.confirmedBand = state.bandIndex;
-    return index;
-}
-
-void adoptImageBand(AppState& state, const std::function<void()>& beforeRefresh)
-{
-    if (const std::optional<int> index = bandIndexForCode(state.image.at(layout::kBandCode)))
+    if (index)
         state.bandIndex = quint8(*index);
     state.confirmedBand = state.bandIndex;
     if (beforeRefresh)
         beforeRefresh();
-    refreshRange(state);
     applyBandLimits(state);
+    return index;
 }
 
 QString normalizeFrequency(const QString& text, const BandLimits& band)

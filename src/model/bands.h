@@ -45,14 +45,13 @@ void writeBandLimitBytes(RadioImage& image, double lowerLimit, double upperLimit
 // confirmedBand again.
 bool changeBand(AppState& state, int index, const std::function<bool()>& confirm);
 
-// Shows the image's band: returns the band index the band list should select, or
-// nothing when the code names no band (the list keeps its selection).
-std::optional<int> refreshRange(AppState& state);
-
-// After a whole image arrived (file or radio): adopt its band, then refreshRange and
-// applyBandLimits. `beforeRefresh` runs between setting confirmedBand and refreshRange
-// (opening a file takes its snapshot there).
-void adoptImageBand(AppState& state, const std::function<void()>& beforeRefresh = {});
+// After a whole image arrived (file, radio or start-up): its band code becomes the band
+// and the confirmed band, then applyBandLimits rewrites the limits. Returns the band
+// index the band list should select, or nothing when the code names no band (the band
+// and the list's selection stay). `beforeRefresh` runs after the band is taken and
+// before the limits are rewritten (opening a file takes its snapshot there).
+std::optional<int> adoptImageBand(AppState& state,
+                                  const std::function<void()>& beforeRefresh = {});
 
 // Clamps a typed frequency to the band and snaps it to the 5 / 6.25 kHz raster.
 // An unreadable text gives the lower limit.

@@ -17,9 +17,9 @@ constexpr int kIntegerDigits = 3;
 constexpr quint8 kAbsentByte = 0xFF;
 
 // An emptied channel keeps these values in +12..+14, the rest of its record is 0xFF.
-constexpr quint8 kEmptyFlags12 = 0xF8;
-constexpr quint8 kEmptyFlags13 = 0xF0;
-constexpr quint8 kEmptyByte14 = 0xFC;
+constexpr quint8 kEmptyBusyLockFlags = 0xF8;
+constexpr quint8 kEmptyPowerAndWidthFlags = 0xF0;
+constexpr quint8 kEmptyUninterpretedByte = 0xFC;
 
 int frequencyAddress(Side side, int channel)
 {
@@ -74,9 +74,9 @@ bool hasBit(const RadioImage& image, int address, quint8 mask)
 void storeEmptyChannel(RadioImage& image, int record)
 {
     image.fill(record, record + layout::kChannelRecordSize - 1, 0xFF);
-    image.set(record + layout::kFlags12, kEmptyFlags12);
-    image.set(record + layout::kFlags13, kEmptyFlags13);
-    image.set(record + layout::kByte14, kEmptyByte14);
+    image.set(record + layout::kBusyLockFlags, kEmptyBusyLockFlags);
+    image.set(record + layout::kPowerAndWidthFlags, kEmptyPowerAndWidthFlags);
+    image.set(record + layout::kUninterpretedByte, kEmptyUninterpretedByte);
 }
 
 // The scrambler cell as a number 0..7; anything else stores 0.
@@ -158,12 +158,12 @@ void ChannelTable::refreshChannels(const RadioImage& image)
         const ScanAddBit scan = scanAddBit(row);
         setCell(row, RxFrequency, rx);
         setCell(row, RxTone, decodeTone(image, Side::Rx, row));
-        const quint8 flags12 = image.at(record + layout::kFlags12);
-        const quint8 flags13 = image.at(record + layout::kFlags13);
+        const quint8 busyLockFlags = image.at(record + layout::kBusyLockFlags);
+        const quint8 powerAndWidthFlags = image.at(record + layout::kPowerAndWidthFlags);
         const bool scanned = hasBit(image, scan.address, scan.mask);
-        setCell(row, Power, (flags13 & layout::kHighPowerBit) ? words::high() : words::low());
-        setCell(row, BusyLock, (flags12 & layout::kBusyLockBit) ? words::carrier() : words::off());
-        setCell(row, Bandwidth, (flags13 & layout::kWideBit) ? words::wide() : words::narrow());
+        setCell(row, Power, (powerAndWidthFlags & layout::kHighPowerBit) ? words::high() : words::low());
+        setCell(row, BusyLock, (busyLockFlags & layout::kBusyLockBit) ? words::carrier() : words::off());
+        setCell(row, Bandwidth, (powerAndWidthFlags & layout::kWideBit) ? words::wide() : words::narrow());
         setCell(row, ScanAdd, scanned ? words::yes() : words::no());
         setCell(row, Scrambler,
                 QString::number(image.at(record + layout::kScrambler) & layout::kScramblerMask));
@@ -232,12 +232,12 @@ void ChannelTable::commitRow(int row, RadioImage& image) const
     encodeTone(image, Side::Rx, row, cell(row, RxTone));
     encodeTone(image, Side::Tx, row, cell(row, TxTone));
 
-    const int flags12 = record + layout::kFlags12;
-    const int flags13 = record + layout::kFlags13;
-    setBit(image, flags13, layout::kHighPowerBit, cell(row, Power) != words::low());
+    const int busyLockByte = record + layout::kBusyLockFlags;
+    const int powerAndWidthByte = record + layout::kPowerAndWidthFlags;
+    setBit(image, powerAndWidthByte, layout::kHighPowerBit, cell(row, Power) != words::low());
     if (cell(row, BusyLock) == words::off() || cell(row, BusyLock) == words::carrier())
-        setBit(image, flags12, layout::kBusyLockBit, cell(row, BusyLock) == words::carrier());
-    setBit(image, flags13, layout::kWideBit, cell(row, Bandwidth) != words::narrow());
+        setBit(image, busyLockByte, layout::kBusyLockBit, cell(row, BusyLock) == words::carrier());
+    setBit(image, powerAndWidthByte, layout::kWideBit, cell(row, Bandwidth) != words::narrow());
     const ScanAddBit scan = scanAddBit(row);
     if (cell(row, ScanAdd) == words::yes() || cell(row, ScanAdd) == words::no())
         setBit(image, scan.address, scan.mask, cell(row, ScanAdd) == words::yes());

@@ -44,12 +44,12 @@ bool startUp(AppState& state, UiLanguage uiLanguage, LanguageSwitch& language,
     state.toneList = buildToneList();
     state.filePath = QStringLiteral("Untitled");
     state.appDir = withTrailingSeparator(programDir);
-    state.softNames = readSoftNames(softNamesDirectories(state.appDir), CodePage::ansi());
+    const SoftNames lines = readSoftNames(softNamesDirectories(state.appDir), CodePage::ansi());
+    state.softNames = {lines[0], lines[1], lines[2], lines[3], lines[4]};
     state.currentCol = 1;
     state.currentRow = 1;
     buildDefaultImage(state);
-    refreshRange(state);
-    applyBandLimits(state);
+    adoptImageBand(state);
     state.channels.refreshChannels(state.image);
     loadSettings(state.settings, state.image);
     return textsLoaded;

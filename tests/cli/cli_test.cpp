@@ -193,33 +193,35 @@ TEST_F(CliTest, OnlyRegularFilesAreDataFiles)
 }
 #endif
 
-TEST_F(CliTest, JsonWordsFollowTheLanguageAndNumbersKeepTheirPoint)
+// The channel cells are tokens of no language: the document is the same whatever --lang
+// says, and a German locale does not change the decimal points.
+TEST_F(CliTest, JsonTokensIgnoreTheLanguageAndNumbersKeepTheirPoint)
 {
     const QString file = fileWithAChannel();
     QProcessEnvironment german = QProcessEnvironment::systemEnvironment();
     german.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
     german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
 
-    struct Case {
-        const char* lang;
-        QString power;
-        QString bandwidth;
-        QString scanAdd;
-    };
-    for (const Case& c : {Case{"en", "Hight", "Wide", "Yes"}, Case{"zh", "高", "宽带", "有"}}) {
-        const CliRun run = runCli({"show", file, "--json", "--lang", c.lang}, german);
+    QStringList documents;
+    for (const char* lang : {"en", "zh"}) {
+        const CliRun run = runCli({"show", file, "--json", "--lang", lang}, german);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         QJsonParseError error;
         const QJsonObject root = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
         ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
         const QJsonObject channel = root["channels"].toArray().at(0).toObject();
-        EXPECT_EQ(channel["rxFrequency"].toString(), "446.25000") << c.lang;
-        EXPECT_EQ(channel["power"].toString(), c.power);
-        EXPECT_EQ(channel["bandwidth"].toString(), c.bandwidth);
-        EXPECT_EQ(channel["scanAdd"].toString(), c.scanAdd);
+        EXPECT_EQ(channel["rxFrequency"].toString(), "446.25000") << lang;
+        EXPECT_EQ(channel["rxTone"].toString(), "off") << lang;
+        EXPECT_EQ(channel["power"].toString(), "high") << lang;
+        EXPECT_EQ(channel["busyLock"].toString(), "off") << lang;
+        EXPECT_EQ(channel["bandwidth"].toString(), "wide") << lang;
+        EXPECT_EQ(channel["scanAdd"].toString(), "on") << lang;
+        EXPECT_EQ(channel["scrambler"].toString(), "0") << lang;
         EXPECT_EQ(root["customInfo"].toString(), "K39");
         EXPECT_EQ(root["messages"].toArray().at(1).toString(), QStringLiteral("中文 \"q\" \\"));
+        documents << run.out;
     }
+    EXPECT_EQ(documents.at(0), documents.at(1));
 }
 
 TEST_F(CliTest, TableInChineseUsesChineseWords)

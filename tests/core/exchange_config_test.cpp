@@ -213,3 +213,70 @@ TEST_F(ConfigJson, DocumentsThatContradictThemselvesAreRefused)
     // Keys repeated in different objects are no conflict.
     EXPECT_TRUE(apply(R"({"channels": [{"channel": 1, "power": "Low"}, {"channel": 2, "power": "Low"}]})").ok());
 }
+
+// Documents written before the tokens held the grid's words of either language; they
+// must give the same bytes as the tokens, whichever language the program shows.
+TEST_F(ConfigJson, OldWordsOfBothLanguagesAndTokensGiveTheSameImage)
+{
+    struct WordsCase {
+        const char* name;
+        const char* json;
+    };
+    const WordsCase cases[] = {
+        {"tokens", R"({"channels": [
+            {"channel": 1, "rxTone": "off", "txTone": "D023I", "power": "low", "busyLock": "on",
+             "bandwidth": "narrow", "scanAdd": "off"},
+            {"channel": 2, "rxTone": "88.5", "power": "high", "busyLock": "off", "bandwidth": "wide",
+             "scanAdd": "on"},
+            {"channel": 3, "rxFrequency": "446.1", "txFrequency": "446.2", "txTone": "off",
+             "power": "low", "scanAdd": "off"}]})"},
+        {"English words", R"({"channels": [
+            {"channel": 1, "rxTone": "Off", "txTone": "D023I", "power": "Low", "busyLock": "Carrier",
+             "bandwidth": "Narrow", "scanAdd": "No"},
+            {"channel": 2, "rxTone": "88.5", "power": "Hight", "busyLock": "Off", "bandwidth": "Wide",
+             "scanAdd": "Yes"},
+            {"channel": 3, "rxFrequency": "446.1", "txFrequency": "446.2", "txTone": "None",
+             "power": "Low", "scanAdd": "No"}]})"},
+        {"Chinese words", R"({"channels": [
+            {"channel": 1, "rxTone": "关闭", "txTone": "D023I", "power": "低", "busyLock": "载波",
+             "bandwidth": "窄带", "scanAdd": "无"},
+            {"channel": 2, "rxTone": "88.5", "power": "高", "busyLock": "关闭", "bandwidth": "宽带",
+             "scanAdd": "有"},
+            {"channel": 3, "rxFrequency": "446.1", "txFrequency": "446.2", "txTone": "无",
+             "power": "低", "scanAdd": "无"}]})"},
+    };
+    RadioImage expected = emptyChannels();
+    putChannel(expected, 1, {44600625, 44600625, kNoTone, dcsInverted(023), false, true, false, false});
+    putChannel(expected, 2, {44650000, std::nullopt, ctcss(885)});
+    putChannel(expected, 3, {44610000, 44620000, kNoTone, kNoTone, false, false, true, false});
+    const AppState base = state;
+    for (const UiLanguage language : {kEnglish, kChinese}) {
+        LanguageGuard shown(language);
+        for (const WordsCase& c : cases) {
+            state = base;
+            state.channels.refreshChannels(state.image);
+            const ExchangeReport report = apply(c.json);
+            ASSERT_TRUE(report.ok()) << c.name << ": "
+                                     << describeIssue({}, report.errors.value(0)).toStdString();
+            for (int channel : {1, 2, 3}) {
+                for (int i = 0; i < layout::kChannelRecordSize; ++i)
+                    EXPECT_EQ(state.image.at(layout::channelRecord(channel) + i),
+                              expected.at(layout::channelRecord(channel) + i))
+                        << c.name << ", language " << int(language) << ", channel " << channel
+                        << " +" << i;
+            }
+            EXPECT_EQ(state.image.at(layout::kScanAddLow), expected.at(layout::kScanAddLow))
+                << c.name;
+        }
+    }
+}
+
+// An unknown word is refused with the tokens as the choices.
+TEST_F(ConfigJson, AnUnknownWordNamesTheTokens)
+{
+    const ExchangeReport report = apply(R"({"channels": [{"channel": 1, "power": "High"}]})");
+    ASSERT_FALSE(report.ok());
+    EXPECT_EQ(report.errors.first().field, QStringLiteral("channels[0].power"));
+    EXPECT_TRUE(report.errors.first().message.contains(QStringLiteral("high, low")))
+        << report.errors.first().message.toStdString();
+}

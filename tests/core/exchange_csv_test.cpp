@@ -309,7 +309,7 @@ TEST_F(ChannelCsv, ImportReplacesTheListAndKeepsUnchangedRecordsByteForByte)
     // A record with bits the grid does not show stays as it is when the list leaves it
     // unchanged; channels the list does not name become empty.
     RadioImage base = imageWithAllCases();
-    base.set(layout::channelRecord(3) + layout::kByte14, 0x12);
+    base.set(layout::channelRecord(3) + layout::kUninterpretedByte, 0x12);
     ChannelTable table;
     table.refreshChannels(base);
     const QString onlyThree = channelCsv(table, {3});

@@ -47,9 +47,9 @@ TEST(ImageDiff, NamesWhatTheProgramShowsAndListsTheRestByAddress)
     putChannel(a, 3, {44600625, 44600625});
     RadioImage b = a;
     putChannel(b, 3, {44600625, 44500625, kNoTone, ctcss(885), false});
-    b.set(layout::channelRecord(3) + layout::kByte14, 0x00); // not shown: by address
-    b.set(layout::channelRecord(3) + layout::kFlags13,
-          quint8(b.at(layout::channelRecord(3) + layout::kFlags13) | 0x01));
+    b.set(layout::channelRecord(3) + layout::kUninterpretedByte, 0x00); // not shown: by address
+    b.set(layout::channelRecord(3) + layout::kPowerAndWidthFlags,
+          quint8(b.at(layout::channelRecord(3) + layout::kPowerAndWidthFlags) | 0x01));
     b.set(0x0136, 0);  // beep off
     b.set(0x0134, 12); // squelch 3 -> a byte that shows as entry 0
     b.set(0x01B9, 0x33);
@@ -57,7 +57,7 @@ TEST(ImageDiff, NamesWhatTheProgramShowsAndListsTheRestByAddress)
     b.set(layout::kTuningSq + 4, 0x30);
     encodeMessageSlot(b, 1, QStringLiteral("hello"), CodePage::radio());
 
-    const int a14 = layout::channelRecord(3) + layout::kByte14;
+    const int a14 = layout::channelRecord(3) + layout::kUninterpretedByte;
     EXPECT_EQ(lines(diffImages(a, b)), (QStringList{
                                            "1 0 bandLimits  400.0-480.0 -> 400.0-500.0",
                                            "2 3 txFrequency  446.00625 -> 445.00625",

@@ -31,8 +31,8 @@ protected:
     {
         image = emptyChannels();
         putChannel(image, 1, {44600625, std::nullopt, dcsInverted(0754)});
-        image.set(layout::channelRecord(1) + layout::kByte14, 0x5A);
-        image.set(layout::channelRecord(1) + layout::kFlags12, 0x13);
+        image.set(layout::channelRecord(1) + layout::kUninterpretedByte, 0x5A);
+        image.set(layout::channelRecord(1) + layout::kBusyLockFlags, 0x13);
         putChannel(image, 2, {44612500, 44112500, ctcss(1000), ctcss(670), false, true, false,
                               false, 5});
         putChannel(image, 4, {43000000, 43000000});
@@ -75,7 +75,7 @@ TEST_F(ChannelPasting, CopiedRowsPastedElsewhereGiveIdenticalRecords)
     paste(copied.text, 10);
     table.commitChannels(image);
     EXPECT_EQ(row(10), row(1));
-    EXPECT_EQ(image.at(layout::channelRecord(10) + layout::kByte14), 0xFC);
+    EXPECT_EQ(image.at(layout::channelRecord(10) + layout::kUninterpretedByte), 0xFC);
 }
 
 TEST_F(ChannelPasting, RowsKeepTheirPlacesAndAnEmptyRowEmptiesItsChannel)

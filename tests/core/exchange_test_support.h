@@ -85,9 +85,9 @@ inline k39::RadioImage emptyChannels()
     k39::RadioImage image = k39::factoryImage();
     for (int channel = 1; channel <= k39::layout::kChannelCount; ++channel) {
         const int record = k39::layout::channelRecord(channel);
-        image.set(record + k39::layout::kFlags12, 0xF8);
-        image.set(record + k39::layout::kFlags13, 0xF0);
-        image.set(record + k39::layout::kByte14, 0xFC);
+        image.set(record + k39::layout::kBusyLockFlags, 0xF8);
+        image.set(record + k39::layout::kPowerAndWidthFlags, 0xF0);
+        image.set(record + k39::layout::kUninterpretedByte, 0xFC);
     }
     return image;
 }

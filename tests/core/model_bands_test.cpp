@@ -37,8 +37,7 @@ protected:
     Bands()
     {
         buildDefaultImage(state);
-        refreshRange(state);
-        applyBandLimits(state);
+        adoptImageBand(state);
         state.channels.setChannelRx(1, QStringLiteral("446.25"), state.bandLimits);
         state.channels.commitChannels(state.image);
         state.image.set(layout::kScanAddLow, 0x81);
@@ -206,16 +205,16 @@ TEST_F(Bands, ReturningToBandZeroAsksAgain)
     EXPECT_EQ(state.confirmedBand, 0);
 }
 
-TEST_F(Bands, RefreshRangeShowsTheImagesBand)
+TEST_F(Bands, AdoptionShowsTheImagesBand)
 {
     state.image.set(0x01BD, 0x63);
-    EXPECT_EQ(refreshRange(state), 3);
+    EXPECT_EQ(adoptImageBand(state), 3);
     EXPECT_EQ(state.bandIndex, 3);
     EXPECT_EQ(state.confirmedBand, 3);
 
     state.image.set(0x01BD, 0x99);
     state.bandIndex = 4; // the list's selection stays
-    EXPECT_EQ(refreshRange(state), std::nullopt);
+    EXPECT_EQ(adoptImageBand(state), std::nullopt);
     EXPECT_EQ(state.bandIndex, 4);
     EXPECT_EQ(state.confirmedBand, 4);
 }

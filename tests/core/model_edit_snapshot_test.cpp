@@ -19,11 +19,10 @@ protected:
     EditSnapshots()
     {
         buildDefaultImage(state);
-        refreshRange(state);
-        applyBandLimits(state);
+        adoptImageBand(state);
         state.channels.setChannelRx(1, QStringLiteral("446.25"), state.bandLimits);
         state.channels.commitChannels(state.image);
-        state.image.set(layout::channelRecord(1) + layout::kByte14, 0x5A);
+        state.image.set(layout::channelRecord(1) + layout::kUninterpretedByte, 0x5A);
         state.channels.refreshChannels(state.image);
         // The panel as start-up loads it, stored once as any commit stores it.
         loadSettings(state.settings, state.image);
@@ -51,7 +50,7 @@ TEST_F(EditSnapshots, UndoAndRedoOfACellEditRestoreTheTableAndKeepHiddenBits)
     EditSnapshot::apply(state, after, before);
     EXPECT_EQ(state.channels.cell(2, ChannelTable::RxFrequency), QString());
     EXPECT_EQ(state.channels.cell(1, ChannelTable::Power), QStringLiteral("Hight"));
-    EXPECT_EQ(state.image.at(layout::channelRecord(1) + layout::kByte14), 0x5A);
+    EXPECT_EQ(state.image.at(layout::channelRecord(1) + layout::kUninterpretedByte), 0x5A);
     EXPECT_EQ(EditSnapshot::capture(state), before);
 
     EditSnapshot::apply(state, before, after);

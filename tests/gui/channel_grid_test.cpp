@@ -466,7 +466,7 @@ private Q_SLOTS:
         QVERIFY(w.showActive());
         w.moveTo(2, 1);
         w.type(QStringLiteral("446.1"));
-        w.window.transferFocus(); // what every command does first
+        w.window.commitEditorAndFocusGrid(); // what every command does first
         QVERIFY(!w.grid()->openEditor());
         QCOMPARE(QApplication::focusWidget(), w.grid());
         QCOMPARE(w.cell(2, 1), QStringLiteral("446.10000"));
@@ -487,7 +487,7 @@ private Q_SLOTS:
         // Without an open editor the focus stays where it is.
         QWidget* tabs = w.window.findChild<QWidget*>(QStringLiteral("pages"));
         tabs->setFocus();
-        w.window.transferFocus();
+        w.window.commitEditorAndFocusGrid();
         QVERIFY(QApplication::focusWidget() != w.grid());
     }
 
@@ -555,14 +555,14 @@ private Q_SLOTS:
             w.moveTo(3, 2);
             w.type(QStringLiteral("\r"));
             QVERIFY(w.window.grab().save(QDir(dir).filePath(QStringLiteral("tone-") + name)));
-            w.grid()->transferFocus();
+            w.grid()->commitEditorAndFocusGrid();
             w.moveTo(3, 1);
             w.type(QStringLiteral("\r"));
             QVERIFY(w.window.grab().save(QDir(dir).filePath(QStringLiteral("freq-") + name)));
-            w.grid()->transferFocus();
+            w.grid()->commitEditorAndFocusGrid();
             w.click(3, 6);
             QVERIFY(w.window.grab().save(QDir(dir).filePath(QStringLiteral("choice-") + name)));
-            w.grid()->transferFocus();
+            w.grid()->commitEditorAndFocusGrid();
         }
     }
 
