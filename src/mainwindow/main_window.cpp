@@ -223,7 +223,7 @@ void MainWindow::showReadImage()
     state_.channels.refreshChannels(state_.image);
     loadSettings(state_.settings, state_.image);
     recordChange([] { return tr("Read From Radio"); });
-    settingsPage_->refreshRange();
+    settingsPage_->selectCurrentBand();
     refreshChannels();
     refreshSettings();
 }
