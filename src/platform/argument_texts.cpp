@@ -5,6 +5,7 @@
 
 namespace k39 {
 
+#ifdef Q_OS_UNIX
 namespace {
 
 // Printable ASCII as it is, every other byte as \xNN.
@@ -22,6 +23,7 @@ QString escapedBytes(const QByteArray& bytes)
 }
 
 } // namespace
+#endif
 
 std::optional<QString> argumentThatIsNoText(int argc, char** argv)
 {

@@ -11,5 +11,7 @@ add_dependencies(cli-exchange-tests k39-cli)
 target_compile_definitions(cli-exchange-tests PRIVATE K39_CLI_PATH="$<TARGET_FILE:k39-cli>")
 # What k39-cli writes, and where it refuses to.
 k39_add_core_test(cli-files-tests ${CMAKE_CURRENT_SOURCE_DIR}/cli/cli_files_test.cpp)
-add_dependencies(cli-files-tests k39-cli)
-target_compile_definitions(cli-files-tests PRIVATE K39_CLI_PATH="$<TARGET_FILE:k39-cli>")
+if(TARGET cli-files-tests) # Unix file-system cases only
+    add_dependencies(cli-files-tests k39-cli)
+    target_compile_definitions(cli-files-tests PRIVATE K39_CLI_PATH="$<TARGET_FILE:k39-cli>")
+endif()

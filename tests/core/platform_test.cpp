@@ -15,8 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#endif
 
 using namespace k39;
 
@@ -301,6 +304,7 @@ TEST(startUp, TitleFollowsTheLanguage)
     EXPECT_EQ(appTitle(state), QStringLiteral("en title"));
 }
 
+#ifdef Q_OS_UNIX // devices, pipes and links of the Unix kind
 // What may stand where the preferences file belongs. Only a regular file (or a link to
 // one) of a sane size is read and written; anything else is neither opened (a pipe would
 // hang start-up, a zero device never end) nor replaced by the save at exit.
@@ -394,3 +398,4 @@ TEST(SoftNames, APipeInThePlaceOfTheFileIsPassedOver)
     const SoftNames names = readSoftNames({first.path(), second.path()}, CodePage("GBK"));
     EXPECT_EQ(names[0], QStringLiteral("Alpha"));
 }
+#endif

@@ -25,8 +25,9 @@ function(k39_wine_test name)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine ${ARGN})
 endfunction()
 
-# Tests of Unix system features (file-size limits, pipes, permission bits) stay on Linux.
-set(K39_UNIX_ONLY_TEST_SOURCES datafile_io_test.cpp)
+# Tests of Unix system features (file-size limits, pipes, permission bits, links, owners,
+# /dev/full) stay on Linux.
+set(K39_UNIX_ONLY_TEST_SOURCES datafile_io_test.cpp cli_files_test.cpp)
 
 # Under wine a test program is one ctest test (listing its cases would start wine again).
 function(k39_add_core_test name)
@@ -34,6 +35,9 @@ function(k39_add_core_test name)
     foreach(unixOnly ${K39_UNIX_ONLY_TEST_SOURCES})
         list(FILTER sources EXCLUDE REGEX "/${unixOnly}$")
     endforeach()
+    if(NOT sources)
+        return() # a program with no case of its own would pass without testing anything
+    endif()
     add_executable(${name} ${sources} ${CMAKE_CURRENT_SOURCE_DIR}/core/test_main.cpp)
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/core)
     target_link_libraries(${name} PRIVATE k39core gtest gmock k39_compile_options)
