@@ -131,8 +131,11 @@ TEST_F(ExchangeCli, RefusedImportsLeaveTheOutputUntouched)
             const CliRun run =
                 runCli(QStringList{"import", c.input, "--base", rich, "-o", output} + c.options);
             EXPECT_EQ(run.exitCode, 1) << c.input.toStdString();
+            // A file the system reports on is named in the system's own form (C:\ on Windows).
             for (const QString& message : c.messages)
-                EXPECT_TRUE(run.err.contains(message)) << run.err.toStdString();
+                EXPECT_TRUE(run.err.contains(message) ||
+                            run.err.contains(QDir::toNativeSeparators(message)))
+                    << run.err.toStdString();
             EXPECT_FALSE(run.err.contains(path("bad.csv") + ":3: rToneFreq:"));
         }
         EXPECT_EQ(readFile(path("out.tw")), QByteArray("what was there before"));
