@@ -1,3 +1,5 @@
+#include "first_paint_reporter.h"
+
 #include "mainwindow/main_window.h"
 #include "mainwindow/user_dialogs.h"
 #include "model/app_state.h"
@@ -29,35 +31,6 @@ bool onlyPrints(int argc, char** argv)
     return false;
 }
 
-// Once the first frame of the window is drawn (the first paint of any of its widgets, the
-// rest following in the same pass), says "shown" and closes the window.
-class FirstPaintReporter : public QObject
-{
-public:
-    explicit FirstPaintReporter(QWidget* window) : QObject(window), window_(window)
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Paint && !reported_ && widget && widget->window() == window_) {
-            reported_ = true;
-            QTimer::singleShot(0, window_, [window = window_] {
-                fputs("shown\n", stdout);
-                fflush(stdout);
-                window->close();
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget* window_;
-    bool reported_ = false;
-};
 
 } // namespace
 
@@ -133,6 +106,6 @@ int main(int argc, char** argv)
 
     // For start-up measurements: report the first frame drawn and quit.
     if (qEnvironmentVariableIsSet("K39_QUIT_WHEN_SHOWN"))
-        new FirstPaintReporter(&window);
+        new k39::FirstPaintReporter(&window);
     return QApplication::exec();
 }
