@@ -46,7 +46,6 @@ QString cloneProgressText(int value, int maximum)
 
 CloneExchange::CloneExchange(clone::Direction direction, SerialLink& link, QObject* parent)
     : QObject(parent), direction_(direction), link_(link),
-      totalSteps_(clone::totalSteps(direction)),
       blocks_(clone::kReadBlocks * clone::kBlockSize, char(0xFF))
 {
     replyTimer_.setSingleShot(true);
@@ -59,8 +58,34 @@ CloneExchange::CloneExchange(clone::Direction direction, SerialLink& link, QObje
 
 CloneExchange::~CloneExchange()
 {
-    if (state_ == State::Running || state_ == State::Stalled)
+    if (running() || phase_ == Phase::Stalled)
         closePort();
+}
+
+CloneExchange::State CloneExchange::state() const
+{
+    switch (phase_) {
+    case Phase::Idle:
+        return State::Idle;
+    case Phase::Stalled:
+        return State::Stalled;
+    case Phase::Completed:
+        return State::Completed;
+    case Phase::Stopped:
+        return State::Stopped;
+    default:
+        return State::Running;
+    }
+}
+
+bool CloneExchange::running() const
+{
+    return state() == State::Running;
+}
+
+bool CloneExchange::awaitsAcknowledge() const
+{
+    return phase_ != Phase::Handshake && phase_ != Phase::ReadRequest;
 }
 
 template <typename Emit> void CloneExchange::emitLater(Emit emit)
@@ -78,7 +103,7 @@ void CloneExchange::start(const QString& portName)
 
 void CloneExchange::retry()
 {
-    if (state_ != State::Stalled)
+    if (phase_ != Phase::Stalled)
         return;
     retryCount_ = 0;
     if (!link_.device() && !openPort())
@@ -88,20 +113,19 @@ void CloneExchange::retry()
 
 void CloneExchange::cancel()
 {
-    if (state_ == State::Completed)
+    if (phase_ == Phase::Completed)
         return;
     replyTimer_.stop();
     settleTimer_.stop();
-    stopped_ = true;
     closePort();
-    state_ = State::Stopped;
+    phase_ = Phase::Stopped;
 }
 
 bool CloneExchange::openPort()
 {
     closePort();
     if (const std::optional<QString> error = link_.open(portName_)) {
-        state_ = State::Idle;
+        phase_ = Phase::Idle;
         failure_ = {CloneFailure::Kind::OpenFailed, portName_, QString(), *error};
         emitLater([this, failure = failure_] { Q_EMIT failed(failure); });
         return false;
@@ -119,52 +143,66 @@ void CloneExchange::closePort()
 
 void CloneExchange::beginAtWakeUp()
 {
-    state_ = State::Running;
+    phase_ = Phase::WakeUp;
+    block_ = 0;
+    wokenUp_ = false;
     link_.discardBuffers();
     received_.clear();
     failure_ = {};
     setProgress(0);
-    step_ = 0;
-    awaitAck_ = true;
-    stopped_ = false;
     awaitingQuiet_ = false;
     sendCurrentPacket();
 }
 
 void CloneExchange::sendCurrentPacket()
 {
-    const bool isWrite = direction_ == clone::Direction::Write;
     QByteArray packet;
     answerLength_ = 1;
-    if (awaitAck_ && step_ == 0)
+    switch (phase_) {
+    case Phase::WakeUp:
         packet = clone::wakeUpPacket();
-    else if (awaitAck_ && isWrite && step_ >= clone::kFirstBlockStep && step_ < totalSteps_) {
-        packet = clone::writePacket(source_, step_);
-        radioChanged_ = true;
-    }
-    else if (awaitAck_ && isWrite && step_ == totalSteps_)
-        packet = clone::singleBytePacket(clone::kEndOfWrite);
-    else if (awaitAck_)
-        packet = clone::singleBytePacket(clone::kAck);
-    else if (step_ == 1) {
+        break;
+    case Phase::Handshake:
         packet = clone::singleBytePacket(clone::kHandshake);
         answerLength_ = clone::kHandshakeReplySize;
-    } else {
-        packet = clone::readRequest(clone::readAddress(step_));
+        break;
+    case Phase::HandshakeAck:
+    case Phase::ReadAck:
+        packet = clone::singleBytePacket(clone::kAck);
+        break;
+    case Phase::ReadRequest:
+        packet = clone::readRequest(clone::readAddress(block_));
         answerLength_ = clone::kReadReplySize;
+        break;
+    case Phase::WriteBlock:
+        packet = clone::writePacket(source_, block_);
+        radioChanged_ = true;
+        break;
+    case Phase::Idle:
+    case Phase::Stalled:
+    case Phase::Completed:
+    case Phase::Stopped:
+        return;
     }
+    if (sendPacket(packet))
+        replyTimer_.start(timings_.replyTimeoutMs);
+}
 
+// After the last block: a read acknowledges it, a write says it is done. Nothing answers.
+void CloneExchange::sendClosingByte()
+{
+    const quint8 closing = direction_ == clone::Direction::Read ? clone::kAck : clone::kEndOfWrite;
+    if (sendPacket(clone::singleBytePacket(closing)))
+        complete();
+}
+
+bool CloneExchange::sendPacket(const QByteArray& packet)
+{
     // Whatever came while no answer was due belongs to no packet of ours.
     if (QIODevice* device = link_.device(); device && device->bytesAvailable() > 0)
         device->readAll();
     received_.clear();
-    if (!sendBytes(packet))
-        return;
-    if (step_ == totalSteps_) {
-        complete();
-        return;
-    }
-    replyTimer_.start(timings_.replyTimeoutMs);
+    return sendBytes(packet);
 }
 
 bool CloneExchange::sendBytes(const QByteArray& packet)
@@ -185,10 +223,12 @@ void CloneExchange::onReadyRead()
     if (!device)
         return;
     const QByteArray bytes = device->readAll();
-    if (state_ == State::Running && awaitingQuiet_)
+    if (!running())
+        return; // nothing is awaited: a late answer
+    if (awaitingQuiet_) {
         replyTimer_.start(timings_.quietMs); // the rest of a wrong answer: wait it out
-    if (state_ != State::Running || stopped_)
-        return; // nothing is awaited: a late answer, or one after a rejected answer
+        return;
+    }
     received_ += bytes;
     if (settleTimer_.isActive()) {
         settleTimer_.stop();
@@ -202,10 +242,10 @@ void CloneExchange::onReadyRead()
 
 void CloneExchange::processAnswer()
 {
-    if (awaitAck_) {
+    if (awaitsAcknowledge()) {
         // At the wake-up, stray bytes before the acknowledge are skipped, up to a limit.
-        while (step_ == 0 && !received_.isEmpty() && quint8(received_.at(0)) != clone::kAck &&
-               wakeNoiseCount_ < kWakeNoiseLimit) {
+        while (phase_ == Phase::WakeUp && !received_.isEmpty() &&
+               quint8(received_.at(0)) != clone::kAck && wakeNoiseCount_ < kWakeNoiseLimit) {
             ++wakeNoiseCount_;
             received_.remove(0, 1);
             replyTimer_.start(timings_.replyTimeoutMs);
@@ -251,7 +291,7 @@ void CloneExchange::processAnswer()
 
 void CloneExchange::onSettled()
 {
-    if (state_ != State::Running || stopped_)
+    if (!running() || awaitingQuiet_)
         return;
     onAcknowledge();
     sendCurrentPacket();
@@ -259,9 +299,9 @@ void CloneExchange::onSettled()
 
 QString CloneExchange::replyHeaderFault() const
 {
-    if (step_ < clone::kFirstBlockStep)
+    if (phase_ != Phase::ReadRequest)
         return {}; // the handshake reply is not examined
-    const QByteArray expected = clone::readReplyHeader(clone::readAddress(step_));
+    const QByteArray expected = clone::readReplyHeader(clone::readAddress(block_));
     const qsizetype have = std::min<qsizetype>(received_.size(), expected.size());
     if (received_.left(have) == expected.left(have))
         return {};
@@ -278,45 +318,69 @@ QString CloneExchange::replyHeaderFault() const
 
 void CloneExchange::onAcknowledge()
 {
-    if (direction_ == clone::Direction::Write) {
-        awaitAck_ = step_ > 0;
-        if (step_ >= clone::kWriteFirstProgressStep && step_ < totalSteps_)
-            setProgress(progress_ + 1);
-    } else {
-        awaitAck_ = step_ + 1 == totalSteps_;
+    switch (phase_) {
+    case Phase::WakeUp:
+        wokenUp_ = true;
+        phase_ = Phase::Handshake;
+        break;
+    case Phase::HandshakeAck:
+        block_ = 0;
+        phase_ = direction_ == clone::Direction::Read ? Phase::ReadRequest : Phase::WriteBlock;
+        break;
+    case Phase::ReadAck:
+    case Phase::WriteBlock:
+        onBlockAcknowledged();
+        break;
+    default:
+        break;
     }
-    ++step_;
+}
+
+void CloneExchange::onBlockAcknowledged()
+{
+    if (phase_ == Phase::WriteBlock && block_ >= clone::kWriteFirstProgressBlock)
+        setProgress(progress_ + 1);
+    const int blocks =
+        direction_ == clone::Direction::Read ? clone::kReadBlocks : clone::kWriteBlocks;
+    if (++block_ == blocks) {
+        sendClosingByte();
+        return;
+    }
+    if (phase_ == Phase::ReadAck)
+        phase_ = Phase::ReadRequest;
 }
 
 void CloneExchange::onReply()
 {
-    if (step_ != 1) {
-        const int row = step_ - clone::kFirstBlockStep;
+    if (phase_ == Phase::ReadRequest) {
         std::copy_n(received_.constData() + clone::kReadReplyHeaderSize, clone::kBlockSize,
-                    blocks_.data() + row * clone::kBlockSize);
-        setProgress(row + 1); // a block fetched again does not count twice
+                    blocks_.data() + block_ * clone::kBlockSize);
+        setProgress(block_ + 1); // a block fetched again does not count twice
+        phase_ = Phase::ReadAck;
+    } else {
+        phase_ = Phase::HandshakeAck;
     }
-    awaitAck_ = true;
 }
 
 void CloneExchange::reject(const QString& detail)
 {
     failure_ = {CloneFailure::Kind::WrongAnswer, portName_, awaitedPacket(), detail};
-    stopped_ = true;
     awaitingQuiet_ = true;
     replyTimer_.start(timings_.quietMs);
 }
 
 void CloneExchange::onReplyTimeout()
 {
-    if (state_ != State::Running)
+    if (!running())
         return;
+    // After a wrong answer the failure already says what came.
+    const bool rejected = awaitingQuiet_;
     awaitingQuiet_ = false;
-    if (!stopped_) {
+    if (!rejected) {
         if (received_.isEmpty()) {
             failure_ = {CloneFailure::Kind::NoAnswer, portName_, awaitedPacket(), QString()};
         } else {
-            const int expected = awaitAck_ ? 1 : answerLength_;
+            const int expected = awaitsAcknowledge() ? 1 : answerLength_;
             failure_ = {CloneFailure::Kind::WrongAnswer, portName_, awaitedPacket(),
                         tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "%1 bytes instead of %2"))
                             .arg(received_.size())
@@ -328,12 +392,11 @@ void CloneExchange::onReplyTimeout()
         resend();
         return;
     }
-    if (step_ == 0 && portScan_ && scanNextPort())
+    if (phase_ == Phase::WakeUp && portScan_ && scanNextPort())
         return;
-    state_ = State::Stalled;
-    stopped_ = true;
+    phase_ = Phase::Stalled;
     emitLater([this, failure = failure_] {
-        if (state_ == State::Stalled)
+        if (phase_ == Phase::Stalled)
             Q_EMIT stalled(failure);
     });
 }
@@ -342,9 +405,8 @@ void CloneExchange::resend()
 {
     // The radio's acknowledge of a read block failed: the block itself is asked for again,
     // as whether its reply was the radio's answer to this request is now in doubt.
-    if (direction_ == clone::Direction::Read && awaitAck_ && step_ >= clone::kFirstBlockStep)
-        awaitAck_ = false;
-    stopped_ = false;
+    if (phase_ == Phase::ReadAck)
+        phase_ = Phase::ReadRequest;
     link_.discardBuffers();
     sendCurrentPacket();
 }
@@ -364,25 +426,24 @@ bool CloneExchange::scanNextPort()
 
 void CloneExchange::onLinkLost(const QString& reason)
 {
-    if (state_ != State::Running && state_ != State::Stalled)
+    if (!running() && phase_ != Phase::Stalled)
         return;
     replyTimer_.stop();
     settleTimer_.stop();
-    stopped_ = true;
+    const QString packet = awaitedPacket();
     closePort();
-    state_ = State::Stopped;
-    failure_ = {CloneFailure::Kind::LinkLost, portName_, awaitedPacket(), reason};
+    phase_ = Phase::Stopped;
+    failure_ = {CloneFailure::Kind::LinkLost, portName_, packet, reason};
     emitLater([this, failure = failure_] { Q_EMIT failed(failure); });
 }
 
 void CloneExchange::complete()
 {
     replyTimer_.stop();
-    stopped_ = true;
     // The last byte must be on the wire before the port is closed.
     link_.drain();
     closePort();
-    state_ = State::Completed;
+    phase_ = Phase::Completed;
     emitLater([this] { Q_EMIT completed(); });
 }
 
@@ -399,23 +460,25 @@ void CloneExchange::copyBlocksInto(RadioImage& image) const
 
 QString CloneExchange::awaitedPacket() const
 {
-    if (step_ == 0)
+    switch (phase_) {
+    case Phase::WakeUp:
         return tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "the wake-up"));
-    if (step_ == 1) {
-        return awaitAck_ ? tr(QT_TRANSLATE_NOOP("k39::CloneExchange",
-                                                "the acknowledge after the handshake"))
-                         : tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "the handshake"));
-    }
-    if (direction_ == clone::Direction::Write) {
+    case Phase::Handshake:
+        return tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "the handshake"));
+    case Phase::HandshakeAck:
+        return tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "the acknowledge after the handshake"));
+    case Phase::WriteBlock:
         return tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "the write packet for %1"))
-            .arg(hexAddress(clone::writeAddress(step_)));
+            .arg(hexAddress(clone::writeAddress(block_)));
+    case Phase::ReadAck:
+        return tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "the acknowledge of the block at %1"))
+            .arg(hexAddress(clone::readAddress(block_)));
+    case Phase::ReadRequest:
+        return tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "the read request for %1"))
+            .arg(hexAddress(clone::readAddress(block_)));
+    default:
+        return failure_.packet; // stalled: the packet the resends were for
     }
-    const QString address = hexAddress(clone::readAddress(step_));
-    return awaitAck_
-               ? tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "the acknowledge of the block at %1"))
-                     .arg(address)
-               : tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "the read request for %1"))
-                     .arg(address);
 }
 
 } // namespace k39

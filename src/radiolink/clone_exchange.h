@@ -73,11 +73,11 @@ public:
     // Stops at once and closes the port.
     void cancel();
 
-    State state() const { return state_; }
+    State state() const;
     clone::Direction direction() const { return direction_; }
     QString portName() const { return portName_; }
     // True while the radio has not yet acknowledged the wake-up.
-    bool atWakeUp() const { return step_ == 0; }
+    bool atWakeUp() const { return !wokenUp_; }
     int progress() const { return progress_; }
     int progressMaximum() const { return clone::progressMaximum(direction_); }
     const CloneFailure& lastFailure() const { return failure_; }
@@ -101,14 +101,33 @@ Q_SIGNALS:
     void completed();
 
 private:
+    // Where the exchange stands: the packet whose answer is awaited, or how it ended.
+    enum class Phase {
+        Idle,         // not started, or the port would not open
+        WakeUp,       // the wake-up is out
+        Handshake,    // the handshake is out; its reply is awaited
+        HandshakeAck, // our acknowledge of the handshake reply is out
+        ReadRequest,  // the read request for block_ is out; its reply is awaited
+        ReadAck,      // our acknowledge of block_ is out
+        WriteBlock,   // the write packet of block_ is out
+        Stalled,      // the resends are used up
+        Completed,    // the closing byte is on the wire
+        Stopped,      // cancelled, or the link was lost
+    };
+
     bool openPort();
     void closePort();
     void beginAtWakeUp();
     void sendCurrentPacket();
+    void sendClosingByte();
+    bool sendPacket(const QByteArray& packet);
     bool sendBytes(const QByteArray& packet);
+    bool running() const;
+    bool awaitsAcknowledge() const;
     void onReadyRead();
     void processAnswer();
     void onAcknowledge();
+    void onBlockAcknowledged();
     void onReply();
     void reject(const QString& detail);
     void onReplyTimeout();
@@ -129,12 +148,10 @@ private:
     RadioImage source_;
     bool portScan_ = true;
 
-    State state_ = State::Idle;
+    Phase phase_ = Phase::Idle;
+    int block_ = 0;        // counted from 0 in sending order
+    bool wokenUp_ = false; // the radio acknowledged this start's wake-up
     QString portName_;
-    int totalSteps_;
-    int step_ = 0;
-    bool awaitAck_ = true;
-    bool stopped_ = false;
     int answerLength_ = 1;
     int retryCount_ = 0;
     int wakeNoiseCount_ = 0;

@@ -2,48 +2,19 @@
 
 namespace k39::clone {
 
-namespace {
-
-// Write steps 26..50 skip row 24; step 51 sends row 52 and step 52 row 51; steps 53..58
-// skip row 50.
-constexpr int kRowsBeforeGap = 24;
-constexpr int kSwappedFirstStep = 51;
-constexpr int kSwappedSecondStep = 52;
-
-} // namespace
-
-int totalSteps(Direction direction)
-{
-    return direction == Direction::Read ? kReadTotalSteps : kWriteTotalSteps;
-}
-
 int progressMaximum(Direction direction)
 {
     return direction == Direction::Read ? kReadProgressMaximum : kWriteProgressMaximum;
 }
 
-int readAddress(int step)
+int readAddress(int block)
 {
-    return (step - kFirstBlockStep) * kBlockSize;
+    return block * kBlockSize;
 }
 
-int writeRow(int step)
+int writeAddress(int block)
 {
-    const int index = step - kFirstBlockStep;
-    if (index < kRowsBeforeGap)
-        return index;
-    if (step < kSwappedFirstStep)
-        return index + 1;
-    if (step == kSwappedFirstStep)
-        return 52;
-    if (step == kSwappedSecondStep)
-        return 51;
-    return step;
-}
-
-int writeAddress(int step)
-{
-    return writeRow(step) * kBlockSize;
+    return kWriteOrder.at(block);
 }
 
 QByteArray wakeUpPacket()
@@ -73,9 +44,9 @@ QByteArray readReplyHeader(int address)
     return header;
 }
 
-QByteArray writePacket(const RadioImage& image, int step)
+QByteArray writePacket(const RadioImage& image, int block)
 {
-    const int address = writeAddress(step);
+    const int address = writeAddress(block);
     QByteArray packet;
     packet.reserve(kWritePacketSize);
     packet.append(char(kWriteCommand));

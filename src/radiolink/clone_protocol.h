@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <array>
+
 // The radio's clone protocol: packets, schedules and answer lengths.
 //
 //   PC -> radio                        radio -> PC
@@ -15,7 +17,7 @@
 //   'W' hi lo 0x10 + 16 data bytes     0x06
 //   'E'              end of write      nothing
 //
-// Steps: 0 = wake-up, 1 = handshake, 2.. = one block each, then the closing byte.
+// Order: the wake-up, the handshake, one block at a time, then the closing byte.
 namespace k39::clone {
 
 enum class Direction { Read = 0, Write = 1 };
@@ -37,26 +39,32 @@ constexpr int kWritePacketSize = 4 + kBlockSize;                  // 20
 // A read fetches rows 0..58 (0x0000..0x03AF); a write sends 57 of those rows.
 constexpr int kReadBlocks = 59;
 constexpr int kWriteBlocks = 57;
-constexpr int kFirstBlockStep = 2;
-constexpr int kReadTotalSteps = kFirstBlockStep + kReadBlocks;   // 61
-constexpr int kWriteTotalSteps = kFirstBlockStep + kWriteBlocks; // 59
 
-// The progress bar: one tick per block read; a write ticks for the acknowledges of
-// steps 5..58 only.
+// The addresses a write sends, in the order it sends them. The order is deliberate: the
+// radio expects it. Rows 24 (0x0180) and 50 (0x0320) are never sent, and 0x0340 goes
+// before 0x0330.
+constexpr std::array<quint16, kWriteBlocks> kWriteOrder = {
+    0x0000, 0x0010, 0x0020, 0x0030, 0x0040, 0x0050, 0x0060, 0x0070,
+    0x0080, 0x0090, 0x00A0, 0x00B0, 0x00C0, 0x00D0, 0x00E0, 0x00F0,
+    0x0100, 0x0110, 0x0120, 0x0130, 0x0140, 0x0150, 0x0160, 0x0170,
+    0x0190, 0x01A0, 0x01B0, 0x01C0, 0x01D0, 0x01E0, 0x01F0, 0x0200,
+    0x0210, 0x0220, 0x0230, 0x0240, 0x0250, 0x0260, 0x0270, 0x0280,
+    0x0290, 0x02A0, 0x02B0, 0x02C0, 0x02D0, 0x02E0, 0x02F0, 0x0300,
+    0x0310, 0x0340, 0x0330, 0x0350, 0x0360, 0x0370, 0x0380, 0x0390,
+    0x03A0,
+};
+
+// The progress bar: one tick per block read; a write ticks for the acknowledges of its
+// blocks 3..56 only (counted from 0).
 constexpr int kReadProgressMaximum = kReadBlocks; // 59
 constexpr int kWriteProgressMaximum = 54;
-constexpr int kWriteFirstProgressStep = 5;
+constexpr int kWriteFirstProgressBlock = 3;
 
-int totalSteps(Direction direction);
 int progressMaximum(Direction direction);
 
-// The radio address of the block a step moves.
-int readAddress(int step);
-int writeAddress(int step);
-
-// The image row a write step sends: rows 24 and 50 are never sent, and row 52 goes
-// before row 51.
-int writeRow(int step);
+// The radio address of a read's or a write's block, counted from 0 in sending order.
+int readAddress(int block);
+int writeAddress(int block);
 
 QByteArray wakeUpPacket();
 QByteArray singleBytePacket(quint8 byte);
@@ -64,7 +72,7 @@ QByteArray readRequest(int address);
 // The first four bytes of the radio's reply to readRequest(address): 'W', the address,
 // 0x10.
 QByteArray readReplyHeader(int address);
-QByteArray writePacket(const RadioImage& image, int step);
+QByteArray writePacket(const RadioImage& image, int block);
 
 // Bytes on the wire of a complete exchange without resends, both directions.
 int wireBytes(Direction direction);

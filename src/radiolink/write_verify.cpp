@@ -19,8 +19,8 @@ QString hexAddress(int address)
 QList<int> writtenBytesThatDiffer(const RadioImage& sent, const RadioImage& readBack)
 {
     QList<int> rows;
-    for (int step = clone::kFirstBlockStep; step < clone::kWriteTotalSteps; ++step)
-        rows.append(clone::writeRow(step));
+    for (const int address : clone::kWriteOrder)
+        rows.append(address / clone::kBlockSize);
     std::sort(rows.begin(), rows.end());
     QList<int> addresses;
     for (const int row : rows) {
