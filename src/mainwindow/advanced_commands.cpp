@@ -9,28 +9,9 @@
 #include "model/words.h"
 #include "platform/code_page.h"
 
-#include <QAction>
 #include <QCoreApplication>
 
 namespace k39 {
-
-void connectAdvancedCommands(MainWindow& window)
-{
-    if (auto* advanced = window.findChild<QAction*>(QStringLiteral("advancedAction"))) {
-        QObject::connect(advanced, &QAction::triggered, &window,
-                         [&window] { showTuningWindow(window); });
-        advanced->setEnabled(true);
-    }
-
-    auto* messages = new QAction(words::resource(words::ResourceId::EmbeddedMessage), &window);
-    messages->setObjectName(QStringLiteral("embeddedMessageAction"));
-    messages->setVisible(false);
-    QObject::connect(messages, &QAction::triggered, &window, [&window] {
-        window.commitEditorAndFocusGrid();
-        showMessageWindow(window);
-    });
-    window.addAction(messages);
-}
 
 void showTuningWindow(MainWindow& window)
 {

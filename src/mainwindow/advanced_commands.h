@@ -4,12 +4,6 @@ namespace k39 {
 
 class MainWindow;
 
-// Connects the Advanced command (found by its object name, "advancedAction") to the
-// tuning window and enables it; the menus run its first steps, the commit of an open
-// grid editor, the grid and the panel. Adds the embedded-message command
-// ("embeddedMessageAction"), which is never shown.
-void connectAdvancedCommands(MainWindow& window);
-
 // The tuning window over the main window. It works on the image, so the caller commits
 // the grid and the panel first (MainWindow::commitEdits), as the Advanced command does.
 void showTuningWindow(MainWindow& window);

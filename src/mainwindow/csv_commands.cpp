@@ -11,10 +11,8 @@
 #include "model/app_state.h"
 #include "model/bands.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QMenu>
 
 namespace k39 {
 
@@ -44,42 +42,8 @@ QString firstLines(const QStringList& lines)
 } // namespace
 
 CsvCommands::CsvCommands(MainWindow& window, FileCommands& files)
-    : QObject(&window), window_(window), files_(files)
+    : window_(window), files_(files)
 {
-    import_ = new QAction(&window_);
-    import_->setObjectName(QStringLiteral("importCsvAction"));
-    export_ = new QAction(&window_);
-    export_->setObjectName(QStringLiteral("exportCsvAction"));
-    connect(import_, &QAction::triggered, this, [this] {
-        window_.commitEditorAndFocusGrid();
-        importList();
-    });
-    connect(export_, &QAction::triggered, this, [this] {
-        window_.commitEditorAndFocusGrid();
-        exportList();
-    });
-    placeActions();
-    refreshCaptions();
-}
-
-void CsvCommands::placeActions()
-{
-    // After Save, between separators, before Exit.
-    auto* file = window_.findChild<QMenu*>(QStringLiteral("fileMenu"));
-    auto* save = window_.findChild<QAction*>(QStringLiteral("saveAction"));
-    if (!file || !save)
-        return;
-    const QList<QAction*> entries = file->actions();
-    const int after = int(entries.indexOf(save)) + 1;
-    QAction* before = entries.value(after);
-    file->insertSeparator(before);
-    file->insertActions(before, {import_, export_});
-}
-
-void CsvCommands::refreshCaptions()
-{
-    import_->setText(tr("Import CSV(&I)…"));
-    export_->setText(tr("Export CSV(&E)…"));
 }
 
 void CsvCommands::importList()

@@ -6,8 +6,6 @@
 
 #include <optional>
 
-class QAction;
-
 namespace k39 {
 
 class FileCommands;
@@ -16,15 +14,13 @@ class MainWindow;
 // "Import CSV…" and "Export CSV…" of the File menu: the channels as a channel list of the
 // spreadsheet column set, through the core's reader and writer. An import replaces the
 // channel list, after the question about unsaved changes that Open asks, as one undo step.
+// The menus own the actions and caption them with this class's texts.
 class CsvCommands : public QObject
 {
     Q_OBJECT
 
 public:
     CsvCommands(MainWindow& window, FileCommands& files);
-
-    // Captions in the current language.
-    void refreshCaptions();
 
     // The question about unsaved changes, the open dialog, then the import.
     void importList();
@@ -34,14 +30,11 @@ public:
     void exportList();
 
 private:
-    void placeActions();
     // The list read with `options`; failures to read the file are shown, giving nothing.
     std::optional<ChannelCsvImport> readList(const QString& path, const CsvImportOptions& options);
 
     MainWindow& window_;
     FileCommands& files_;
-    QAction* import_;
-    QAction* export_;
 };
 
 } // namespace k39

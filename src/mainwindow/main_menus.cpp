@@ -1,10 +1,13 @@
 #include "main_menus.h"
 
 #include "about_box.h"
+#include "advanced_commands.h"
 #include "main_window.h"
 #include "window_look.h"
 
+#include "dialogs/radio_commands.h"
 #include "model/app_state.h"
+#include "model/words.h"
 
 #include <QActionGroup>
 #include <QEvent>
@@ -23,7 +26,7 @@ constexpr QSize kToolbarIconSize{24, 24};
 } // namespace
 
 MainMenus::MainMenus(MainWindow& window, QToolBar& toolbar)
-    : QObject(&window), window_(window), toolbar_(toolbar), files_(window)
+    : QObject(&window), window_(window), toolbar_(toolbar), files_(window), lists_(window, files_)
 {
     buildMenus();
     buildToolbar();
@@ -50,18 +53,30 @@ void MainMenus::connectCommand(QAction* action, std::function<void()> command)
 {
     connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
         window_.commitEditorAndFocusGrid();
-        if (command)
-            command();
+        command();
     });
 }
 
 void MainMenus::buildMenus()
+{
+    buildFileMenu();
+    buildProgrammingMenu();
+    buildOtherMenus();
+    connectCommands();
+}
+
+void MainMenus::buildFileMenu()
 {
     QMenu* file = newMenu("fileMenu", QT_TR_NOOP("File(&F)"));
     newAction_ = newAction("newAction", QT_TR_NOOP("New(&N)"));
     openAction_ = newAction("openAction", QT_TR_NOOP("Open(&O)"));
     saveAction_ = newAction("saveAction", QT_TR_NOOP("Save(&S)"));
     exitAction_ = newAction("exitAction", QT_TR_NOOP("Exit(&Q)"));
+    // Captioned with the list commands' own texts (refreshCaptions).
+    importCsvAction_ = new QAction(&window_);
+    importCsvAction_->setObjectName(QStringLiteral("importCsvAction"));
+    exportCsvAction_ = new QAction(&window_);
+    exportCsvAction_->setObjectName(QStringLiteral("exportCsvAction"));
     // The desktop's usual keys, reaching the window from any of its widgets.
     newAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     openAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -70,8 +85,13 @@ void MainMenus::buildMenus()
         action->setShortcutContext(Qt::WindowShortcut);
     file->addActions({newAction_, openAction_, saveAction_});
     file->addSeparator();
+    file->addActions({importCsvAction_, exportCsvAction_});
+    file->addSeparator();
     file->addAction(exitAction_);
+}
 
+void MainMenus::buildProgrammingMenu()
+{
     QMenu* programming = newMenu("programmingMenu", QT_TR_NOOP("Programming(&P)"));
     readAction_ = newAction("readAction", QT_TR_NOOP("Read From Radio(&R)"));
     writeAction_ = newAction("writeAction", QT_TR_NOOP("Write To Radio(&W)"));
@@ -88,7 +108,10 @@ void MainMenus::buildMenus()
     // The port choice is a command of the menu bar itself, without a menu.
     portAction_ = newAction("portAction", QT_TR_NOOP("Communication Port(&V)"));
     window_.menuBar()->addAction(portAction_);
+}
 
+void MainMenus::buildOtherMenus()
+{
     QMenu* languages = newMenu("languageMenu", QT_TR_NOOP("Languages(&L)"));
     chineseAction_ = newAction("chineseAction", QT_TR_NOOP("Chinese"));
     englishAction_ = newAction("englishAction", QT_TR_NOOP("English)"));
@@ -103,20 +126,40 @@ void MainMenus::buildMenus()
     aboutAction_ = newAction("aboutAction", QT_TR_NOOP("About"));
     help->addAction(aboutAction_);
 
+    // The embedded-message window has a command of its own that is never shown.
+    embeddedMessageAction_ =
+        new QAction(words::resource(words::ResourceId::EmbeddedMessage), &window_);
+    embeddedMessageAction_->setObjectName(QStringLiteral("embeddedMessageAction"));
+    embeddedMessageAction_->setVisible(false);
+    window_.addAction(embeddedMessageAction_);
+}
+
+void MainMenus::connectCommands()
+{
     connectCommand(newAction_, [this] { files_.newChannels(); });
     connectCommand(openAction_, [this] { files_.open(); });
     connectCommand(saveAction_, [this] { files_.save(); });
+    connectCommand(importCsvAction_, [this] { lists_.importList(); });
+    connectCommand(exportCsvAction_, [this] { lists_.exportList(); });
     connectCommand(exitAction_, [this] { exit(); });
     connectCommand(aboutAction_, [this] { showAbout(); });
-    // Carried out elsewhere: only the common first steps here, disabled until connected.
-    connectCommand(readAction_, {});
+    connectCommand(readAction_, [this] {
+        readFromRadio(&window_, window_.state(), window_.dialogs(),
+                      [this] { window_.showReadImage(); });
+    });
     // The image leaves the grid and the panel; it still counts as unsaved, as only a
     // written file is saved.
-    connectCommand(writeAction_, [this] { window_.storeEdits(); });
-    connectCommand(advancedAction_, [this] { window_.storeEdits(); });
-    connectCommand(portAction_, {});
-    for (QAction* action : {readAction_, writeAction_, advancedAction_, portAction_})
-        action->setEnabled(false);
+    connectCommand(writeAction_, [this] {
+        window_.storeEdits();
+        writeToRadio(&window_, window_.state(), window_.dialogs());
+    });
+    connectCommand(advancedAction_, [this] {
+        window_.storeEdits();
+        showTuningWindow(window_);
+    });
+    connectCommand(portAction_,
+                   [this] { chooseSerialPort(&window_, window_.state(), window_.dialogs()); });
+    connectCommand(embeddedMessageAction_, [this] { showMessageWindow(window_); });
     // The language switch commits the grid itself.
     connect(chineseAction_, &QAction::triggered, this,
             [this] { window_.switchLanguage(kChinese); });
@@ -200,6 +243,8 @@ void MainMenus::refreshCaptions()
 {
     for (const Caption& caption : captions_)
         caption.action->setText(tr(caption.text));
+    importCsvAction_->setText(CsvCommands::tr("Import CSV(&I)…"));
+    exportCsvAction_->setText(CsvCommands::tr("Export CSV(&E)…"));
     const bool chinese = window_.state().language == kChinese;
     chineseAction_->setChecked(chinese);
     englishAction_->setChecked(!chinese);

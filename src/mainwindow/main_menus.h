@@ -1,5 +1,6 @@
 #pragma once
 
+#include "csv_commands.h"
 #include "file_commands.h"
 
 #include <QObject>
@@ -15,15 +16,11 @@ namespace k39 {
 
 class MainWindow;
 
-// The menu bar and the toolbar of the main window, and the commands behind them.
-//
-// Every command first commits an open grid editor
-// (MainWindow::commitEditorAndFocusGrid); Write and Advanced also commit the grid and the
-// panel into the image (MainWindow::commitEdits).
-// Both steps are connected to the actions here, before anything else: a class that carries
-// out a command connects to its action's triggered() signal (find it by object name:
-// readAction, writeAction, advancedAction, portAction) and enables it. Until then the
-// action stays disabled. The toolbar buttons follow their menu actions.
+// The menu bar and the toolbar of the main window, and the commands behind them. Each
+// action is connected here, once, to one handler: the commit of an open grid editor
+// (MainWindow::commitEditorAndFocusGrid), for Write and Advanced the grid and the panel
+// into the image (MainWindow::storeEdits), then the command's own function. The toolbar
+// buttons follow their menu actions. The Edit menu is EditCommands' own.
 class MainMenus : public QObject
 {
     Q_OBJECT
@@ -35,6 +32,7 @@ public:
     void refreshCaptions();
 
     FileCommands& files() { return files_; }
+    CsvCommands& lists() { return lists_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,6 +50,10 @@ private:
     void addToolbarButton(const char* objectName, const char* key, const char* caption,
                           const QString& icon, QAction* follows);
     void runToolbarKey(const QString& key);
+    void buildFileMenu();
+    void buildProgrammingMenu();
+    void buildOtherMenus();
+    void connectCommands();
     void connectCommand(QAction* action, std::function<void()> command);
     void exit();
     void showAbout();
@@ -59,11 +61,14 @@ private:
     MainWindow& window_;
     QToolBar& toolbar_;
     FileCommands files_;
+    CsvCommands lists_;
     std::vector<Caption> captions_;
 
     QAction* newAction_ = nullptr;
     QAction* openAction_ = nullptr;
     QAction* saveAction_ = nullptr;
+    QAction* importCsvAction_ = nullptr;
+    QAction* exportCsvAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* readAction_ = nullptr;
     QAction* writeAction_ = nullptr;
@@ -72,6 +77,7 @@ private:
     QAction* chineseAction_ = nullptr;
     QAction* englishAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
+    QAction* embeddedMessageAction_ = nullptr;
 };
 
 } // namespace k39

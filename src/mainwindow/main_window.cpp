@@ -1,14 +1,11 @@
 #include "main_window.h"
 
-#include "advanced_commands.h"
 #include "channel_grid_view.h"
 #include "channel_table_model.h"
-#include "csv_commands.h"
 #include "edit_commands.h"
 #include "edit_history.h"
 #include "main_menus.h"
 #include "named_files.h"
-#include "radio_menu_commands.h"
 #include "settings_page.h"
 #include "user_dialogs.h"
 #include "window_look.h"
@@ -53,8 +50,6 @@ void MainWindow::load()
     setWindowTitle(QString());
     buildPages();
     menus_ = new MainMenus(*this, *toolbar_);
-    connectAdvancedCommands(*this);
-    connectRadioCommands(*this);
     refreshAll();
     settingsPage_->selectCurrentBand();
     channelGrid_->refreshChannels();
@@ -70,8 +65,7 @@ void MainWindow::load()
 
 void MainWindow::buildFileAdditions()
 {
-    csvCommands_ = new CsvCommands(*this, menus_->files());
-    namedFiles_ = std::make_unique<NamedFiles>(menus_->files(), *csvCommands_);
+    namedFiles_ = std::make_unique<NamedFiles>(menus_->files(), menus_->lists());
     setAcceptDrops(true);
 }
 
@@ -267,8 +261,6 @@ void MainWindow::refreshAll()
     menus_->refreshCaptions();
     if (editCommands_)
         editCommands_->refreshCaptions();
-    if (csvCommands_)
-        csvCommands_->refreshCaptions();
     setWindowTitle(appTitle(state_));
 }
 

@@ -16,7 +16,6 @@ class QToolBar;
 namespace k39 {
 
 class ChannelGridView;
-class CsvCommands;
 class EditCommands;
 class FileCommands;
 class EditHistory;
@@ -116,7 +115,6 @@ private:
     MainMenus* menus_ = nullptr;
     EditHistory* history_ = nullptr;
     EditCommands* editCommands_ = nullptr;
-    CsvCommands* csvCommands_ = nullptr;
     std::unique_ptr<NamedFiles> namedFiles_;
     bool missingTextsReported_ = false;
     bool exitAnswered_ = false; // at log-out the question came before the close

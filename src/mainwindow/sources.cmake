@@ -16,7 +16,6 @@ target_sources(k39ui PRIVATE
     mainwindow/main_menus.cpp mainwindow/main_menus.h
     mainwindow/main_window.cpp mainwindow/main_window.h
     mainwindow/named_files.cpp mainwindow/named_files.h
-    mainwindow/radio_menu_commands.cpp mainwindow/radio_menu_commands.h
     mainwindow/settings_page.cpp mainwindow/settings_page.h
     mainwindow/tone_editor.cpp mainwindow/tone_editor.h
     mainwindow/user_dialogs.cpp mainwindow/user_dialogs.h

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -186,6 +187,43 @@ private Q_SLOTS:
         toolbarButton(started.window, "tunningButton")->trigger();
         QCOMPARE(started_, QStringList({"tunningButton"}));
         QVERIFY(started.dialogs.shown.isEmpty());
+    }
+
+    // A command whose window opened twice (a second handler on its action) would show a
+    // second window as soon as the first closed.
+    void eachCommandOpensItsWindowOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("onToolbar");
+        for (const char* name : {"readAction", "writeAction", "portAction", "advancedAction",
+                                 "aboutAction", "embeddedMessageAction"})
+            QTest::newRow(name) << QString::fromLatin1(name) << false;
+        for (const char* name : {"readButton", "writeButton", "aboutButton"})
+            QTest::newRow(name) << QString::fromLatin1(name) << true;
+    }
+
+    void eachCommandOpensItsWindowOnce()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, onToolbar);
+        StartedWindow started(prefsPath(), programDir_->path());
+        QAction* command = onToolbar ? toolbarButton(started.window, qPrintable(name))
+                                     : action(started.window, qPrintable(name));
+        int opened = 0;
+        QPointer<QWidget> last;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal->isVisible() && modal != last) {
+                last = modal;
+                ++opened;
+                modal->close();
+            }
+        });
+        closer.start(10);
+        command->trigger();
+        closer.stop();
+        QCOMPARE(opened, 1);
     }
 
     // Write and Advanced carry the grid and the panel into the image before whatever
