@@ -1,6 +1,7 @@
 # Warning and sanitizer flags shared by every k39 target.
 add_library(k39_compile_options INTERFACE)
-target_compile_options(k39_compile_options INTERFACE -Wall -Wextra)
+target_compile_options(k39_compile_options INTERFACE -Wall -Wextra
+    -Wshadow -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual)
 if(K39_WERROR)
     target_compile_options(k39_compile_options INTERFACE -Werror)
 endif()

@@ -49,10 +49,9 @@ enum class CsvPlacement {
 };
 
 struct CsvImportOptions {
-    CsvImportOptions(CsvPlacement placement = CsvPlacement::ByLocation, int firstLocation = 0,
-                     int lastLocation = 0, bool strict = false)
-        : placement(placement), firstLocation(firstLocation), lastLocation(lastLocation),
-          strict(strict)
+    CsvImportOptions(CsvPlacement rowPlacement = CsvPlacement::ByLocation, int first = 0,
+                     int last = 0, bool strictRows = false)
+        : placement(rowPlacement), firstLocation(first), lastLocation(last), strict(strictRows)
     {
     }
     CsvPlacement placement;

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RunCase{134, hex("FF7F7F7F7F")}, // a full run, then b starts a new unit
                       RunCase{135, hex("FF3F7F7F7F")},
                       RunCase{268, hex("FFFF7F7F7F")}),
-    [](const auto& info) { return std::to_string(info.param.othersBefore) + "_others_before"; });
+    [](const auto& caseInfo) { return std::to_string(caseInfo.param.othersBefore) + "_others_before"; });
 
 TEST(eliminatorEncode, MoreThan255PassesIsAnError)
 {
@@ -275,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Section length 4 while the code runs on into the other bytes.
         OddStream{"code read from the other bytes", hex("000004 00 000002 60 01"), hex("00 00 60")},
         OddStream{"no pass at all", hex("1122 00"), hex("1122")}),
-    [](const auto& info) { return caseName(info.param.what); });
+    [](const auto& caseInfo) { return caseName(caseInfo.param.what); });
 
 TEST(eliminatorDecode, EachPassIsBounded)
 {

@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(FunctionSettings, ListSettingTest, ::testing::Values(
     ListCase{"pf1", 0, 0, 1}, ListCase{"pf1", 1, 0, 1}, ListCase{"pf1", 11, 10, 11},
     ListCase{"pf1", 12, 0, 1},
     ListCase{"pf2", 6, 5, 6}, ListCase{"pf2", 0xFF, 0, 1}),
-    [](const auto& info) { return std::string(info.param.key) + "_byte_" + std::to_string(info.param.loaded); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.key) + "_byte_" + std::to_string(caseInfo.param.loaded); });
 
 // Where each setting lives and how many entries its list has, written out rather than taken
 // from the bindings, so a binding moved to the wrong byte fails here.
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(FunctionSettings, DelayPairTest, ::testing::Values(
     PairCase{0x00, 0xFF, 0, 0x01, 0xFF},
     PairCase{0x01, 0xFF, 0, 0x01, 0xFF},
     PairCase{0xFF, 0xFF, 254, 0xFF, 0xFF}),
-    [](const auto& info) { return "bytes_" + hexByte(info.param.first) + "_" + hexByte(info.param.second); });
+    [](const auto& caseInfo) { return "bytes_" + hexByte(caseInfo.param.first) + "_" + hexByte(caseInfo.param.second); });
 
 TEST(FunctionSettings, ListsWithoutAnEntryStoreFF)
 {
@@ -355,9 +355,9 @@ INSTANTIATE_TEST_SUITE_P(FunctionSettings, CompanderScramblerTest, ::testing::Va
     ExclusionCase{0x01, 0x00, true, false, 1, 0},
     ExclusionCase{0x00, 0x05, false, true, 0, 1},
     ExclusionCase{0x00, 0x00, false, false, 0, 0}),
-    [](const auto& info) {
-        return "scrambler_" + hexByte(info.param.scramblerByte) + "_compander_" +
-               hexByte(info.param.companderByte);
+    [](const auto& caseInfo) {
+        return "scrambler_" + hexByte(caseInfo.param.scramblerByte) + "_compander_" +
+               hexByte(caseInfo.param.companderByte);
     });
 
 TEST(FunctionSettings, CheckingOneBoxClearsTheOther)
@@ -446,9 +446,9 @@ INSTANTIATE_TEST_SUITE_P(FunctionSettings, SettingTextTest, ::testing::Values(
     TextCase{"lookBackB", 91, "5.00", "5.00"},
     TextCase{"voxDelay", 3, "1.5 S", "1.5 S"},
     TextCase{"voicePrompt", -1, "", ""}),
-    [](const auto& info) {
-        const int entry = info.param.entry;
-        return std::string(info.param.key) + (entry < 0 ? "_no_entry" : "_entry_" + std::to_string(entry));
+    [](const auto& caseInfo) {
+        const int entry = caseInfo.param.entry;
+        return std::string(caseInfo.param.key) + (entry < 0 ? "_no_entry" : "_entry_" + std::to_string(entry));
     });
 
 TEST(FunctionSettings, LabelsFollowTheLanguage)

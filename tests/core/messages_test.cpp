@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Messages, SlotDecodeTest, ::testing::Values(
                QString(30, QLatin1Char('A')) + kZhong},
     DecodeCase{"LoneLeadByteAtTheEnd", QByteArray(31, 'A') + QByteArray::fromHex("D6"),
                QString(31, QLatin1Char('A')) + kLoneLead}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct EncodeCase {
     const char* name;
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         EncodeCase{"LongAsciiIsCut", QString(40, QLatin1Char('x')), QByteArray(32, 'x')},
         EncodeCase{"UnmappableBecomesQuestionMark", QStringLiteral("A\U0001F600B\u0E01"),
                    hexBytes("41 3F 42 3F", 32)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(Messages, SlotsOtherThanZeroAndOneAreIgnored)
 {
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CustomInfoCase{"PairAcrossByteSixteenIsALoneLead",
                                      QByteArray(15, 'A') + QByteArray::fromHex("D6D0"),
                                      QString(15, QLatin1Char('A')) + kLoneLead}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct CustomInfoEncodeCase {
     const char* name;
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         CustomInfoEncodeCase{"NoHalfCharacterAtTheEnd", QString(15, QLatin1Char('A')) + kZhong,
                              QByteArray(15, 'A') + QByteArray::fromHex("FF")},
         CustomInfoEncodeCase{"LongAsciiIsCut", QString(20, QLatin1Char('A')), QByteArray(16, 'A')}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(Messages, TypingStopsAtThirtyTwoBytesUnlessTextIsSelected)
 {

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BandRows, ::testing::Values(
     BandCase{4, "350-370MHz", 350, 370, 0x53, {0x35, 0x00, 0x37, 0x00}},
     BandCase{5, "600-620MHz", 600, 620, 0x73, {0x60, 0x00, 0x62, 0x00}},
     BandCase{6, "136-174MHz", 136, 174, 0x01, {0x13, 0x60, 0x17, 0x40}}),
-    [](const auto& info) { return caseName(info.param.listText); });
+    [](const auto& caseInfo) { return caseName(caseInfo.param.listText); });
 
 TEST_F(Bands, CodesOutsideTheTableNameNoBand)
 {
@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, Adoption, ::testing::Values(
     AdoptionCase{0x01, 2, 6, {0x13, 0x60, 0x17, 0x40}},
     AdoptionCase{0x99, 2, 2, {0x40, 0x00, 0x43, 0x00}},   // unknown code: the current band stays
     AdoptionCase{0xFF, 0, 0, {0x40, 0x00, 0x50, 0x00}}),
-    [](const auto& info) { return "code_" + caseName(QString::number(info.param.code, 16)); });
+    [](const auto& caseInfo) { return "code_" + caseName(QString::number(caseInfo.param.code, 16)); });
 
 TEST_F(Bands, AdoptionWorksWithoutAHook)
 {
@@ -330,4 +330,4 @@ INSTANTIATE_TEST_SUITE_P(Typed, FrequencyNormalizing, ::testing::Values(
     TypedFrequencyCase{6, "145.5", "145.50000"},
     TypedFrequencyCase{6, "136.0125", "136.01250"},
     TypedFrequencyCase{6, "200", "174.00000"}),
-    [](const auto& info) { return "band_" + std::to_string(info.param.band) + "_" + caseName(info.param.typed); });
+    [](const auto& caseInfo) { return "band_" + std::to_string(caseInfo.param.band) + "_" + caseName(caseInfo.param.typed); });

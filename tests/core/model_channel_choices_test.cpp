@@ -45,8 +45,8 @@ TEST_P(ChannelChoicesTest, OnlyTheChoiceCellsHaveChoices)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ChannelChoicesTest, testing::Values(kEnglish, kChinese),
-                         [](const testing::TestParamInfo<quint8>& info) {
-                             return info.param == kChinese ? "Chinese" : "English";
+                         [](const testing::TestParamInfo<quint8>& caseInfo) {
+                             return caseInfo.param == kChinese ? "Chinese" : "English";
                          });
 
 } // namespace

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, FrequencyCodec, ::testing::Values(
     FrequencyCase{{0x99, 0x99, 0x99, 0x99}, "999.99999"},
     FrequencyCase{{0x00, 0x00, 0x00, 0x01}, "10.00000"}, // short integer part survives
     FrequencyCase{{0x00, 0x00, 0x00, 0x00}, "0.00000"}),
-    [](const auto& info) { return caseName(info.param.text); });
+    [](const auto& caseInfo) { return caseName(caseInfo.param.text); });
 
 TEST_F(Channels, FrequencyWithAMarkerOrANonDecimalNibbleReadsEmpty)
 {
@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(Channels, ScanAddBits, ::testing::Values(
     ScanBitCase{8, layout::kScanAddLow, 0x80},
     ScanBitCase{9, layout::kScanAddHigh, 0x01},
     ScanBitCase{16, layout::kScanAddHigh, 0x80}),
-    [](const auto& info) { return "channel_" + std::to_string(info.param.channel); });
+    [](const auto& caseInfo) { return "channel_" + std::to_string(caseInfo.param.channel); });
 
 TEST_F(Channels, UnknownOptionTextsSetPowerAndWidthButLeaveLockAndScan)
 {

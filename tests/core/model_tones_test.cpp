@@ -119,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, ToneDecoding, ::testing::Values(
     DecodeCase{{0xFF, 0x27}, ""},       // DCS value below 0x800
     DecodeCase{{0x00, 0x2A}, ""},       // DCS value at 0xA00
     DecodeCase{{0xFF, 0xAF}, ""}),
-    [](const auto& info) {
-        const ToneCode code = info.param.code;
+    [](const auto& caseInfo) {
+        const ToneCode code = caseInfo.param.code;
         return "code_" + QStringLiteral("%1_%2")
                              .arg(code.low, 2, 16, QLatin1Char('0'))
                              .arg(code.high, 2, 16, QLatin1Char('0'))
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ToneEncoding, ::testing::Values(
     EncodeCase{"67.0N", {0xFF, 0xFF}},
     EncodeCase{"500.0", {0xFF, 0xFF}},  // beyond the 12 bits of the code
     EncodeCase{"-5", {0xFF, 0xFF}}),
-    [](const auto& info) { return caseName(info.param.text); });
+    [](const auto& caseInfo) { return caseName(caseInfo.param.text); });
 
 struct ToneTextCase {
     const char* typed;
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Typed, ToneNormalizing, ::testing::Values(
     ToneTextCase{"DN", "D000N"},
     ToneTextCase{"D2.5", "D003N"},
     ToneTextCase{"D99999999999999999999", "D777N"}),
-    [](const auto& info) { return caseName(info.param.typed); });
+    [](const auto& caseInfo) { return caseName(caseInfo.param.typed); });
 
 TEST_F(Tones, NoToneTextFollowsTheLanguage)
 {

@@ -331,8 +331,8 @@ TEST_F(PreferencesTest, OnlyARegularFileIsReadOrReplaced)
     const QByteArray big(PreferenceStore::kMaxFileSize + 1, 'x');
     const PreferencesPlace places[] = {
         {"a link to a zero device",
-         [](const QString& path, const QString& dir) {
-             const QString device = dir + QStringLiteral("/zero");
+         [](const QString& path, const QString& folder) {
+             const QString device = folder + QStringLiteral("/zero");
              return makeZeroDevice(device) && QFile::link(device, path);
          },
          [](const QString& path) { return QFileInfo(path).isSymLink() && isCharacterDevice(path); }},

@@ -32,8 +32,8 @@ INSTANTIATE_TEST_SUITE_P(Tuning, TuningColumnsTest, ::testing::Values(
     BandCase{350, 370, 3667, {"355M", "365M", "375M"}},
     BandCase{600, 620, 3667, {"605M", "615M", "625M"}},
     BandCase{136, 174, 2200, {"135M", "145M", "155M", "165M", "175M"}}),
-    [](const auto& info) {
-        return "band_" + std::to_string(info.param.lower) + "_" + std::to_string(info.param.upper);
+    [](const auto& caseInfo) {
+        return "band_" + std::to_string(caseInfo.param.lower) + "_" + std::to_string(caseInfo.param.upper);
     });
 
 TEST(Tuning, SegmentCountStaysWithinTheTable)

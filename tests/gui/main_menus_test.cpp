@@ -292,8 +292,8 @@ private Q_SLOTS:
             grid->setCurrentIndex(grid->model()->index(2, 1));
             grid->setFocus();
             // Each key goes where a user's key goes: the first one opens the editor.
-            for (const QChar key : QLatin1String(frequency))
-                QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+            for (const QChar typed : QLatin1String(frequency))
+                QTest::keyClick(QApplication::focusWidget(), typed.toLatin1());
             QVERIFY(grid->openEditor());
             QCOMPARE(QApplication::focusWidget(), grid->openEditor());
             onNextModal([](QWidget* window) { window->close(); }); // the exchange window

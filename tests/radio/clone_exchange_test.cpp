@@ -266,8 +266,8 @@ INSTANTIATE_TEST_SUITE_P(
                    20},
         ResendCase{"dropped ack of a write packet", Direction::Write,
                    faults(&sim::Faults::drop, 4 + 49), QByteArray("W\x03\x40\x10", 4), 20}),
-    [](const testing::TestParamInfo<ResendCase>& info) {
-        std::string name = info.param.name;
+    [](const testing::TestParamInfo<ResendCase>& caseInfo) {
+        std::string name = caseInfo.param.name;
         for (char& c : name)
             if (!isalnum(static_cast<unsigned char>(c)))
                 c = '_';
@@ -486,8 +486,8 @@ INSTANTIATE_TEST_SUITE_P(
                       faults(&sim::Faults::duplicate, 3)},
         AlignmentCase{"refusal after a duplicate", Direction::Write,
                       refusalAfterDuplicate(4 + 6, 4 + 10)}),
-    [](const testing::TestParamInfo<AlignmentCase>& info) {
-        std::string name = info.param.name;
+    [](const testing::TestParamInfo<AlignmentCase>& caseInfo) {
+        std::string name = caseInfo.param.name;
         for (char& c : name)
             if (!isalnum(static_cast<unsigned char>(c)))
                 c = '_';

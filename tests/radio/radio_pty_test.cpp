@@ -349,8 +349,8 @@ INSTANTIATE_TEST_SUITE_P(
         LinkFaultCase{"duplicates on a paced line", true,
                       {"--pace", "--duplicate", "6", "--duplicate", "30", "--nak", "32"},
                       {"--no-verify"}}),
-    [](const testing::TestParamInfo<LinkFaultCase>& info) {
-        std::string name = info.param.name;
+    [](const testing::TestParamInfo<LinkFaultCase>& caseInfo) {
+        std::string name = caseInfo.param.name;
         for (char& c : name)
             if (!isalnum(static_cast<unsigned char>(c)))
                 c = '_';
