@@ -28,7 +28,7 @@ QString channelsJson(const ShownState& shown)
     for (int row = 0; row < ShownState::kChannels; ++row) {
         QList<std::pair<QString, QString>> members{{QStringLiteral("channel"), QString::number(row + 1)}};
         for (int cell = 0; cell < ShownState::kCells; ++cell)
-            members.append({QString::fromLatin1(kChannelKeys[cell]), json::string(channelCellToken(cell + 1, shown.channels[row][cell]))});
+            members.append({QString::fromLatin1(kChannelKeys[cell]), json::string(channelCellToken(shown.channelValues, row + 1, cell + 1))});
         channels << json::object(members);
     }
     // Each channel on its own line, under the first one.

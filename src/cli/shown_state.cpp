@@ -2,6 +2,7 @@
 
 #include "model/app_state.h"
 #include "model/bands.h"
+#include "model/channel_texts.h"
 #include "model/messages.h"
 #include "model/tuning.h"
 #include "platform/code_page.h"
@@ -17,9 +18,10 @@ ShownState shownStateOf(const AppState& state)
     shown.band.lower = state.bandLimits.lowerMHz;
     shown.band.upper = state.bandLimits.upperMHz;
 
+    shown.channelValues = state.channels;
     for (int row = 0; row < ShownState::kChannels; ++row) {
         for (int cell = 0; cell < ShownState::kCells; ++cell)
-            shown.channels[row][cell] = state.channels.cell(row + 1, cell + 1);
+            shown.channels[row][cell] = channelCellText(state.channels, row + 1, cell + 1);
     }
 
     shown.settings = state.settings;

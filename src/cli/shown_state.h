@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/channels.h"
 #include "model/function_settings.h"
 
 #include <QList>
@@ -31,7 +32,8 @@ struct ShownState {
     static constexpr int kCells = 9; // rx frequency ... scrambler, as in the grid
 
     Band band;
-    std::array<std::array<QString, kCells>, kChannels> channels;
+    std::array<std::array<QString, kCells>, kChannels> channels; // in the chosen language
+    ChannelTable channelValues;                                   // the same, as values
     FunctionSettings settings; // custom information included
     std::array<QString, 2> messages;
     Tuning tuning;

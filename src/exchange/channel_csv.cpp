@@ -35,6 +35,7 @@ QString crossSide(const Tone& tone)
 {
     switch (tone.kind) {
     case Tone::Kind::None:
+    case Tone::Kind::Blank: // not in a stored channel
         return QString();
     case Tone::Kind::Ctcss:
         return QStringLiteral("Tone");

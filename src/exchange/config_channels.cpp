@@ -5,7 +5,7 @@
 
 #include "model/app_state.h"
 #include "model/bands.h"
-#include "model/words.h"
+#include "model/channel_texts.h"
 
 #include <QRegularExpression>
 
@@ -26,15 +26,14 @@ const std::array<QString, ChannelTable::kCells> kCellKeys{
     QStringLiteral("txTone"),      QStringLiteral("power"),   QStringLiteral("busyLock"),
     QStringLiteral("bandwidth"),   QStringLiteral("scanAdd"), QStringLiteral("scrambler")};
 
-// A two-state cell: the document's token for each state, the grid's word for it, and
-// the words earlier documents wrote instead (the grid's words of both languages, the
-// window's spelling included). The table is fixed so that reading needs no translation.
+// A two-state cell: its field, the document's token for each state, and the words
+// earlier documents wrote instead (the grid's words of both languages, the window's
+// spelling included). The table is fixed so that reading needs no translation.
 struct TwoStateCell {
     int cell;
+    bool ChannelValues::*field;
     const char* setToken;
     const char* clearToken;
-    QString (*setText)();
-    QString (*clearText)();
     std::array<const char*, 2> oldSetWords; // English, Chinese
     std::array<const char*, 2> oldClearWords;
 
@@ -50,12 +49,12 @@ private:
 };
 
 const std::array<TwoStateCell, 4> kTwoStateCells{{
-    {ChannelTable::Power, "high", "low", words::high, words::low, {"Hight", "高"}, {"Low", "低"}},
-    {ChannelTable::BusyLock, "on", "off", words::carrier, words::off, {"Carrier", "载波"},
+    {ChannelTable::Power, &ChannelValues::highPower, "high", "low", {"Hight", "高"}, {"Low", "低"}},
+    {ChannelTable::BusyLock, &ChannelValues::busyLock, "on", "off", {"Carrier", "载波"},
      {"Off", "关闭"}},
-    {ChannelTable::Bandwidth, "wide", "narrow", words::wide, words::narrow, {"Wide", "宽带"},
+    {ChannelTable::Bandwidth, &ChannelValues::wide, "wide", "narrow", {"Wide", "宽带"},
      {"Narrow", "窄带"}},
-    {ChannelTable::ScanAdd, "on", "off", words::yes, words::no, {"Yes", "有"}, {"No", "无"}},
+    {ChannelTable::ScanAdd, &ChannelValues::scanAdd, "on", "off", {"Yes", "有"}, {"No", "无"}},
 }};
 
 const TwoStateCell* twoStateCell(int cell)
@@ -65,6 +64,16 @@ const TwoStateCell* twoStateCell(int cell)
             return &entry;
     }
     return nullptr;
+}
+
+// Sets a two-state cell; a bit the grid kept for an unknown word follows the value again.
+void setTwoState(ChannelValues& values, const TwoStateCell& twoState, bool on)
+{
+    values.*twoState.field = on;
+    if (twoState.cell == ChannelTable::BusyLock)
+        values.kept.busyLock = false;
+    if (twoState.cell == ChannelTable::ScanAdd)
+        values.kept.scanAdd = false;
 }
 
 const QString kNoToneToken = QStringLiteral("off");
@@ -78,6 +87,8 @@ QString toneToken(const Tone& tone)
     switch (tone.kind) {
     case Tone::Kind::None:
         break;
+    case Tone::Kind::Blank:
+        return QString();
     case Tone::Kind::Ctcss:
         return QStringLiteral("%1.%2").arg(tone.tenthsHz / 10).arg(tone.tenthsHz % 10);
     case Tone::Kind::Dcs:
@@ -150,7 +161,10 @@ private:
 
     QString key(int cell) const { return kCellKeys[std::size_t(cell - 1)]; }
     QString keyPath(int cell) const { return member(path_, key(cell)); }
-    bool isEmptyRow() const { return table_.cell(row_, ChannelTable::RxFrequency).isEmpty(); }
+    bool isEmptyRow() const { return !table_.channel(row_); }
+    // The row's values, to change and put back with store(); only for a programmed row.
+    ChannelValues values() const { return *table_.channel(row_); }
+    void store(const ChannelValues& values) { table_.setChannel(row_, values); }
 
     // The cell's value as text (scramblers and frequencies may also be numbers), or
     // nothing when the key is absent or its value is not usable.
@@ -225,7 +239,9 @@ private:
             fresh.txUnits = *units;
             setChannelValues(table_, row_, fresh);
         } else {
-            table_.setCell(row_, ChannelTable::RxFrequency, frequencyText(*units));
+            ChannelValues changed = values();
+            changed.rxUnits = *units;
+            store(changed);
         }
         return true;
     }
@@ -235,17 +251,20 @@ private:
         const std::optional<QString> text = value(ChannelTable::TxFrequency, true);
         if (!text || !acceptsValue(ChannelTable::TxFrequency, *text))
             return;
+        ChannelValues changed = values();
         if (text->isEmpty()) {
-            table_.setCell(row_, ChannelTable::TxFrequency, QString());
-            table_.setCell(row_, ChannelTable::TxTone, QString());
+            changed.txUnits.reset();
+            changed.txTone = Tone::blank();
+            store(changed);
             return;
         }
         const std::optional<qint64> units = bandFrequency(ChannelTable::TxFrequency, *text);
         if (!units)
             return;
-        table_.setCell(row_, ChannelTable::TxFrequency, frequencyText(*units));
-        if (table_.cell(row_, ChannelTable::TxTone).isEmpty())
-            table_.setCell(row_, ChannelTable::TxTone, words::off());
+        changed.txUnits = *units;
+        if (changed.txTone.kind == Tone::Kind::Blank)
+            changed.txTone = Tone{};
+        store(changed);
     }
 
     // "off" (or an old word for no tone), a CTCSS tone "88.5" or a DCS code "D023N".
@@ -269,8 +288,11 @@ private:
         if (!text || !acceptsValue(cell, *text))
             return;
         const bool transmit = cell == ChannelTable::TxTone;
+        ChannelValues changed = values();
+        Tone& cellTone = transmit ? changed.txTone : changed.rxTone;
         if (text->isEmpty()) {
-            table_.setCell(row_, cell, QString()); // stored as no tone, shown as it was
+            cellTone = Tone::blank(); // stored as no tone, shown as no text
+            store(changed);
             return;
         }
         const std::optional<Tone> parsed = tone(*text);
@@ -283,7 +305,7 @@ private:
                               .arg(*text));
             return;
         }
-        if (transmit && table_.cell(row_, ChannelTable::TxFrequency).isEmpty()) {
+        if (transmit && !changed.txUnits) {
             if (parsed->kind != Tone::Kind::None)
                 report_.error(
                     0, keyPath(cell),
@@ -292,7 +314,8 @@ private:
                         .arg(row_));
             return;
         }
-        table_.setCell(row_, cell, toneCell(*parsed));
+        cellTone = *parsed;
+        store(changed);
     }
 
     void readTwoState(const TwoStateCell& twoState)
@@ -301,10 +324,11 @@ private:
         const std::optional<QString> text = value(cell, false);
         if (!text || !acceptsValue(cell, *text))
             return;
-        if (twoState.setForms().contains(*text)) {
-            table_.setCell(row_, cell, twoState.setText());
-        } else if (twoState.clearForms().contains(*text)) {
-            table_.setCell(row_, cell, twoState.clearText());
+        const bool set = twoState.setForms().contains(*text);
+        if (set || twoState.clearForms().contains(*text)) {
+            ChannelValues changed = values();
+            setTwoState(changed, twoState, set);
+            store(changed);
         } else {
             report_.error(0, keyPath(cell),
                           tr(QT_TRANSLATE_NOOP("k39::exchange", "\"%1\" is none of %2."))
@@ -328,8 +352,11 @@ private:
         }
         const std::optional<int> number =
             numberIn(raw, 0, 7, keyPath(ChannelTable::Scrambler), report_);
-        if (number && acceptsValue(ChannelTable::Scrambler, QString::number(*number)))
-            table_.setCell(row_, ChannelTable::Scrambler, QString::number(*number));
+        if (number && acceptsValue(ChannelTable::Scrambler, QString::number(*number))) {
+            ChannelValues changed = values();
+            changed.scrambler = *number;
+            store(changed);
+        }
     }
 
     AppState& state_;
@@ -343,19 +370,31 @@ private:
 
 } // namespace
 
-QString channelCellToken(int cell, const QString& text)
+QString channelCellToken(const ChannelTable& table, int row, int cell)
 {
-    if (text.isEmpty())
-        return text;
-    if (cell == ChannelTable::RxTone || cell == ChannelTable::TxTone)
-        return text == words::off() ? kNoToneToken : toneToken(toneOfCell(text));
-    if (const TwoStateCell* twoState = twoStateCell(cell)) {
-        if (text == twoState->setText())
-            return QString::fromLatin1(twoState->setToken);
-        if (text == twoState->clearText())
-            return QString::fromLatin1(twoState->clearToken);
+    const std::optional<ChannelValues>& values = table.channel(row);
+    if (!values)
+        return QString();
+    switch (cell) {
+    case ChannelTable::RxTone:
+        return toneToken(values->rxTone);
+    case ChannelTable::TxTone:
+        return toneToken(values->txTone);
+    case ChannelTable::BusyLock:
+        if (values->kept.busyLock)
+            return QString();
+        break;
+    case ChannelTable::ScanAdd:
+        if (values->kept.scanAdd)
+            return QString();
+        break;
+    default:
+        break;
     }
-    return text;
+    if (const TwoStateCell* twoState = twoStateCell(cell))
+        return QString::fromLatin1((*values).*twoState->field ? twoState->setToken
+                                                                : twoState->clearToken);
+    return channelCellText(table, row, cell);
 }
 
 void importConfigChannels(const QJsonValue& channels, AppState& state, ExchangeReport& report)

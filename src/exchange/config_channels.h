@@ -19,7 +19,9 @@ struct AppState;
 // image by the channel codec, and the table is redrawn from it.
 void importConfigChannels(const QJsonValue& channels, AppState& state, ExchangeReport& report);
 
-// A grid cell's text (cells 1..9, in the current language's words) as its document token.
-QString channelCellToken(int cell, const QString& text);
+class ChannelTable;
+
+// A channel cell (cells 1..9 of rows 1..16) as its document token; "" for an empty row.
+QString channelCellToken(const ChannelTable& table, int row, int cell);
 
 } // namespace k39

@@ -1,6 +1,7 @@
 #include "image_diff.h"
 
 #include "model/bands.h"
+#include "model/channel_texts.h"
 #include "model/channels.h"
 #include "model/decimal.h"
 #include "model/function_settings.h"
@@ -129,11 +130,16 @@ private:
         before.refreshChannels(a_);
         after.refreshChannels(b_);
         for (int row = 1; row <= ChannelTable::kRows; ++row) {
-            for (int cell = 1; cell <= ChannelTable::kCells; ++cell) {
-                compare(Area::Channel, row, QString::fromLatin1(kCellKeys[std::size_t(cell - 1)]),
-                        before.cell(row, cell), after.cell(row, cell), cellBits(row, cell));
-            }
+            for (int cell = 1; cell <= ChannelTable::kCells; ++cell)
+                channelCell(before, after, row, cell);
         }
+    }
+
+    void channelCell(const ChannelTable& before, const ChannelTable& after, int row, int cell)
+    {
+        compare(Area::Channel, row, QString::fromLatin1(kCellKeys[std::size_t(cell - 1)]),
+                channelCellText(before, row, cell), channelCellText(after, row, cell),
+                cellBits(row, cell));
     }
 
     void settings()

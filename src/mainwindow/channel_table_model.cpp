@@ -2,6 +2,7 @@
 
 #include "model/app_state.h"
 #include "model/bands.h"
+#include "model/channel_texts.h"
 #include "model/channels.h"
 #include "model/words.h"
 
@@ -41,7 +42,7 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const
     case Qt::EditRole:
         if (index.column() == 0)
             return QString::number(channel);
-        return state_.channels.cell(channel, index.column());
+        return channelCellText(state_.channels, channel, index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     case Qt::BackgroundRole:
@@ -100,7 +101,7 @@ bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value,
         Q_EMIT dataChanged(index, index.siblingAtColumn(ChannelTable::TxTone));
         break;
     default:
-        state_.channels.setCell(channel, index.column(), text);
+        setChannelCellText(state_.channels, channel, index.column(), text);
         Q_EMIT dataChanged(index, index);
         break;
     }

@@ -8,7 +8,8 @@ struct AppState;
 
 // The channel grid's model: a thin view over state.channels. Model row r is channel r + 1;
 // column 0 shows the channel number, columns 1..9 the channel's cells; the header row is
-// the horizontal header. The texts are the core's, in the current language.
+// the horizontal header. The texts are made here from the channels' values, in the current
+// language (channel_texts.h).
 class ChannelTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -26,7 +27,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // An edited cell. A typed rx frequency goes through the core's setChannelRx (which
     // normalises it and fills a new channel's defaults), a tx frequency through
-    // setChannelTx; other cells take the text as it is.
+    // setChannelTx; other cells are read in the current language's words.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     // The channel table changed as a whole (decoded from the image).

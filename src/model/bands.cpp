@@ -167,17 +167,21 @@ std::optional<int> adoptImageBand(AppState& state, const std::function<void()>& 
     return index;
 }
 
-QString normalizeFrequency(const QString& text, const BandLimits& band)
+qint64 normalizedFrequencyUnits(const QString& text, const BandLimits& band)
 {
     const std::optional<TypedValue> value = leadingNumber(withDecimalPoint(text));
     if (value->above(band.upperMHz))
-        return frequencyText(limitUnits(band.upperMHz));
+        return limitUnits(band.upperMHz);
     if (value->below(band.lowerMHz))
-        return frequencyText(limitUnits(band.lowerMHz));
+        return limitUnits(band.lowerMHz);
     // Both raster points lie at or below the value; the higher one is the nearer.
     const qint64 units = value->roundedUnits();
-    return frequencyText(
-        std::max(units / kRaster5k * kRaster5k, units / kRaster6k25 * kRaster6k25));
+    return std::max(units / kRaster5k * kRaster5k, units / kRaster6k25 * kRaster6k25);
+}
+
+QString normalizeFrequency(const QString& text, const BandLimits& band)
+{
+    return frequencyText(normalizedFrequencyUnits(text, band));
 }
 
 } // namespace k39

@@ -1,64 +1,16 @@
 #include "channels.h"
 
 #include "bands.h"
-#include "decimal.h"
 #include "image_layout.h"
-#include "tones.h"
-#include "words.h"
-
-#include <optional>
 
 namespace k39 {
 
 namespace {
 
-constexpr int kFrequencyBytes = 4;
-constexpr int kIntegerDigits = 3;
-constexpr quint8 kAbsentByte = 0xFF;
-
 // An emptied channel keeps these values in +12..+14, the rest of its record is 0xFF.
 constexpr quint8 kEmptyBusyLockFlags = 0xF8;
 constexpr quint8 kEmptyPowerAndWidthFlags = 0xF0;
 constexpr quint8 kEmptyUninterpretedByte = 0xFC;
-
-int frequencyAddress(Side side, int channel)
-{
-    return layout::channelRecord(channel) +
-           (side == Side::Rx ? layout::kRxFrequency : layout::kTxFrequency);
-}
-
-// "iii<sep>fffff" (one to three integer digits, any one separator, up to five decimals)
-// in units of 10 Hz.
-std::optional<qint64> frequencyUnits(const QString& text)
-{
-    const int end = digitRunEnd(text, 0);
-    if (end == 0 || end > kIntegerDigits)
-        return std::nullopt;
-    qint64 units = text.left(end).toLongLong();
-    QString fraction;
-    if (end < text.size())
-        fraction = text.mid(end + 1);
-    if (fraction.size() > kFrequencyDecimals)
-        return std::nullopt;
-    for (QChar c : fraction) {
-        if (!isAsciiDigit(c))
-            return std::nullopt;
-    }
-    fraction = fraction.leftJustified(kFrequencyDecimals, QLatin1Char('0'));
-    return units * kUnitsPerMHz + fraction.toLongLong();
-}
-
-struct ScanAddBit {
-    int address;
-    quint8 mask;
-};
-
-ScanAddBit scanAddBit(int channel)
-{
-    if (channel <= 8)
-        return {layout::kScanAddLow, static_cast<quint8>(1u << (channel - 1))};
-    return {layout::kScanAddHigh, static_cast<quint8>(1u << (channel - 9))};
-}
 
 void setBit(RadioImage& image, int address, quint8 mask, bool on)
 {
@@ -79,138 +31,94 @@ void storeEmptyChannel(RadioImage& image, int record)
     image.set(record + layout::kUninterpretedByte, kEmptyUninterpretedByte);
 }
 
-// The scrambler cell as a number 0..7; anything else stores 0.
-quint8 scramblerNumber(const QString& text)
+// A scrambler number outside 0..7 stores 0.
+quint8 scramblerBits(int number)
 {
-    bool ok = false;
-    const int number = text.toInt(&ok);
-    return ok && number >= 0 && number <= layout::kScramblerMask ? quint8(number) : quint8(0);
+    return number >= 0 && number <= layout::kScramblerMask ? quint8(number) : quint8(0);
+}
+
+std::optional<ChannelValues> decodeChannel(const RadioImage& image, int channel)
+{
+    const std::optional<qint64> rx = readFrequency(image, Side::Rx, channel);
+    if (!rx)
+        return std::nullopt;
+    const int record = layout::channelRecord(channel);
+    const quint8 powerAndWidthFlags = image.at(record + layout::kPowerAndWidthFlags);
+    ChannelValues values;
+    values.rxUnits = *rx;
+    values.rxTone = readTone(image, Side::Rx, channel);
+    values.txUnits = readFrequency(image, Side::Tx, channel);
+    values.txTone = values.txUnits ? readTone(image, Side::Tx, channel) : Tone::blank();
+    values.highPower = (powerAndWidthFlags & layout::kHighPowerBit) != 0;
+    values.busyLock = hasBit(image, record + layout::kBusyLockFlags, layout::kBusyLockBit);
+    values.wide = (powerAndWidthFlags & layout::kWideBit) != 0;
+    values.scanAdd =
+        hasBit(image, layout::scanAddAddress(channel), layout::scanAddMask(channel));
+    values.scrambler = image.at(record + layout::kScrambler) & layout::kScramblerMask;
+    return values;
+}
+
+// A channel typed into an empty row: transmitting where it receives.
+ChannelValues newChannel(qint64 units)
+{
+    ChannelValues values;
+    values.rxUnits = units;
+    values.txUnits = units;
+    return values;
 }
 
 } // namespace
 
-QString decodeFrequency(const RadioImage& image, Side side, int channel)
+const std::optional<ChannelValues>& ChannelTable::channel(int row) const
 {
-    if (!layout::isChannel(channel))
-        return {};
-    const int first = frequencyAddress(side, channel);
-    qint64 units = 0;
-    for (int i = kFrequencyBytes - 1; i >= 0; --i) {
-        const quint8 byte = image.at(first + i);
-        if (byte == kAbsentByte || !isBcd(byte))
-            return {};
-        units = units * 100 + fromBcd(byte);
-    }
-    return frequencyText(units);
+    static const std::optional<ChannelValues> kNone;
+    return isRow(row) ? rows_[std::size_t(row - 1)] : kNone;
 }
 
-bool encodeFrequency(RadioImage& image, Side side, int channel, const QString& text)
+void ChannelTable::setChannel(int row, const std::optional<ChannelValues>& channel)
 {
-    if (!layout::isChannel(channel))
-        return false;
-    const int first = frequencyAddress(side, channel);
-    if (text.isEmpty()) {
-        image.fill(first, first + kFrequencyBytes - 1, kAbsentByte);
-        return true;
-    }
-    const std::optional<qint64> units = frequencyUnits(text);
-    if (!units)
-        return false;
-    qint64 rest = *units;
-    for (int i = 0; i < kFrequencyBytes; ++i) {
-        image.set(first + i, toBcd(static_cast<int>(rest % 100)));
-        rest /= 100;
-    }
-    return true;
-}
-
-bool ChannelTable::isCell(int row, int cell)
-{
-    return row >= 1 && row <= kRows && cell >= 1 && cell <= kCells;
-}
-
-QString ChannelTable::cell(int row, int cell) const
-{
-    return isCell(row, cell) ? cells_[row - 1][cell - 1] : QString();
-}
-
-void ChannelTable::setCell(int row, int cell, const QString& text)
-{
-    if (isCell(row, cell))
-        cells_[row - 1][cell - 1] = text;
-}
-
-void ChannelTable::blankCells(int row, int first, int last)
-{
-    for (int c = first; c <= last; ++c)
-        setCell(row, c, QString());
+    if (isRow(row))
+        rows_[std::size_t(row - 1)] = channel;
 }
 
 void ChannelTable::refreshChannels(const RadioImage& image)
 {
-    for (int row = 1; row <= kRows; ++row) {
-        const QString rx = decodeFrequency(image, Side::Rx, row);
-        if (rx.isEmpty()) {
-            blankCells(row, RxFrequency, Scrambler);
-            continue;
-        }
-        const int record = layout::channelRecord(row);
-        const ScanAddBit scan = scanAddBit(row);
-        setCell(row, RxFrequency, rx);
-        setCell(row, RxTone, decodeTone(image, Side::Rx, row));
-        const quint8 busyLockFlags = image.at(record + layout::kBusyLockFlags);
-        const quint8 powerAndWidthFlags = image.at(record + layout::kPowerAndWidthFlags);
-        const bool scanned = hasBit(image, scan.address, scan.mask);
-        setCell(row, Power, (powerAndWidthFlags & layout::kHighPowerBit) ? words::high() : words::low());
-        setCell(row, BusyLock, (busyLockFlags & layout::kBusyLockBit) ? words::carrier() : words::off());
-        setCell(row, Bandwidth, (powerAndWidthFlags & layout::kWideBit) ? words::wide() : words::narrow());
-        setCell(row, ScanAdd, scanned ? words::yes() : words::no());
-        setCell(row, Scrambler,
-                QString::number(image.at(record + layout::kScrambler) & layout::kScramblerMask));
-        const QString tx = decodeFrequency(image, Side::Tx, row);
-        if (tx.isEmpty()) {
-            blankCells(row, TxFrequency, TxTone);
-        } else {
-            setCell(row, TxFrequency, tx);
-            setCell(row, TxTone, decodeTone(image, Side::Tx, row));
-        }
-    }
+    for (int row = 1; row <= kRows; ++row)
+        setChannel(row, decodeChannel(image, row));
 }
 
 void ChannelTable::setChannelRx(int chNum, const QString& rxString, const BandLimits& band)
 {
-    if (!isCell(chNum, RxFrequency))
+    if (!isRow(chNum))
         return;
     if (rxString.isEmpty()) {
-        blankCells(chNum, RxFrequency, Scrambler);
+        setChannel(chNum, std::nullopt);
         return;
     }
-    const QString frequency = normalizeFrequency(rxString, band);
-    setCell(chNum, RxFrequency, frequency);
-    if (!cell(chNum, RxTone).isEmpty())
+    const qint64 units = normalizedFrequencyUnits(rxString, band);
+    std::optional<ChannelValues> values = channel(chNum);
+    if (!values || values->rxTone.kind == Tone::Kind::Blank) {
+        setChannel(chNum, newChannel(units));
         return;
-    // An empty row: a new channel, transmitting where it receives.
-    setCell(chNum, RxTone, words::off());
-    setCell(chNum, TxFrequency, frequency);
-    setCell(chNum, TxTone, words::off());
-    setCell(chNum, Power, words::high());
-    setCell(chNum, BusyLock, words::off());
-    setCell(chNum, Bandwidth, words::wide());
-    setCell(chNum, ScanAdd, words::yes());
-    setCell(chNum, Scrambler, QStringLiteral("0"));
+    }
+    values->rxUnits = units;
+    setChannel(chNum, values);
 }
 
 void ChannelTable::setChannelTx(int chNum, const QString& txString, const BandLimits& band)
 {
-    if (!isCell(chNum, TxFrequency))
+    std::optional<ChannelValues> values = channel(chNum);
+    if (!values)
         return;
     if (txString.isEmpty()) {
-        blankCells(chNum, TxFrequency, TxTone);
-        return;
+        values->txUnits.reset();
+        values->txTone = Tone::blank();
+    } else {
+        values->txUnits = normalizedFrequencyUnits(txString, band);
+        if (values->txTone.kind == Tone::Kind::Blank)
+            values->txTone = Tone{};
     }
-    setCell(chNum, TxFrequency, normalizeFrequency(txString, band));
-    if (cell(chNum, TxTone).isEmpty())
-        setCell(chNum, TxTone, words::off());
+    setChannel(chNum, values);
 }
 
 void ChannelTable::commitChannels(RadioImage& image) const
@@ -222,28 +130,27 @@ void ChannelTable::commitChannels(RadioImage& image) const
 void ChannelTable::commitRow(int row, RadioImage& image) const
 {
     const int record = layout::channelRecord(row);
-    if (cell(row, RxFrequency).isEmpty()) {
+    const std::optional<ChannelValues>& values = channel(row);
+    if (!values) {
         storeEmptyChannel(image, record); // the scan-add bit stays as it is
         return;
     }
-    if (!encodeFrequency(image, Side::Rx, row, cell(row, RxFrequency)))
-        return; // not a frequency: keep the record rather than store a broken one
-    encodeFrequency(image, Side::Tx, row, cell(row, TxFrequency));
-    encodeTone(image, Side::Rx, row, cell(row, RxTone));
-    encodeTone(image, Side::Tx, row, cell(row, TxTone));
+    writeFrequency(image, Side::Rx, row, values->rxUnits);
+    writeFrequency(image, Side::Tx, row, values->txUnits);
+    writeTone(image, Side::Rx, row, values->rxTone);
+    writeTone(image, Side::Tx, row, values->txTone);
 
     const int busyLockByte = record + layout::kBusyLockFlags;
     const int powerAndWidthByte = record + layout::kPowerAndWidthFlags;
-    setBit(image, powerAndWidthByte, layout::kHighPowerBit, cell(row, Power) != words::low());
-    if (cell(row, BusyLock) == words::off() || cell(row, BusyLock) == words::carrier())
-        setBit(image, busyLockByte, layout::kBusyLockBit, cell(row, BusyLock) == words::carrier());
-    setBit(image, powerAndWidthByte, layout::kWideBit, cell(row, Bandwidth) != words::narrow());
-    const ScanAddBit scan = scanAddBit(row);
-    if (cell(row, ScanAdd) == words::yes() || cell(row, ScanAdd) == words::no())
-        setBit(image, scan.address, scan.mask, cell(row, ScanAdd) == words::yes());
+    setBit(image, powerAndWidthByte, layout::kHighPowerBit, values->highPower);
+    if (!values->kept.busyLock)
+        setBit(image, busyLockByte, layout::kBusyLockBit, values->busyLock);
+    setBit(image, powerAndWidthByte, layout::kWideBit, values->wide);
+    if (!values->kept.scanAdd)
+        setBit(image, layout::scanAddAddress(row), layout::scanAddMask(row), values->scanAdd);
     const int scrambler = record + layout::kScrambler;
     image.set(scrambler, quint8((image.at(scrambler) & ~layout::kScramblerMask) |
-                                scramblerNumber(cell(row, Scrambler))));
+                                scramblerBits(values->scrambler)));
 }
 
 } // namespace k39

@@ -1,20 +1,22 @@
 #pragma once
 
+#include "channel.h"
+#include "channel_side.h"
+#include "frequency.h"
 #include "radio_image.h"
 
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace k39 {
 
 struct BandLimits;
 
-enum class Side { Rx, Tx };
-
-// The 16 x 9 cell texts the channel grid shows (cells 1..9 of rows 1..16), in the
-// current language's words. Between refreshChannels and commitChannels this table,
-// not the image, holds the user's edits.
+// The 16 channels the grid shows, as values. Between refreshChannels and commitChannels
+// this table, not the image, holds the user's edits. The grid's cells are numbered 1..9
+// in column order; channel_texts.h gives their texts.
 class ChannelTable
 {
 public:
@@ -22,31 +24,28 @@ public:
     static constexpr int kCells = 9;
     enum Cell { RxFrequency = 1, RxTone, TxFrequency, TxTone, Power, BusyLock, Bandwidth, ScanAdd, Scrambler };
 
-    // Rows 1..16, cells 1..9; other positions read as the empty text and ignore writes.
-    QString cell(int row, int cell) const;
-    void setCell(int row, int cell, const QString& text);
+    // Rows 1..16; nothing for an empty row. Other rows read as empty and ignore writes.
+    const std::optional<ChannelValues>& channel(int row) const;
+    void setChannel(int row, const std::optional<ChannelValues>& channel);
 
     // Decodes all 16 records into the rows.
     void refreshChannels(const RadioImage& image);
-    // A typed rx frequency (normalised to the band); an empty row becomes a new channel
-    // with its defaults. An empty text blanks the whole row.
+    // A typed rx frequency (normalised to the band); an empty row, or one whose rx tone
+    // shows no text, becomes a new channel with its defaults. An empty text empties the row.
     void setChannelRx(int chNum, const QString& rxString, const BandLimits& band);
-    // A typed tx frequency; an empty text blanks the tx frequency and tone.
+    // A typed tx frequency; an empty text blanks the tx frequency and tone. An empty row
+    // stays empty.
     void setChannelTx(int chNum, const QString& txString, const BandLimits& band);
     // Encodes every row into its record, keeping the bits the grid does not show.
     void commitChannels(RadioImage& image) const;
 
-private:
-    static bool isCell(int row, int cell);
-    void blankCells(int row, int first, int last);
-    void commitRow(int row, RadioImage& image) const;
-    std::array<std::array<QString, kCells>, kRows> cells_;
-};
+    bool operator==(const ChannelTable& other) const { return rows_ == other.rows_; }
+    bool operator!=(const ChannelTable& other) const { return !(*this == other); }
 
-// Frequency fields of one channel record (channels 1..16; others read empty and are
-// never written). A frequency with a 0xFF byte or a non-decimal nibble reads as empty.
-QString decodeFrequency(const RadioImage& image, Side side, int channel);
-// Returns false, leaving the bytes as they were, for a text that is no frequency.
-bool encodeFrequency(RadioImage& image, Side side, int channel, const QString& text);
+private:
+    static bool isRow(int row) { return row >= 1 && row <= kRows; }
+    void commitRow(int row, RadioImage& image) const;
+    std::array<std::optional<ChannelValues>, kRows> rows_;
+};
 
 } // namespace k39

@@ -1,8 +1,12 @@
 target_sources(k39core PRIVATE
     model/app_state.cpp model/app_state.h
     model/bands.cpp model/bands.h
+    model/channel.cpp model/channel.h
     model/channel_choices.cpp model/channel_choices.h
+    model/channel_side.h
+    model/channel_texts.cpp model/channel_texts.h
     model/channels.cpp model/channels.h
+    model/frequency.cpp model/frequency.h
     model/function_settings.cpp model/function_settings.h
     model/function_settings_texts.cpp model/function_settings_texts.h
     model/decimal.h
@@ -11,6 +15,7 @@ target_sources(k39core PRIVATE
     model/messages.cpp model/messages.h
     model/radio_image.cpp model/radio_image.h
     model/startup.cpp model/startup.h
+    model/tone.cpp model/tone.h
     model/tones.cpp model/tones.h
     model/tuning.cpp model/tuning.h
     model/words.cpp model/words.h

@@ -1,7 +1,6 @@
 #include "tones.h"
 
 #include "decimal.h"
-#include "image_layout.h"
 #include "words.h"
 
 #include <QLocale>
@@ -9,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace k39 {
 
@@ -33,13 +33,6 @@ constexpr std::array<int, 105> kDcsCodes{
     0627, 0631, 0632, 0645, 0654, 0662, 0664, 0703, 0712, 0723, 0731, 0732, 0734, 0743, 0754,
 };
 
-// The kind of a tone code is the high nibble of its high byte.
-constexpr quint8 kKindCtcss = 0x0;
-constexpr quint8 kKindDcsNormal = 0x2;
-constexpr quint8 kKindDcsInverted = 0xA;
-constexpr quint8 kKindNone = 0xF;
-constexpr int kDcsBase = 0x800;  // a DCS value is 0x800 + the octal code
-constexpr int kDcsLimit = 0xA00; // first value past code 777
 constexpr int kMaxCodeValue = 0xFFF;
 
 constexpr int kLowestCtcssTenths = 600;
@@ -59,49 +52,33 @@ QString dcsText(int code, QChar suffix)
     return QLatin1Char('D') + QStringLiteral("%1").arg(code, 3, 8, QLatin1Char('0')) + suffix;
 }
 
-void setNoTone(quint8& low, quint8& high)
-{
-    low = 0xFF;
-    high = 0xFF;
-}
-
-void setCodeValue(quint8 kind, int value, quint8& low, quint8& high)
-{
-    low = static_cast<quint8>(value & 0xFF);
-    high = static_cast<quint8>((kind << 4) | ((value >> 8) & 0x0F));
-}
-
 // "D" + three octal digits, optionally followed by "N" or "I"; anything else is unreadable.
-bool encodeDcs(const QString& text, quint8& low, quint8& high)
+std::optional<Tone> dcsTone(const QString& text)
 {
     if (text.size() < 4 || text.size() > 5)
-        return false;
+        return std::nullopt;
     if (!isOctalDigit(text.at(1)) || !isOctalDigit(text.at(2)) || !isOctalDigit(text.at(3)))
-        return false;
+        return std::nullopt;
     const bool inverted = text.endsWith(QLatin1Char('I'));
     if (text.size() == 5 && !inverted && text.at(4) != QLatin1Char('N'))
-        return false;
+        return std::nullopt;
     const int code =
         64 * text.at(1).digitValue() + 8 * text.at(2).digitValue() + text.at(3).digitValue();
-    setCodeValue(inverted ? kKindDcsInverted : kKindDcsNormal, kDcsBase + code, low, high);
-    return true;
+    return Tone::dcs(code, inverted);
 }
 
 // A CTCSS value in Hz; it must fit the 12 bits of the code.
-bool encodeCtcss(const QString& text, quint8& low, quint8& high)
+std::optional<Tone> ctcssTone(const QString& text)
 {
     bool ok = false;
     const double hz = QLocale::c().toDouble(withDecimalPoint(text), &ok);
     if (!ok || !std::isfinite(hz))
-        return false;
+        return std::nullopt;
     const double tenths = std::round(hz * 10.0);
     if (tenths < 0.0 || tenths > kMaxCodeValue)
-        return false;
-    setCodeValue(kKindCtcss, static_cast<int>(tenths), low, high);
-    return true;
+        return std::nullopt;
+    return Tone::ctcss(static_cast<int>(tenths));
 }
-
-int tonePosition(Side side) { return side == Side::Rx ? layout::kRxTone : layout::kTxTone; }
 
 // The leading decimal number of a DCS text after its "D", rounded half up (0 if none).
 double leadingNumber(const QString& typed)
@@ -162,57 +139,52 @@ QStringList buildToneList()
     return list;
 }
 
+QString toneText(const Tone& tone)
+{
+    switch (tone.kind) {
+    case Tone::Kind::None:
+        return words::off();
+    case Tone::Kind::Ctcss:
+        return tenthsText(tone.tenthsHz);
+    case Tone::Kind::Dcs:
+        return dcsText(tone.dcsCode, tone.inverted ? QLatin1Char('I') : QLatin1Char('N'));
+    case Tone::Kind::Blank:
+        break;
+    }
+    return {};
+}
+
+Tone toneOfText(const QString& text)
+{
+    if (text.isEmpty())
+        return Tone::blank();
+    if (text == words::off())
+        return Tone{};
+    const std::optional<Tone> tone =
+        text.startsWith(QLatin1Char('D')) ? dcsTone(text) : ctcssTone(text);
+    return tone.value_or(Tone{});
+}
+
 QString decodeToneCode(quint8 low, quint8 high)
 {
-    const quint8 kind = high >> 4;
-    const int value = (high & 0x0F) * 256 + low;
-    switch (kind) {
-    case kKindCtcss:
-        return tenthsText(value);
-    case kKindDcsNormal:
-    case kKindDcsInverted:
-        // Values outside 0x800..0x9FF would need an octal first digit outside 0..7.
-        if (value < kDcsBase || value >= kDcsLimit)
-            return {};
-        return dcsText(value - kDcsBase,
-                       kind == kKindDcsInverted ? QLatin1Char('I') : QLatin1Char('N'));
-    case kKindNone:
-        return words::off();
-    default:
-        return {};
-    }
+    return toneText(toneOfBytes({low, high}));
 }
 
 void encodeToneCode(const QString& text, quint8& low, quint8& high)
 {
-    if (text.isEmpty() || text == words::off()) {
-        setNoTone(low, high);
-        return;
-    }
-    const bool read = text.startsWith(QLatin1Char('D')) ? encodeDcs(text, low, high)
-                                                        : encodeCtcss(text, low, high);
-    if (!read)
-        setNoTone(low, high);
+    const ToneBytes bytes = bytesOfTone(toneOfText(text));
+    low = bytes.low;
+    high = bytes.high;
 }
 
 QString decodeTone(const RadioImage& image, Side side, int channel)
 {
-    if (!layout::isChannel(channel))
-        return {};
-    const int address = layout::channelRecord(channel) + tonePosition(side);
-    return decodeToneCode(image.at(address), image.at(address + 1));
+    return toneText(readTone(image, side, channel));
 }
 
 void encodeTone(RadioImage& image, Side side, int channel, const QString& text)
 {
-    if (!layout::isChannel(channel))
-        return;
-    quint8 low = 0xFF;
-    quint8 high = 0xFF;
-    encodeToneCode(text, low, high);
-    const int address = layout::channelRecord(channel) + tonePosition(side);
-    image.set(address, low);
-    image.set(address + 1, high);
+    writeTone(image, side, channel, toneOfText(text));
 }
 
 QString normalizeToneText(const QString& typed)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "channels.h"
 #include "radio_image.h"
+#include "tone.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +11,13 @@ namespace k39 {
 // The 261 entries of the tone drop-down: entry 0 is "None" in the current language,
 // then the 50 CTCSS tones, the 105 DCS codes normal ("N") and the same codes inverted ("I").
 QStringList buildToneList();
+
+// A tone as the grid shows it: the current language's "Off" for no tone, no text for a
+// Blank one, CTCSS with the system's decimal separator, DCS as "Dooo" plus "N" or "I".
+QString toneText(const Tone& tone);
+// A grid text as a tone: no text is Blank; the no-tone text and texts that are no
+// readable tone are no tone.
+Tone toneOfText(const QString& text);
 
 // A channel's rx tone lives at +8,+9 of its record, the tx tone at +10,+11 (low byte first).
 // Channels outside 1..16 read as the empty text and are never written.

@@ -4,6 +4,7 @@
 #include "language_guard.h"
 #include "model/app_state.h"
 #include "model/bands.h"
+#include "model/channel_texts.h"
 #include "model/image_layout.h"
 
 #include <gtest/gtest.h>
@@ -215,7 +216,7 @@ TEST_F(DataFileLoad, RefreshesTheWorkingCopies)
     image.set(0x0134, 0x05); // squelch level
     state.settings.squelch = -1;
     for (int row = 1; row <= ChannelTable::kRows; ++row)
-        state.channels.setCell(row, ChannelTable::RxFrequency, QStringLiteral("stale"));
+        state.channels.setChannelRx(row, QStringLiteral("446.5"), BandLimits{400, 500}); // stale
 
     loadDataFile(state, encodeDataFile(image));
 
@@ -225,7 +226,7 @@ TEST_F(DataFileLoad, RefreshesTheWorkingCopies)
     loadSettings(freshSettings, state.image);
     for (int row = 1; row <= ChannelTable::kRows; ++row) {
         for (int cell = 1; cell <= ChannelTable::kCells; ++cell)
-            EXPECT_EQ(state.channels.cell(row, cell), fresh.cell(row, cell)) << row << "," << cell;
+            EXPECT_EQ(channelCellText(state.channels, row, cell), channelCellText(fresh, row, cell)) << row << "," << cell;
     }
     EXPECT_EQ(state.settings.squelch, freshSettings.squelch);
     EXPECT_EQ(state.settings.customInfo, freshSettings.customInfo);

@@ -5,6 +5,7 @@
 #include "datafiles/data_file.h"
 #include "exchange/config_json.h"
 #include "model/app_state.h"
+#include "model/channel_texts.h"
 #include "model/messages.h"
 #include "platform/code_page.h"
 
@@ -75,7 +76,7 @@ TEST_F(ConfigJson, ChannelWordsOfEitherLanguageAndAbsentKeysKeepTheirValues)
     }
     EXPECT_EQ(state.image.at(layout::kScanAddLow), expected.at(layout::kScanAddLow));
     EXPECT_EQ(state.image.at(layout::kScanAddHigh), expected.at(layout::kScanAddHigh));
-    EXPECT_EQ(state.channels.cell(2, ChannelTable::TxTone), "Off"); // as the grid fills it in
+    EXPECT_EQ(channelCellText(state.channels, 2, ChannelTable::TxTone), "Off"); // as the grid fills it in
 }
 
 TEST_F(ConfigJson, BadValuesAndUnknownKeysAreErrorsNamingTheKeyAndChangeNothing)
@@ -137,9 +138,9 @@ TEST_F(ConfigJson, AnotherBandIsAConfirmedBandChangeBeforeTheChannels)
     EXPECT_EQ(state.bandIndex, 6);
     EXPECT_EQ(state.image.at(layout::kBandCode), 0x01);
     EXPECT_EQ(state.image.at(layout::kIdentBandMarker), 0x33);
-    EXPECT_TRUE(state.channels.cell(1, ChannelTable::RxFrequency).isEmpty());
-    EXPECT_EQ(state.channels.cell(4, ChannelTable::RxFrequency), "145.50000");
-    EXPECT_EQ(state.channels.cell(4, ChannelTable::TxFrequency), "145.00625");
+    EXPECT_TRUE(channelCellText(state.channels, 1, ChannelTable::RxFrequency).isEmpty());
+    EXPECT_EQ(channelCellText(state.channels, 4, ChannelTable::RxFrequency), "145.50000");
+    EXPECT_EQ(channelCellText(state.channels, 4, ChannelTable::TxFrequency), "145.00625");
     ASSERT_EQ(report.notes.size(), 1);
     EXPECT_EQ(report.notes[0].field, "channels[0].txFrequency");
 }

@@ -4,6 +4,7 @@
 
 #include "exchange/channel_csv.h"
 #include "model/bands.h"
+#include "model/channel_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -318,7 +319,7 @@ TEST_F(ChannelCsv, ImportReplacesTheListAndKeepsUnchangedRecordsByteForByte)
         EXPECT_EQ(result.at(layout::channelRecord(3) + i), base.at(layout::channelRecord(3) + i));
     ChannelTable after;
     after.refreshChannels(result);
-    EXPECT_TRUE(after.cell(1, ChannelTable::RxFrequency).isEmpty());
+    EXPECT_TRUE(channelCellText(after, 1, ChannelTable::RxFrequency).isEmpty());
     EXPECT_EQ(channelCsv(after), kHeader + QStringLiteral("3") +
                                      QLatin1String(kExportCases[2].row) + QLatin1Char('\n'));
 }

@@ -3,6 +3,7 @@
 
 #include "exchange/channel_paste.h"
 #include "model/bands.h"
+#include "model/channel_texts.h"
 #include "model/channels.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ protected:
     {
         QStringList cells;
         for (int cell = 1; cell <= ChannelTable::kCells; ++cell)
-            cells << table.cell(channel, cell);
+            cells << channelCellText(table, channel, cell);
         return cells;
     }
 

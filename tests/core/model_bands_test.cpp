@@ -3,6 +3,7 @@
 
 #include "model/app_state.h"
 #include "model/bands.h"
+#include "model/channel_texts.h"
 #include "model/image_layout.h"
 
 #include <gtest/gtest.h>
@@ -144,7 +145,7 @@ TEST_F(Bands, CancelKeepsEverything)
     EXPECT_EQ(state.bandIndex, 0);
     EXPECT_EQ(state.confirmedBand, 0);
     EXPECT_EQ(state.bandLimits.upperMHz, 500);
-    EXPECT_EQ(state.channels.cell(1, 1), QStringLiteral("446.25000"));
+    EXPECT_EQ(channelCellText(state.channels, 1, 1), QStringLiteral("446.25000"));
 }
 
 TEST_F(Bands, ChangeWithoutAQuestionToAskIsCancelled)
@@ -192,7 +193,7 @@ TEST_F(Bands, OkClearsTheChannelsAndWritesTheBandOnly)
         expected.push_back(address);
     EXPECT_EQ(differences(before, state.image), expected);
     for (int row = 1; row <= ChannelTable::kRows; ++row)
-        EXPECT_EQ(state.channels.cell(row, 1), QString()) << "row " << row;
+        EXPECT_EQ(channelCellText(state.channels, row, 1), QString()) << "row " << row;
 }
 
 TEST_F(Bands, ReturningToBandZeroAsksAgain)

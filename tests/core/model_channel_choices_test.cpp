@@ -2,6 +2,7 @@
 
 #include "model/bands.h"
 #include "model/channel_choices.h"
+#include "model/channel_texts.h"
 #include "model/channels.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +28,10 @@ TEST_P(ChannelChoicesTest, EveryChoiceSurvivesACommit)
             RadioImage image;
             ChannelTable table;
             table.setChannelRx(5, QStringLiteral("446.25"), band);
-            table.setCell(5, cell, choice);
+            setChannelCellText(table, 5, cell, choice);
             table.commitChannels(image);
             table.refreshChannels(image);
-            EXPECT_EQ(table.cell(5, cell), choice) << "cell " << cell;
+            EXPECT_EQ(channelCellText(table, 5, cell), choice) << "cell " << cell;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "model_test_support.h"
 
 #include "model/bands.h"
+#include "model/channel_texts.h"
 #include "model/channels.h"
 #include "model/image_layout.h"
 
@@ -36,7 +37,7 @@ QStringList rowOf(const ChannelTable& table, int row)
 {
     QStringList cells;
     for (int c = 1; c <= ChannelTable::kCells; ++c)
-        cells << table.cell(row, c);
+        cells << channelCellText(table, row, c);
     return cells;
 }
 
@@ -208,9 +209,9 @@ TEST_F(Channels, TxFrequencyWithAMarkerIsAReceiveOnlyChannel)
     record[6] = 0xFF;
     putRecord(image, 2, record);
     table.refreshChannels(image);
-    EXPECT_EQ(table.cell(2, ChannelTable::RxFrequency), QStringLiteral("446.25000"));
-    EXPECT_EQ(table.cell(2, ChannelTable::TxFrequency), QString());
-    EXPECT_EQ(table.cell(2, ChannelTable::TxTone), QString());
+    EXPECT_EQ(channelCellText(table, 2, ChannelTable::RxFrequency), QStringLiteral("446.25000"));
+    EXPECT_EQ(channelCellText(table, 2, ChannelTable::TxFrequency), QString());
+    EXPECT_EQ(channelCellText(table, 2, ChannelTable::TxTone), QString());
 
     table.commitChannels(image);
     const Record stored = recordOf(image, 2);
@@ -249,17 +250,17 @@ TEST_F(Channels, TxFrequencyEditsFillOrBlankTheTxCells)
 {
     table.setChannelRx(1, QStringLiteral("446.25"), kBand400to500);
     table.setChannelTx(1, QString(), kBand400to500);
-    EXPECT_EQ(table.cell(1, ChannelTable::TxFrequency), QString());
-    EXPECT_EQ(table.cell(1, ChannelTable::TxTone), QString());
+    EXPECT_EQ(channelCellText(table, 1, ChannelTable::TxFrequency), QString());
+    EXPECT_EQ(channelCellText(table, 1, ChannelTable::TxTone), QString());
 
     table.setChannelTx(1, QStringLiteral("446.1"), kBand400to500);
-    EXPECT_EQ(table.cell(1, ChannelTable::TxFrequency), QStringLiteral("446.10000"));
-    EXPECT_EQ(table.cell(1, ChannelTable::TxTone), QStringLiteral("Off"));
+    EXPECT_EQ(channelCellText(table, 1, ChannelTable::TxFrequency), QStringLiteral("446.10000"));
+    EXPECT_EQ(channelCellText(table, 1, ChannelTable::TxTone), QStringLiteral("Off"));
 
-    table.setCell(1, ChannelTable::TxTone, QStringLiteral("D023N"));
+    setChannelCellText(table, 1, ChannelTable::TxTone, QStringLiteral("D023N"));
     table.setChannelTx(1, QStringLiteral("300"), kBand400to500);
-    EXPECT_EQ(table.cell(1, ChannelTable::TxFrequency), QStringLiteral("400.00000"));
-    EXPECT_EQ(table.cell(1, ChannelTable::TxTone), QStringLiteral("D023N"));
+    EXPECT_EQ(channelCellText(table, 1, ChannelTable::TxFrequency), QStringLiteral("400.00000"));
+    EXPECT_EQ(channelCellText(table, 1, ChannelTable::TxTone), QStringLiteral("D023N"));
 }
 
 TEST_F(Channels, DeletedChannelIsStoredEmptyWithItsScanBitKept)
@@ -300,9 +301,9 @@ TEST_P(ScanAddBits, FollowTheScanCell)
         image.at(c.address == layout::kScanAddLow ? layout::kScanAddHigh : layout::kScanAddLow),
         0x00);
     table.refreshChannels(image);
-    EXPECT_EQ(table.cell(c.channel, ChannelTable::ScanAdd), QStringLiteral("Yes"));
+    EXPECT_EQ(channelCellText(table, c.channel, ChannelTable::ScanAdd), QStringLiteral("Yes"));
 
-    table.setCell(c.channel, ChannelTable::ScanAdd, QStringLiteral("No"));
+    setChannelCellText(table, c.channel, ChannelTable::ScanAdd, QStringLiteral("No"));
     table.commitChannels(image);
     EXPECT_EQ(image.at(c.address), 0x00);
 }
@@ -324,8 +325,8 @@ TEST_F(Channels, UnknownOptionTextsSetPowerAndWidthButLeaveLockAndScan)
     table.refreshChannels(image);
     for (int c : {ChannelTable::Power, ChannelTable::BusyLock, ChannelTable::Bandwidth,
                   ChannelTable::ScanAdd})
-        table.setCell(7, c, QStringLiteral("?"));
-    table.setCell(7, ChannelTable::Scrambler, QStringLiteral("9"));
+        setChannelCellText(table, 7, c, QStringLiteral("?"));
+    setChannelCellText(table, 7, ChannelTable::Scrambler, QStringLiteral("9"));
     table.commitChannels(image);
     const Record stored = recordOf(image, 7);
     EXPECT_EQ(stored[12], 0x00);
@@ -340,8 +341,11 @@ TEST_F(Channels, CommitComparesWithTheCurrentLanguagesWords)
     record[12] = 0xF7; // no busy lock
     record[13] = 0xCF; // low power, narrow
     putRecord(image, 5, record);
-    table.refreshChannels(image); // English words
+    table.refreshChannels(image);
+    const QStringList english = rowOf(table, 5);
     LanguageGuard chinese(kChinese);
+    for (int c = 1; c <= ChannelTable::kCells; ++c) // the English words, read as Chinese ones
+        setChannelCellText(table, 5, c, english.at(c - 1));
     table.commitChannels(image);
     // "Low" and "Narrow" are not the Chinese words, so power and width are set; "Off"
     // matches nothing, so the lock bit stays as it was.
@@ -356,16 +360,57 @@ TEST_F(Channels, OutOfRangeRowsAndCellsAreIgnored)
     for (int row : {-1, 0, 17}) {
         table.setChannelRx(row, QStringLiteral("446.25"), kBand400to500);
         table.setChannelTx(row, QStringLiteral("446.25"), kBand400to500);
-        table.setCell(row, 1, QStringLiteral("x"));
-        EXPECT_EQ(table.cell(row, 1), QString());
+        setChannelCellText(table, row, 1, QStringLiteral("x"));
+        EXPECT_EQ(channelCellText(table, row, 1), QString());
         EXPECT_EQ(decodeFrequency(image, Side::Rx, row), QString());
         EXPECT_FALSE(encodeFrequency(image, Side::Rx, row, QStringLiteral("446.25000")));
     }
     for (int cell : {-1, 0, 10}) {
-        table.setCell(1, cell, QStringLiteral("x"));
-        EXPECT_EQ(table.cell(1, cell), QString());
+        setChannelCellText(table, 1, cell, QStringLiteral("x"));
+        EXPECT_EQ(channelCellText(table, 1, cell), QString());
     }
     EXPECT_TRUE(image == before);
     for (int row = 1; row <= ChannelTable::kRows; ++row)
         EXPECT_EQ(rowOf(table, row), QStringList(9, QString()));
+}
+
+TEST_F(Channels, RowsHoldValuesThatAnyLanguageShows)
+{
+    putRecord(image, 4, kFullRecord);
+    image.set(layout::kScanAddLow, 0x08); // channel 4
+    table.refreshChannels(image);
+    const std::optional<ChannelValues>& values = table.channel(4);
+    ASSERT_TRUE(values.has_value());
+    EXPECT_EQ(values->rxUnits, 44625000);
+    EXPECT_EQ(values->txUnits, std::optional<qint64>(44000625));
+    EXPECT_EQ(values->rxTone, Tone::ctcss(670));
+    EXPECT_EQ(values->txTone, Tone::dcs(023, true));
+    EXPECT_TRUE(values->highPower && values->busyLock && values->wide && values->scanAdd);
+    EXPECT_EQ(values->scrambler, 5);
+    EXPECT_FALSE(table.channel(3).has_value());
+
+    // No refresh: the words follow the language.
+    LanguageGuard chinese(kChinese);
+    EXPECT_EQ(rowOf(table, 4),
+              texts({"446.25000", "67.0", "440.00625", "D023I", "高", "载波", "宽带", "有", "5"}));
+    RadioImage committed = image;
+    table.commitChannels(committed);
+    EXPECT_EQ(recordOf(committed, 4), kFullRecord);
+}
+
+TEST_F(Channels, KeptBitsShowNoTextAndFollowTheirNextWord)
+{
+    putRecord(image, 2, kFullRecord);
+    image.set(layout::kScanAddLow, 0x02);
+    table.refreshChannels(image);
+    for (int c : {ChannelTable::BusyLock, ChannelTable::ScanAdd})
+        setChannelCellText(table, 2, c, QStringLiteral("?"));
+    EXPECT_EQ(channelCellText(table, 2, ChannelTable::BusyLock), QString());
+    EXPECT_EQ(channelCellText(table, 2, ChannelTable::ScanAdd), QString());
+
+    setChannelCellText(table, 2, ChannelTable::BusyLock, QStringLiteral("Off"));
+    setChannelCellText(table, 2, ChannelTable::ScanAdd, QStringLiteral("No"));
+    table.commitChannels(image);
+    EXPECT_EQ(recordOf(image, 2)[12], 0x07);
+    EXPECT_EQ(image.at(layout::kScanAddLow), 0x00);
 }

@@ -3,6 +3,7 @@
 
 #include "model/app_state.h"
 #include "model/bands.h"
+#include "model/channel_texts.h"
 #include "model/edit_snapshot.h"
 #include "model/image_layout.h"
 
@@ -42,20 +43,20 @@ TEST_F(EditSnapshots, UndoAndRedoOfACellEditRestoreTheTableAndKeepHiddenBits)
 {
     const EditSnapshot before = EditSnapshot::capture(state);
     type(2, QStringLiteral("450"));
-    state.channels.setCell(1, ChannelTable::Power, QStringLiteral("Low"));
+    setChannelCellText(state.channels, 1, ChannelTable::Power, QStringLiteral("Low"));
     const EditSnapshot after = EditSnapshot::capture(state);
     ASSERT_NE(before, after);
-    const QString editedPower = state.channels.cell(1, ChannelTable::Power);
+    const QString editedPower = channelCellText(state.channels, 1, ChannelTable::Power);
 
     EditSnapshot::apply(state, after, before);
-    EXPECT_EQ(state.channels.cell(2, ChannelTable::RxFrequency), QString());
-    EXPECT_EQ(state.channels.cell(1, ChannelTable::Power), QStringLiteral("Hight"));
+    EXPECT_EQ(channelCellText(state.channels, 2, ChannelTable::RxFrequency), QString());
+    EXPECT_EQ(channelCellText(state.channels, 1, ChannelTable::Power), QStringLiteral("Hight"));
     EXPECT_EQ(state.image.at(layout::channelRecord(1) + layout::kUninterpretedByte), 0x5A);
     EXPECT_EQ(EditSnapshot::capture(state), before);
 
     EditSnapshot::apply(state, before, after);
-    EXPECT_EQ(state.channels.cell(2, ChannelTable::RxFrequency), QStringLiteral("450.00000"));
-    EXPECT_EQ(state.channels.cell(1, ChannelTable::Power), editedPower);
+    EXPECT_EQ(channelCellText(state.channels, 2, ChannelTable::RxFrequency), QStringLiteral("450.00000"));
+    EXPECT_EQ(channelCellText(state.channels, 1, ChannelTable::Power), editedPower);
     EXPECT_EQ(EditSnapshot::capture(state), after);
 }
 
@@ -70,15 +71,15 @@ TEST_F(EditSnapshots, CaptureDoesNotTouchTheImageAndIgnoresTheLanguage)
     state.channels.commitChannels(state.image);
     LanguageGuard chinese(kChinese);
     state.channels.refreshChannels(state.image);
-    EXPECT_EQ(state.channels.cell(3, ChannelTable::Power), QStringLiteral("高"));
+    EXPECT_EQ(channelCellText(state.channels, 3, ChannelTable::Power), QStringLiteral("高"));
     const EditSnapshot inChinese = EditSnapshot::capture(state);
     EXPECT_EQ(inChinese, english);
 
     type(4, QStringLiteral("441"));
     const EditSnapshot after = EditSnapshot::capture(state);
     EditSnapshot::apply(state, after, english);
-    EXPECT_EQ(state.channels.cell(4, ChannelTable::RxFrequency), QString());
-    EXPECT_EQ(state.channels.cell(3, ChannelTable::ScanAdd), QStringLiteral("有"));
+    EXPECT_EQ(channelCellText(state.channels, 4, ChannelTable::RxFrequency), QString());
+    EXPECT_EQ(channelCellText(state.channels, 3, ChannelTable::ScanAdd), QStringLiteral("有"));
 }
 
 // A change made after the band change and not undone (in the history it is its own,
@@ -101,7 +102,7 @@ TEST_F(EditSnapshots, UndoOfABandChangeRestoresBandChannelsAndLimitsOnly)
     EXPECT_EQ(state.bandIndex, 0);
     EXPECT_EQ(state.confirmedBand, 0);
     EXPECT_EQ(state.bandLimits.lowerMHz, 400);
-    EXPECT_EQ(state.channels.cell(1, ChannelTable::RxFrequency), QStringLiteral("446.25000"));
+    EXPECT_EQ(channelCellText(state.channels, 1, ChannelTable::RxFrequency), QStringLiteral("446.25000"));
     for (int address = 0; address < RadioImage::kSize; ++address) {
         if (address != 0x0134) {
             EXPECT_EQ(state.image.at(address), image.at(address)) << address;
@@ -113,7 +114,7 @@ TEST_F(EditSnapshots, UndoOfABandChangeRestoresBandChannelsAndLimitsOnly)
     EXPECT_EQ(state.bandIndex, 3);
     EXPECT_EQ(state.bandLimits.lowerMHz, kBandTable[3].lowerMHz);
     EXPECT_EQ(state.image.at(layout::kBandCode), kBandTable[3].bandCode);
-    EXPECT_EQ(state.channels.cell(1, ChannelTable::RxFrequency), QString());
+    EXPECT_EQ(channelCellText(state.channels, 1, ChannelTable::RxFrequency), QString());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "model_test_support.h"
 
 #include "model/app_state.h"
+#include "model/channel_texts.h"
 #include "model/startup.h"
 #include "platform/language.h"
 #include "platform/preferences.h"
@@ -83,7 +84,7 @@ TEST(StartUpSteps, LeaveTheImageChangedOnlyInTheUpperLimit)
     ASSERT_EQ(state.toneList.size(), 261);
     EXPECT_EQ(state.toneList.at(0), QStringLiteral("无"));
     for (int row = 1; row <= ChannelTable::kRows; ++row)
-        EXPECT_EQ(state.channels.cell(row, ChannelTable::RxFrequency), QString());
+        EXPECT_EQ(channelCellText(state.channels, row, ChannelTable::RxFrequency), QString());
 
     EXPECT_TRUE(imageChanged(state));
     EXPECT_EQ(state.savedImage.at(0x0382), 0x48);

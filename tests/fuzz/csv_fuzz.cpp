@@ -5,6 +5,7 @@
 #include "exchange/channel_csv.h"
 #include "exchange/csv_text.h"
 #include "model/bands.h"
+#include "model/channel_texts.h"
 #include "model/channels.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ QString tableText(const k39::ChannelTable& table)
     QString text;
     for (int row = 1; row <= 16; ++row)
         for (int cell = 1; cell <= 9; ++cell)
-            text += table.cell(row, cell) + QLatin1Char('|');
+            text += channelCellText(table, row, cell) + QLatin1Char('|');
     return text;
 }
 

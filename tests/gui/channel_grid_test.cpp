@@ -7,6 +7,7 @@
 #include "mainwindow/window_look.h"
 #include "model/app_state.h"
 #include "model/bands.h"
+#include "model/channel_texts.h"
 #include "platform/language.h"
 #include "platform/preferences.h"
 #include "platform/soft_names.h"
@@ -261,7 +262,7 @@ private Q_SLOTS:
         GridWindow w(prefsPath(), programDir(), kEnglish);
         QVERIFY(w.showActive());
         w.fillChannels(QStringLiteral("446"));
-        w.state.channels.setCell(2, 2, QString()); // a tone code no text stands for
+        setChannelCellText(w.state.channels, 2, 2, QString()); // a tone code no text stands for
         w.grid()->refreshChannels();
         w.click(2, 2);
         QVERIFY(!w.grid()->openEditor());

@@ -8,6 +8,7 @@
 #include "mainwindow/settings_page.h"
 #include "model/app_state.h"
 #include "model/bands.h"
+#include "model/channel_texts.h"
 #include "model/image_layout.h"
 #include "platform/language.h"
 #include "platform/preferences.h"
@@ -189,8 +190,8 @@ private Q_SLOTS:
         QVERIFY(w.showActive());
         w.fill(1, QStringLiteral("446.25"));
         w.state.channels.setChannelTx(1, QStringLiteral("447"), w.state.bandLimits);
-        w.state.channels.setCell(1, 2, QStringLiteral("88.5"));
-        w.state.channels.setCell(1, 4, QStringLiteral("D023N"));
+        setChannelCellText(w.state.channels, 1, 2, QStringLiteral("88.5"));
+        setChannelCellText(w.state.channels, 1, 4, QStringLiteral("D023N"));
         w.grid()->refreshChannels();
         const QStringList before = w.row(1);
         w.moveTo(1, column);
@@ -236,17 +237,17 @@ private Q_SLOTS:
         window.findChild<QAction*>(QStringLiteral("undoAction"))->trigger();
         QCOMPARE(started.state.image.at(layout::kTuningSq), sqBefore);
         QCOMPARE(started.state.settings.squelch, squelchBefore + 1); // older steps stay
-        QCOMPARE(started.state.channels.cell(1, 1), QStringLiteral("446.25000"));
+        QCOMPARE(channelCellText(started.state.channels, 1, 1), QStringLiteral("446.25000"));
         undo->trigger();
         QCOMPARE(started.state.settings.squelch, squelchBefore);
         QCOMPARE(squelch->currentIndex(), squelchBefore);
-        QCOMPARE(started.state.channels.cell(1, 1), QStringLiteral("446.25000"));
+        QCOMPARE(channelCellText(started.state.channels, 1, 1), QStringLiteral("446.25000"));
         QCOMPARE(undo->text(), QStringLiteral("Undo Channels(&U)"));
         undo->trigger();
-        QCOMPARE(started.state.channels.cell(1, 1), QString());
+        QCOMPARE(channelCellText(started.state.channels, 1, 1), QString());
         QVERIFY(!undo->isEnabled());
         window.findChild<QAction*>(QStringLiteral("redoAction"))->trigger();
-        QCOMPARE(started.state.channels.cell(1, 1), QStringLiteral("446.25000"));
+        QCOMPARE(channelCellText(started.state.channels, 1, 1), QStringLiteral("446.25000"));
     }
 
     void editMenuFollowsTheFileMenu()
@@ -329,8 +330,8 @@ private Q_SLOTS:
         QVERIFY(w.showActive());
         w.fill(1, QStringLiteral("446.1"));
         w.fill(2, QStringLiteral("446.2"));
-        w.state.channels.setCell(2, 4, QStringLiteral("D023N"));
-        w.state.channels.setCell(2, 6, QStringLiteral("Carrier"));
+        setChannelCellText(w.state.channels, 2, 4, QStringLiteral("D023N"));
+        setChannelCellText(w.state.channels, 2, 6, QStringLiteral("Carrier"));
         w.grid()->refreshChannels();
         w.window.commitEdits(); // empty rows stored empty: other bits than new channels
         w.click(1, 0);

@@ -4,6 +4,7 @@
 #include "datafiles/data_file.h"
 #include "datafiles/eliminator.h"
 #include "mainwindow/channel_grid_view.h"
+#include "model/channel_texts.h"
 #include "model/image_layout.h"
 
 #include <QAbstractButton>
@@ -193,7 +194,7 @@ private Q_SLOTS:
         command("openAction")->trigger();
         QCOMPARE(started_->dialogs.shown.size(), 2);
         QCOMPARE(started_->dialogs.shown.last().text, "File has been modified, save it now?");
-        QCOMPARE(started_->state.channels.cell(3, 1), "447.00000");
+        QCOMPARE(channelCellText(started_->state.channels, 3, 1), "447.00000");
     }
 
     // Closing the window with unsaved edits asks the question of Open: Cancel stays, Yes
@@ -397,7 +398,7 @@ private Q_SLOTS:
         QTRY_COMPARE(started_->dialogs.fileDialogs.size(), 1);
 
         QVERIFY(!grid->openEditor());
-        QCOMPARE(started_->state.channels.cell(3, 1), "446.25000");
+        QCOMPARE(channelCellText(started_->state.channels, 3, 1), "446.25000");
         const RadioImage file = decodeDataFile(readAll(saved));
         QVERIFY(file == started_->state.image);
         QVERIFY(file.at(layout::channelRecord(3)) != 0xFF); // the typed channel is in the file

@@ -5,6 +5,7 @@
 #include "mainwindow/edit_history.h"
 #include "mainwindow/list_placement_dialog.h"
 #include "model/bands.h"
+#include "model/channel_texts.h"
 #include "model/image_layout.h"
 
 #include <QAction>
@@ -69,7 +70,7 @@ private Q_SLOTS:
     {
         fill(1, QStringLiteral("446.00625"));
         fill(9, QStringLiteral("440"));
-        state().channels.setCell(9, ChannelTable::TxTone, QStringLiteral("D754I"));
+        setChannelCellText(state().channels, 9, ChannelTable::TxTone, QStringLiteral("D754I"));
         grid()->refreshChannels();
         const QStringList channel1 = row(1);
         const QStringList channel9 = row(9);
@@ -335,7 +336,7 @@ private:
         Q_ASSERT(found);
         return found;
     }
-    QString cell(int channel, int column) { return state().channels.cell(channel, column); }
+    QString cell(int channel, int column) { return channelCellText(state().channels, channel, column); }
     QStringList row(int channel)
     {
         QStringList cells;

@@ -5,6 +5,7 @@
 #include "mainwindow/channel_grid_view.h"
 #include "mainwindow/main_window.h"
 #include "model/app_state.h"
+#include "model/channel_texts.h"
 #include "platform/language.h"
 #include "platform/preferences.h"
 
@@ -48,7 +49,7 @@ struct GridWindow {
     {
         return grid()->model()->index(channel - 1, column);
     }
-    QString cell(int channel, int column) const { return state.channels.cell(channel, column); }
+    QString cell(int channel, int column) const { return channelCellText(state.channels, channel, column); }
     QStringList row(int channel) const
     {
         QStringList cells;

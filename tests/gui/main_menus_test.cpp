@@ -3,6 +3,7 @@
 
 #include "mainwindow/about_box.h"
 #include "mainwindow/channel_grid_view.h"
+#include "model/channel_texts.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -282,7 +283,7 @@ private Q_SLOTS:
             connect(command, &QAction::triggered, this, [&, name] {
                 run << QStringLiteral("%1 %2 %3")
                            .arg(name, grid->openEditor() ? "open" : "closed",
-                                started.state.channels.cell(3, 1));
+                                channelCellText(started.state.channels, 3, 1));
             });
         }
         for (const auto& [key, frequency] : {std::pair{Qt::Key_R, "446.25"}, std::pair{Qt::Key_W, "447.5"}}) {

@@ -8,6 +8,7 @@
 #include "dialogs/port_dialog.h"
 #include "mainwindow/channel_grid_view.h"
 #include "mainwindow/edit_history.h"
+#include "model/channel_texts.h"
 #include "model/image_layout.h"
 
 #include <QAction>
@@ -75,13 +76,13 @@ private Q_SLOTS:
         QCOMPARE(started.state.bandIndex, quint8(6));
         QCOMPARE(started.state.confirmedBand, quint8(6));
         QCOMPARE(started.state.bandLimits.upperMHz, qint16(174));
-        QCOMPARE(started.state.channels.cell(1, 1), QStringLiteral("145.25000"));
+        QCOMPARE(channelCellText(started.state.channels, 1, 1), QStringLiteral("145.25000"));
         QVERIFY(imageChanged(started.state)); // no snapshot after a read
 
         QCOMPARE(started.window.editHistory()->undoName(), QStringLiteral("Read From Radio"));
         QTest::keyClick(&started.window, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(started.state.bandLimits.upperMHz, qint16(500));
-        QCOMPARE(started.state.channels.cell(1, 1), QStringLiteral("446.25000"));
+        QCOMPARE(channelCellText(started.state.channels, 1, 1), QStringLiteral("446.25000"));
     }
 
     void writeSendsTheCommittedPanel()

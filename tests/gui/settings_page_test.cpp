@@ -5,6 +5,7 @@
 #include <QWheelEvent>
 
 #include "mainwindow/settings_page.h"
+#include "model/channel_texts.h"
 #include "model/function_settings.h"
 #include "model/image_layout.h"
 
@@ -87,14 +88,14 @@ private Q_SLOTS:
             QCOMPARE(state.confirmedBand, quint8(1));
             QCOMPARE(state.image.at(layout::kBandCode), quint8(0x21));
             QCOMPARE(imageBytes(state, layout::kBandLowerLimit, 4), bytes("45004900"));
-            QCOMPARE(state.channels.cell(1, 1), QString());
+            QCOMPARE(channelCellText(state.channels, 1, 1), QString());
             QCOMPARE(cleared.size(), 1);
         } else {
             QCOMPARE(bandList->currentIndex(), 0);
             QCOMPARE(state.bandIndex, quint8(0));
             QCOMPARE(state.confirmedBand, quint8(0));
             QVERIFY(state.image == before);
-            QCOMPARE(state.channels.cell(1, 1), QStringLiteral("446.25000"));
+            QCOMPARE(channelCellText(state.channels, 1, 1), QStringLiteral("446.25000"));
             QCOMPARE(cleared.size(), 0);
         }
 

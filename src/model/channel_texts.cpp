@@ -1,0 +1,124 @@
+#include "channel_texts.h"
+
+#include "bands.h"
+#include "image_layout.h"
+#include "tones.h"
+#include "words.h"
+
+namespace k39 {
+
+namespace {
+
+QString optionText(bool on, QString (*onWord)(), QString (*offWord)())
+{
+    return on ? onWord() : offWord();
+}
+
+// The busy-lockout and scan-add cells: their word, or no text for a kept bit.
+QString keptOptionText(bool kept, bool on, QString (*onWord)(), QString (*offWord)())
+{
+    return kept ? QString() : optionText(on, onWord, offWord);
+}
+
+// Sets `on` and `kept` from a busy-lockout or scan-add text; `unmatchedOn` is the value a
+// text naming neither state gives (the bit itself is kept at the commit).
+void readKeptOption(const QString& text, QString (*onWord)(), QString (*offWord)(),
+                    bool unmatchedOn, bool& on, bool& kept)
+{
+    kept = text != onWord() && text != offWord();
+    on = kept ? unmatchedOn : text == onWord();
+}
+
+int scramblerOfText(const QString& text)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    return ok && number >= 0 && number <= layout::kScramblerMask ? number : 0;
+}
+
+void setFrequencyText(ChannelValues& values, int cell, const QString& text)
+{
+    const std::optional<qint64> units = parseFrequencyText(text);
+    if (cell == ChannelTable::TxFrequency && text.isEmpty())
+        values.txUnits.reset();
+    else if (units && cell == ChannelTable::TxFrequency)
+        values.txUnits = units;
+    else if (units)
+        values.rxUnits = *units;
+}
+
+} // namespace
+
+QString channelCellText(const ChannelTable& table, int row, int cell)
+{
+    const std::optional<ChannelValues>& values = table.channel(row);
+    if (!values)
+        return {};
+    const ChannelValues& v = *values;
+    switch (cell) {
+    case ChannelTable::RxFrequency:
+        return frequencyText(v.rxUnits);
+    case ChannelTable::RxTone:
+        return toneText(v.rxTone);
+    case ChannelTable::TxFrequency:
+        return v.txUnits ? frequencyText(*v.txUnits) : QString();
+    case ChannelTable::TxTone:
+        return toneText(v.txTone);
+    case ChannelTable::Power:
+        return optionText(v.highPower, words::high, words::low);
+    case ChannelTable::BusyLock:
+        return keptOptionText(v.kept.busyLock, v.busyLock, words::carrier, words::off);
+    case ChannelTable::Bandwidth:
+        return optionText(v.wide, words::wide, words::narrow);
+    case ChannelTable::ScanAdd:
+        return keptOptionText(v.kept.scanAdd, v.scanAdd, words::yes, words::no);
+    case ChannelTable::Scrambler:
+        return QString::number(v.scrambler);
+    default:
+        return {};
+    }
+}
+
+void setChannelCellText(ChannelTable& table, int row, int cell, const QString& text)
+{
+    std::optional<ChannelValues> values = table.channel(row);
+    if (cell == ChannelTable::RxFrequency && text.isEmpty()) {
+        table.setChannel(row, std::nullopt);
+        return;
+    }
+    if (!values)
+        return;
+    ChannelValues& v = *values;
+    switch (cell) {
+    case ChannelTable::RxFrequency:
+    case ChannelTable::TxFrequency:
+        setFrequencyText(v, cell, text);
+        break;
+    case ChannelTable::RxTone:
+        v.rxTone = toneOfText(text);
+        break;
+    case ChannelTable::TxTone:
+        v.txTone = toneOfText(text);
+        break;
+    case ChannelTable::Power:
+        v.highPower = text != words::low();
+        break;
+    case ChannelTable::BusyLock:
+        readKeptOption(text, words::carrier, words::off, false, v.busyLock, v.kept.busyLock);
+        break;
+    case ChannelTable::Bandwidth:
+        v.wide = text != words::narrow();
+        break;
+    case ChannelTable::ScanAdd:
+        readKeptOption(text, words::yes, words::no, true, v.scanAdd, v.kept.scanAdd);
+        break;
+    case ChannelTable::Scrambler:
+        v.scrambler = scramblerOfText(text);
+        break;
+    default:
+        return;
+    }
+    table.setChannel(row, values);
+}
+
+} // namespace k39
