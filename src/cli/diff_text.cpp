@@ -156,8 +156,12 @@ QString differenceJson(const ImageDifference& d)
     }
     if (!d.key.isEmpty() && d.area != Area::Message)
         members.append({QStringLiteral("key"), json::string(d.key)});
-    members.append({QStringLiteral("before"), jsonValue(d.before)});
-    members.append({QStringLiteral("after"), jsonValue(d.after)});
+    // Channel values as documents write them, whatever the language.
+    const bool tokens = d.area == Area::Channel;
+    members.append({QStringLiteral("before"),
+                    tokens ? json::string(d.beforeToken) : jsonValue(d.before)});
+    members.append({QStringLiteral("after"),
+                    tokens ? json::string(d.afterToken) : jsonValue(d.after)});
     return json::object(members);
 }
 

@@ -1,5 +1,7 @@
 #include "image_diff.h"
 
+#include "config_channels.h"
+
 #include "model/bands.h"
 #include "model/channel_texts.h"
 #include "model/channels.h"
@@ -118,7 +120,7 @@ private:
     {
         if (before == after)
             return;
-        differences_.append({area, index, key, label, before, after});
+        differences_.append({area, index, key, label, before, after, QString(), QString()});
         for (const Bits& b : bits)
             explained_[std::size_t(b.address)] |= b.mask;
     }
@@ -137,9 +139,14 @@ private:
 
     void channelCell(const ChannelTable& before, const ChannelTable& after, int row, int cell)
     {
+        const qsizetype count = differences_.size();
         compare(Area::Channel, row, QString::fromLatin1(kCellKeys[std::size_t(cell - 1)]),
                 channelCellText(before, row, cell), channelCellText(after, row, cell),
                 cellBits(row, cell));
+        if (differences_.size() == count)
+            return;
+        differences_.last().beforeToken = channelCellToken(before, row, cell);
+        differences_.last().afterToken = channelCellToken(after, row, cell);
     }
 
     void settings()
@@ -198,7 +205,8 @@ private:
             const quint8 changed = a_.at(address) ^ b_.at(address);
             if ((changed & ~explained_[std::size_t(address)]) != 0)
                 differences_.append({Area::Byte, address, QString(), QString(),
-                                     hexByte(a_.at(address)), hexByte(b_.at(address))});
+                                     hexByte(a_.at(address)), hexByte(b_.at(address)),
+                                     QString(), QString()});
         }
     }
 

@@ -19,11 +19,16 @@ struct ImageDifference {
     QString label; // tuning: the segment's column header in the first image's band
     QJsonValue before;
     QJsonValue after;
+    // Channel cells: the values as configuration documents write them, the same in every
+    // language ("high", "off", "D023N"); before and after hold the grid's words.
+    QString beforeToken;
+    QString afterToken;
 };
 
 // Band, band limits, channels cell by cell, settings, custom information, messages and
 // tuning values that differ, then every other differing byte by its address. Empty
-// exactly when the images are equal. Words are those of the installed language.
+// exactly when the images are equal. Words are those of the installed language; the
+// channel cells also carry their language-free tokens.
 QList<ImageDifference> diffImages(const RadioImage& before, const RadioImage& after);
 
 } // namespace k39

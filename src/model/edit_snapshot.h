@@ -8,11 +8,10 @@ namespace k39 {
 
 struct AppState;
 
-// What an undoable edit can change, free of the display language: the whole image as a
-// commit of the channel table and the settings would store it, and the band (its index
-// and the band the channels were confirmed for). The channel table and the settings are
-// working in the current language's words, so a snapshot keeps the encoded form; an
-// undo after a language switch shows the channels in the new words.
+// What an undoable edit can change: the whole image as a commit of the channel table and
+// the settings would store it, and the band (its index and the band the channels were
+// confirmed for). The encoded form lets a step put back only the bytes it changed, and
+// makes two states equal when they would store the same bytes.
 class EditSnapshot
 {
 public:

@@ -1,4 +1,5 @@
 #include "exchange_test_support.h"
+#include "language_guard.h"
 #include "model_test_support.h"
 
 #include "exchange/image_diff.h"
@@ -71,4 +72,24 @@ TEST(ImageDiff, NamesWhatTheProgramShowsAndListsTheRestByAddress)
                                            QStringLiteral("7 %1   0xFC -> 0x00").arg(a14),
                                            "7 441   0x58 -> 0x33",
                                        }));
+}
+
+TEST(ImageDiff, ChannelCellsCarryTheDocumentTokensWhateverTheLanguage)
+{
+    LocaleGuard locale(QLocale::c());
+    RadioImage a = emptyChannels();
+    putChannel(a, 3, {44600625, 44600625});
+    RadioImage b = a;
+    putChannel(b, 3, {44600625, 44500625, kNoTone, dcsInverted(023), false, true});
+    for (quint8 language : {kEnglish, kChinese}) {
+        LanguageGuard guard(language);
+        QStringList tokens;
+        for (const ImageDifference& d : diffImages(a, b)) {
+            if (d.area == ImageDifference::Area::Channel)
+                tokens << QStringLiteral("%1 %2 -> %3").arg(d.key, d.beforeToken, d.afterToken);
+        }
+        EXPECT_EQ(tokens, (QStringList{"txFrequency 446.00625 -> 445.00625", "txTone off -> D023I",
+                                       "power high -> low", "busyLock off -> on"}))
+            << int(language);
+    }
 }
