@@ -5,6 +5,8 @@
 #include "function_settings.h"
 #include "radio_image.h"
 
+#include "platform/language.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -12,11 +14,6 @@
 #include <array>
 
 namespace k39 {
-
-// 1 = Chinese, 0 = English.
-using UiLanguage = quint8;
-constexpr UiLanguage kChinese = 1;
-constexpr UiLanguage kEnglish = 0;
 
 // The names the custom-names file gives the program, one line each in this order.
 struct ProductNames {

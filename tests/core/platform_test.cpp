@@ -114,7 +114,7 @@ TEST(Language, StoredTextToLanguage)
         {"", 1}, {"0", 0}, {"1", 1}, {"0abc", 0}, {"1x", 1}, {"abc", 0}, {"2", 1}, {"255", 1}, {"-1", 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(languageFromText(QString::fromLatin1(c.text)), c.language) << c.text;
+        EXPECT_EQ(quint8(languageFromText(QString::fromLatin1(c.text))), c.language) << c.text;
 }
 
 TEST(Language, SwitchChangesTheCoreWords)
@@ -143,7 +143,7 @@ TEST(Language, ResourceTextsByNumber)
         {2519, u"扰频组别"},         {107, u""},            {3107, u""},
         {1108, u""},                 {0, u""},              {-1107, u""},
     };
-    for (const quint8 installed : {kEnglish, kChinese}) {
+    for (const UiLanguage installed : {kEnglish, kChinese}) {
         LanguageSwitch language;
         ASSERT_TRUE(language.apply(installed));
         for (const auto& c : cases)
