@@ -31,7 +31,6 @@ struct AppState {
     quint8 confirmedBand = 0;
     BandLimits bandLimits; // of the current band, set by applyBandLimits
     QString comPort; // the serial port's name; see radiolink/port_names.h
-    QStringList portList; // the ports the system listed last (picker, port scan)
     quint8 cloneDirection = 0; // 0 = read from the radio, 1 = write to it
     QString filePath = QStringLiteral("Untitled");
     QString appDir;
