@@ -52,12 +52,12 @@ std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringLis
     return std::nullopt;
 }
 
-std::optional<quint8> parseLanguage(const QString& text)
+std::optional<UiLanguage> parseLanguage(const QString& text)
 {
     if (text == QLatin1String("en"))
-        return quint8(0);
+        return UiLanguage::English;
     if (text == QLatin1String("zh"))
-        return quint8(1);
+        return UiLanguage::Chinese;
     return std::nullopt;
 }
 

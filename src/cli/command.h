@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/language.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -53,6 +55,6 @@ std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringLis
                                     const QString& command, QTextStream& out, QTextStream& err);
 
 // The value of --lang: "en" gives 0 (English), "zh" 1 (Chinese), anything else nothing.
-std::optional<quint8> parseLanguage(const QString& text);
+std::optional<UiLanguage> parseLanguage(const QString& text);
 
 } // namespace k39::cli

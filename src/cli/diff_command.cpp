@@ -55,7 +55,7 @@ int DiffCommand::compare(const QStringList& arguments, QTextStream& out, QTextSt
         err << tr(QT_TRANSLATE_NOOP("k39::cli", "Give two data files.")) << Qt::endl;
         return kTrouble;
     }
-    const std::optional<quint8> lang = parseLanguage(parser.value(language));
+    const std::optional<UiLanguage> lang = parseLanguage(parser.value(language));
     if (!lang) {
         err << tr(QT_TRANSLATE_NOOP("k39::cli", "The language must be en or zh.")) << Qt::endl;
         return kTrouble;

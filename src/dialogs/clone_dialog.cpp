@@ -222,7 +222,6 @@ void CloneDialog::keepAnsweringPort()
     if (exchange_.atWakeUp() || exchange_.portName().isEmpty())
         return;
     state_.comPort = exchange_.portName();
-    state_.portList = link_.portNames();
 }
 
 void CloneDialog::onFailed(const CloneFailure& failure)

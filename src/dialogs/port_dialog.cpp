@@ -84,9 +84,7 @@ void PortDialog::buildControls()
 void PortDialog::fillPorts()
 {
     const std::vector<SerialPortEntry> ports = listSerialPorts();
-    state_.portList.clear();
     for (const SerialPortEntry& port : ports) {
-        state_.portList.append(port.name);
         portBox_->addItem(port.name);
         portBox_->setItemData(portBox_->count() - 1, port.description, Qt::ToolTipRole);
     }

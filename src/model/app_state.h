@@ -5,6 +5,8 @@
 #include "function_settings.h"
 #include "radio_image.h"
 
+#include "platform/language.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -12,11 +14,6 @@
 #include <array>
 
 namespace k39 {
-
-// 1 = Chinese, 0 = English.
-using UiLanguage = quint8;
-constexpr UiLanguage kChinese = 1;
-constexpr UiLanguage kEnglish = 0;
 
 // The names the custom-names file gives the program, one line each in this order.
 struct ProductNames {
@@ -34,7 +31,6 @@ struct AppState {
     quint8 confirmedBand = 0;
     BandLimits bandLimits; // of the current band, set by applyBandLimits
     QString comPort; // the serial port's name; see radiolink/port_names.h
-    QStringList portList; // the ports the system listed last (picker, port scan)
     quint8 cloneDirection = 0; // 0 = read from the radio, 1 = write to it
     QString filePath = QStringLiteral("Untitled");
     QString appDir;

@@ -59,7 +59,7 @@ bool storePreferences(const AppState& state, PreferenceStore& preferences)
 {
     const bool bandStored = preferences.setValue(kModelValue, QString::number(state.bandIndex));
     const bool languageStored =
-        preferences.setValue(kLanguageWritten, QString::number(state.language));
+        preferences.setValue(kLanguageWritten, languageText(state.language));
     return bandStored && languageStored;
 }
 

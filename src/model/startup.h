@@ -6,7 +6,7 @@
 namespace k39 {
 
 struct AppState;
-using UiLanguage = quint8;
+enum class UiLanguage : quint8;
 class PreferenceStore;
 class LanguageSwitch;
 

@@ -1,7 +1,5 @@
 #include "words.h"
 
-#include "platform/language.h"
-
 #include <QCoreApplication>
 
 namespace k39::words {
@@ -60,22 +58,6 @@ const char* resourceSource(ResourceId id)
 QString resource(ResourceId id)
 {
     return QCoreApplication::translate(kResourceContext, resourceSource(id));
-}
-
-QString resourceText(int number)
-{
-    // The base ids are the English numbers, 1001 to 1999: language 0 adds nothing.
-    const int language = number / 1000 - 1;
-    const int baseId = number - 1000 * language;
-    for (const ResourceEntry& entry : kResources) {
-        if (int(entry.id) != baseId)
-            continue;
-        if (language == 0)
-            return QString::fromUtf8(entry.english);
-        if (language == 1)
-            return chineseText(kResourceContext, entry.english);
-    }
-    return {};
 }
 
 } // namespace k39::words

@@ -30,8 +30,5 @@ enum class ResourceId {
 };
 // In the installed language.
 QString resource(ResourceId id);
-// By number, language * 1000 + base id, whatever language is installed: 1107 is
-// "Embedded Message", 2107 its Chinese text. Empty for a number the table lacks.
-QString resourceText(int number);
 
 } // namespace k39::words

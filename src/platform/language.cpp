@@ -49,10 +49,10 @@ void LanguageSwitch::applyToolkitTexts(bool chinese)
     toolkitInstalled_ = QCoreApplication::installTranslator(toolkitChinese_.get());
 }
 
-bool LanguageSwitch::apply(quint8 language)
+bool LanguageSwitch::apply(UiLanguage language)
 {
-    applyToolkitTexts(language == 1);
-    if (language == 1) {
+    applyToolkitTexts(language == UiLanguage::Chinese);
+    if (language == UiLanguage::Chinese) {
         if (installed_)
             return true;
         if (chinese_->isEmpty() && !chinese_->load(chineseFile_))
@@ -78,20 +78,25 @@ QString chineseText(const char* context, const char* sourceText)
     return text.isEmpty() ? QString::fromUtf8(sourceText) : text;
 }
 
-quint8 languageFromText(const QString& text)
+UiLanguage languageFromText(const QString& text)
 {
     if (text.isEmpty())
-        return 1;
+        return UiLanguage::Chinese;
     int end = 0;
     while (end < text.size() && text.at(end).isDigit() && text.at(end).unicode() < 128)
         ++end;
     if (end == 0)
-        return 0; // no leading number
+        return UiLanguage::English; // no leading number
     bool ok = false;
     const qlonglong value = text.left(end).toLongLong(&ok);
     if (ok && value == 0)
-        return 0;
-    return 1; // 1, and any other stored value, start in Chinese
+        return UiLanguage::English;
+    return UiLanguage::Chinese; // 1, and any other stored value, start in Chinese
+}
+
+QString languageText(UiLanguage language)
+{
+    return QString::number(static_cast<int>(language));
 }
 
 } // namespace k39

@@ -9,7 +9,12 @@ class QTranslator;
 
 namespace k39 {
 
-// Installs the Chinese translator for language 1 and removes it for language 0.
+// The language of the shown texts. The numbers are the ones the preferences store.
+enum class UiLanguage : quint8 { English = 0, Chinese = 1 };
+constexpr UiLanguage kChinese = UiLanguage::Chinese;
+constexpr UiLanguage kEnglish = UiLanguage::English;
+
+// Installs the Chinese translator for Chinese and removes it for English.
 // One instance lives in main(); every shown text, core words included, follows it.
 class LanguageSwitch
 {
@@ -23,7 +28,7 @@ public:
     LanguageSwitch& operator=(const LanguageSwitch&) = delete;
 
     // Returns false when the Chinese translation could not be loaded.
-    bool apply(quint8 language);
+    bool apply(UiLanguage language);
 
 private:
     void applyToolkitTexts(bool chinese);
@@ -42,6 +47,8 @@ QString chineseText(const char* context, const char* sourceText);
 
 // The stored language text as the program reads it: empty gives Chinese, otherwise the
 // leading decimal number; anything but 0 or 1 gives Chinese.
-quint8 languageFromText(const QString& text);
+UiLanguage languageFromText(const QString& text);
+// The text the preferences store for `language`: its number.
+QString languageText(UiLanguage language);
 
 } // namespace k39

@@ -7,7 +7,7 @@
 class LanguageGuard
 {
 public:
-    explicit LanguageGuard(quint8 language) { switch_.apply(language); }
+    explicit LanguageGuard(k39::UiLanguage language) { switch_.apply(language); }
     ~LanguageGuard() { switch_.apply(k39::kEnglish); }
 
 private:

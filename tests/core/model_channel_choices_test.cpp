@@ -13,7 +13,7 @@ namespace {
 
 // Every entry the choice editor offers is a word the commit understands: chosen in a cell,
 // committed and decoded again, it comes back unchanged, in either language.
-class ChannelChoicesTest : public testing::TestWithParam<quint8>
+class ChannelChoicesTest : public testing::TestWithParam<UiLanguage>
 {
 };
 
@@ -46,7 +46,7 @@ TEST_P(ChannelChoicesTest, OnlyTheChoiceCellsHaveChoices)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ChannelChoicesTest, testing::Values(kEnglish, kChinese),
-                         [](const testing::TestParamInfo<quint8>& caseInfo) {
+                         [](const testing::TestParamInfo<UiLanguage>& caseInfo) {
                              return caseInfo.param == kChinese ? "Chinese" : "English";
                          });
 

@@ -175,7 +175,7 @@ TEST_F(Channels, RefreshThenCommitLeavesTheImageAsItWas)
     putRecord(image, 9, second);
     image.set(layout::kScanAddLow, 0x5A);
     image.set(layout::kScanAddHigh, 0xA5);
-    for (quint8 language : {kEnglish, kChinese}) {
+    for (UiLanguage language : {kEnglish, kChinese}) {
         LanguageGuard guard(language);
         RadioImage committed = image;
         table.refreshChannels(committed);

@@ -114,7 +114,7 @@ TEST(Language, StoredTextToLanguage)
         {"", 1}, {"0", 0}, {"1", 1}, {"0abc", 0}, {"1x", 1}, {"abc", 0}, {"2", 1}, {"255", 1}, {"-1", 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(languageFromText(QString::fromLatin1(c.text)), c.language) << c.text;
+        EXPECT_EQ(quint8(languageFromText(QString::fromLatin1(c.text))), c.language) << c.text;
 }
 
 TEST(Language, SwitchChangesTheCoreWords)
@@ -128,26 +128,39 @@ TEST(Language, SwitchChangesTheCoreWords)
     EXPECT_EQ(words::resource(words::ResourceId::None), QStringLiteral("None"));
 }
 
-// Numbered texts are language * 1000 + base id, whatever language is installed.
-TEST(Language, ResourceTextsByNumber)
+// The numbered texts in the language installed, whichever was installed before.
+TEST(Language, ResourceTextsInBothLanguages)
 {
+    using words::ResourceId;
     const struct {
-        int number;
+        ResourceId id;
+        UiLanguage language;
         const char16_t* text;
     } cases[] = {
-        {1107, u"Embedded Message"}, {2107, u"嵌入信息"},   {1135, u"&Close"},
-        {2135, u"关闭(&C)"},         {1137, u"None"},       {2137, u"无"},
-        {1156, u"&OK"},              {2156, u"确定(&O)"},   {1319, u"Incorrect File Type."},
-        {2320, u"文件已被修改，是否保存？"},                 {2322, u"所有数据将被清空。"},
-        {1495, u"Alert!"},           {2495, u"警告!"},      {1519, u"Scrambler No."},
-        {2519, u"扰频组别"},         {107, u""},            {3107, u""},
-        {1108, u""},                 {0, u""},              {-1107, u""},
+        {ResourceId::EmbeddedMessage, kEnglish, u"Embedded Message"},
+        {ResourceId::EmbeddedMessage, kChinese, u"嵌入信息"},
+        {ResourceId::Close, kEnglish, u"&Close"},
+        {ResourceId::Close, kChinese, u"关闭(&C)"},
+        {ResourceId::None, kEnglish, u"None"},
+        {ResourceId::None, kChinese, u"无"},
+        {ResourceId::Ok, kEnglish, u"&OK"},
+        {ResourceId::Ok, kChinese, u"确定(&O)"},
+        {ResourceId::IncorrectFileType, kEnglish, u"Incorrect File Type."},
+        {ResourceId::FileModified, kChinese, u"文件已被修改，是否保存？"},
+        {ResourceId::AllDataCleared, kChinese, u"所有数据将被清空。"},
+        {ResourceId::Alert, kEnglish, u"Alert!"},
+        {ResourceId::Alert, kChinese, u"警告!"},
+        {ResourceId::ScramblerNo, kEnglish, u"Scrambler No."},
+        {ResourceId::ScramblerNo, kChinese, u"扰频组别"},
     };
-    for (const quint8 installed : {kEnglish, kChinese}) {
+    for (const UiLanguage before : {kEnglish, kChinese}) {
         LanguageSwitch language;
-        ASSERT_TRUE(language.apply(installed));
-        for (const auto& c : cases)
-            EXPECT_EQ(words::resourceText(c.number), QString::fromUtf16(c.text)) << c.number;
+        ASSERT_TRUE(language.apply(before));
+        for (const auto& c : cases) {
+            ASSERT_TRUE(language.apply(c.language));
+            EXPECT_EQ(words::resource(c.id), QString::fromUtf16(c.text)) << int(c.id);
+        }
+        language.apply(kEnglish);
     }
 }
 

@@ -33,7 +33,7 @@ struct GridWindow {
     static PreferenceStore storedLanguage(const QString& path, UiLanguage startLanguage)
     {
         PreferenceStore prefs = PreferenceStore::inFile(path);
-        prefs.setValue(QStringLiteral("Language"), QString::number(startLanguage));
+        prefs.setValue(QStringLiteral("Language"), QString::number(int(startLanguage)));
         return prefs;
     }
 

@@ -59,7 +59,7 @@ private Q_SLOTS:
 
     void showsBothSlotsWithTheirCaptions_data()
     {
-        QTest::addColumn<quint8>("language");
+        QTest::addColumn<UiLanguage>("language");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("button");
         QTest::newRow("English") << kEnglish << "Embedded Message" << "&Close";
@@ -69,7 +69,7 @@ private Q_SLOTS:
 
     void showsBothSlotsWithTheirCaptions()
     {
-        QFETCH(quint8, language);
+        QFETCH(UiLanguage, language);
         QFETCH(QString, title);
         QFETCH(QString, button);
         QVERIFY(language_.apply(language));

@@ -68,7 +68,7 @@ private:
         prefsDir_.reset(new QTemporaryDir);
         PreferenceStore prefs =
             PreferenceStore::inFile(prefsDir_->filePath(QStringLiteral("p.ini")));
-        prefs.setValue(QStringLiteral("Language"), QString::number(language));
+        prefs.setValue(QStringLiteral("Language"), QString::number(int(language)));
         state_ = AppState();
         startUp(state_, prefs, languageSwitch_, QString());
         dialogs_ = ScriptedDialogs();

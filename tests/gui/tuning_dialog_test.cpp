@@ -260,7 +260,7 @@ private Q_SLOTS:
 
     void applyWithLimitsOutOfOrderStoresOnlyTheTuning_data()
     {
-        QTest::addColumn<quint8>("language");
+        QTest::addColumn<UiLanguage>("language");
         QTest::addColumn<QString>("message");
         QTest::newRow("English") << kEnglish
                                  << QString::fromUtf16(u"Frequency is wrong，Please reset.");
@@ -269,7 +269,7 @@ private Q_SLOTS:
 
     void applyWithLimitsOutOfOrderStoresOnlyTheTuning()
     {
-        QFETCH(quint8, language);
+        QFETCH(UiLanguage, language);
         QFETCH(QString, message);
         QVERIFY(language_.apply(language));
         clearLimitBytes();
