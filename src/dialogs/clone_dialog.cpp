@@ -36,11 +36,6 @@ constexpr int kButtonHeight = 375;
 constexpr int kStartLeft = 1200;
 constexpr int kCancelLeft = 3360;
 
-clone::Direction directionOf(const AppState& state)
-{
-    return state.cloneDirection == 1 ? clone::Direction::Write : clone::Direction::Read;
-}
-
 // The port-open message carries "Error" as its title in both languages.
 QString portErrorTitle()
 {
@@ -50,10 +45,11 @@ QString portErrorTitle()
 } // namespace
 
 CloneDialog::CloneDialog(AppState& state, UserDialogs& dialogs, SerialLink& link,
-                         std::function<void()> showReadImage, QWidget* parent)
+                         clone::Direction direction, std::function<void()> showReadImage,
+                         QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state),
       dialogs_(dialogs), link_(link), showReadImage_(std::move(showReadImage)),
-      exchange_(directionOf(state), link)
+      exchange_(direction, link)
 {
     setObjectName(QStringLiteral("cloneDialog"));
     buildControls();

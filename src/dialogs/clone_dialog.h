@@ -21,8 +21,8 @@ class UserDialogs;
 
 // The read/write window: nothing is sent until the start button (the default button)
 // is pressed; the bar and its label follow the exchange; a stalled exchange asks
-// Retry/Cancel; a completed one says so and closes. state.cloneDirection chooses the
-// direction when the window is made. A write is read back and compared afterwards unless
+// Retry/Cancel; a completed one says so and closes. The window is made for one
+// direction, reading from the radio or writing to it. A write is read back and compared afterwards unless
 // its check box is cleared.
 //
 // When the radio does not answer the wake-up on the user's port, the window tries each
@@ -38,7 +38,8 @@ public:
     // After a read the blocks go into the image and `showReadImage` adopts its band and
     // redraws the main window; without it the state alone is brought up to date.
     CloneDialog(AppState& state, UserDialogs& dialogs, SerialLink& link,
-                std::function<void()> showReadImage, QWidget* parent = nullptr);
+                clone::Direction direction, std::function<void()> showReadImage,
+                QWidget* parent = nullptr);
 
     void setTimings(const CloneTimings& timings);
     CloneExchange& exchange() { return exchange_; }

@@ -11,10 +11,10 @@ namespace k39 {
 namespace {
 
 void showCloneDialog(QWidget* parent, AppState& state, UserDialogs& dialogs,
-                     const std::function<void()>& afterRead)
+                     clone::Direction direction, const std::function<void()>& afterRead)
 {
     SerialPortLink link;
-    CloneDialog dialog(state, dialogs, link, afterRead, parent);
+    CloneDialog dialog(state, dialogs, link, direction, afterRead, parent);
     dialog.exec();
 }
 
@@ -23,14 +23,12 @@ void showCloneDialog(QWidget* parent, AppState& state, UserDialogs& dialogs,
 void readFromRadio(QWidget* parent, AppState& state, UserDialogs& dialogs,
                    const std::function<void()>& showReadImage)
 {
-    state.cloneDirection = 0;
-    showCloneDialog(parent, state, dialogs, showReadImage);
+    showCloneDialog(parent, state, dialogs, clone::Direction::Read, showReadImage);
 }
 
 void writeToRadio(QWidget* parent, AppState& state, UserDialogs& dialogs)
 {
-    state.cloneDirection = 1;
-    showCloneDialog(parent, state, dialogs, {});
+    showCloneDialog(parent, state, dialogs, clone::Direction::Write, {});
 }
 
 void chooseSerialPort(QWidget* parent, AppState& state, UserDialogs& dialogs)

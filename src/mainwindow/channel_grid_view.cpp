@@ -85,7 +85,7 @@ ChannelGridView::ChannelGridView(AppState& state, QWidget* parent)
     setWordWrap(false);
     setCornerButtonEnabled(false);
     layOut();
-    setCurrentIndex(model_->index(state_.currentRow - 1, state_.currentCol));
+    setCurrentIndex(model_->index(cursor_.row - 1, cursor_.column));
 }
 
 void ChannelGridView::layOut()
@@ -353,8 +353,7 @@ void ChannelGridView::currentChanged(const QModelIndex& current, const QModelInd
     QTableView::currentChanged(current, previous);
     if (!current.isValid())
         return;
-    state_.currentRow = static_cast<quint8>(ChannelTableModel::channelOf(current));
-    state_.currentCol = static_cast<quint8>(current.column());
+    cursor_ = {ChannelTableModel::channelOf(current), current.column()};
 }
 
 QModelIndex ChannelGridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)

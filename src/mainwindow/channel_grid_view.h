@@ -1,5 +1,7 @@
 #pragma once
 
+#include "channel_grid_rules.h"
+
 #include <QList>
 #include <QTableView>
 
@@ -42,6 +44,8 @@ public:
     void selectAll() override;
 
     ChannelTableModel* channelModel() const { return model_; }
+    // The cell whose editor is open or was last entered (channel and column).
+    gridRules::GridCell cursorCell() const { return cursor_; }
     // The open editor, if any.
     QWidget* openEditor() const;
 
@@ -71,6 +75,7 @@ private:
 
     AppState& state_;
     ChannelTableModel* model_;
+    gridRules::GridCell cursor_{gridRules::kFirstChannel, gridRules::kRxFrequencyColumn};
     int anchorChannel_ = 1; // where an extension of the row selection starts
     int extentChannel_ = 1; // and where it ends
     bool draggingRows_ = false; // the left button went down on a row number

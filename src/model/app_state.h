@@ -31,13 +31,10 @@ struct AppState {
     quint8 confirmedBand = 0;
     BandLimits bandLimits; // of the current band, set by applyBandLimits
     QString comPort; // the serial port's name; see radiolink/port_names.h
-    quint8 cloneDirection = 0; // 0 = read from the radio, 1 = write to it
     QString filePath = QStringLiteral("Untitled");
     QString appDir;
     ProductNames softNames; // from "K39 Soft Name.txt"
     QStringList toneList;
-    quint8 currentCol = 1; // the grid cell whose editor is open or was last entered
-    quint8 currentRow = 1;
     RadioImage image;
     RadioImage savedImage;
 

@@ -46,8 +46,6 @@ bool startUp(AppState& state, UiLanguage uiLanguage, LanguageSwitch& language,
     state.appDir = withTrailingSeparator(programDir);
     const SoftNames lines = readSoftNames(softNamesDirectories(state.appDir), CodePage::ansi());
     state.softNames = {lines[0], lines[1], lines[2], lines[3], lines[4]};
-    state.currentCol = 1;
-    state.currentRow = 1;
     buildDefaultImage(state);
     adoptImageBand(state);
     state.channels.refreshChannels(state.image);

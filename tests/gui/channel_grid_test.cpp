@@ -56,8 +56,8 @@ private Q_SLOTS:
         QVERIFY(w.showActive());
         QCOMPARE(QApplication::focusWidget(), w.grid());
         QCOMPARE(w.cursor(), Cursor(1, 1));
-        QCOMPARE(w.state.currentRow, quint8(1));
-        QCOMPARE(w.state.currentCol, quint8(1));
+        QCOMPARE(w.grid()->cursorCell().row, 1);
+        QCOMPARE(w.grid()->cursorCell().column, 1);
 
         // A user can type a frequency at once.
         w.type(QStringLiteral("446.25\r"));
@@ -331,8 +331,8 @@ private Q_SLOTS:
         QVERIFY(!w.grid()->openEditor());
         QCOMPARE(QApplication::focusWidget(), w.grid());
         QCOMPARE(w.cursor(), after);
-        QCOMPARE(w.state.currentRow, quint8(after.first));
-        QCOMPARE(w.state.currentCol, quint8(after.second));
+        QCOMPARE(w.grid()->cursorCell().row, after.first);
+        QCOMPARE(w.grid()->cursorCell().column, after.second);
     }
 
     void navigationKeysMoveTheCursor_data()
@@ -360,8 +360,8 @@ private Q_SLOTS:
         w.moveTo(from.first, from.second);
         QTest::keyClick(w.grid(), Qt::Key(key));
         QCOMPARE(w.cursor(), to);
-        QCOMPARE(w.state.currentRow, quint8(to.first));
-        QCOMPARE(w.state.currentCol, quint8(to.second));
+        QCOMPARE(w.grid()->cursorCell().row, to.first);
+        QCOMPARE(w.grid()->cursorCell().column, to.second);
         QVERIFY(!w.grid()->openEditor());
     }
 
@@ -396,7 +396,7 @@ private Q_SLOTS:
         QWidget* editor = w.grid()->openEditor();
         QVERIFY(editor);
         QCOMPARE(w.cursor(), Cursor(7, editorColumn));
-        QCOMPARE(w.state.currentCol, quint8(editorColumn));
+        QCOMPARE(w.grid()->cursorCell().column, editorColumn);
         QCOMPARE(QApplication::focusWidget(), editor);
         if (!inUse)
             QCOMPARE(w.frequencyEditor()->text(), QString());

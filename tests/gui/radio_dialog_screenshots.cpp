@@ -31,10 +31,10 @@ int main(int argc, char** argv)
         state.comPort = QStringLiteral("/dev/ttyUSB0");
         FakeRadioLink link;
         link.addPort(state.comPort); // a line without a radio: the exchange waits
-        for (quint8 direction : {0, 1}) {
-            state.cloneDirection = direction;
-            CloneDialog clone(state, dialogs, link, {});
-            const QString name = direction == 0 ? QStringLiteral("read") : QStringLiteral("write");
+        for (const clone::Direction direction : {clone::Direction::Read, clone::Direction::Write}) {
+            CloneDialog clone(state, dialogs, link, direction, {});
+            const QString name =
+                direction == clone::Direction::Read ? QStringLiteral("read") : QStringLiteral("write");
             ok &= saveWindowPicture(clone, out.filePath(QStringLiteral("clone-%1-%2.png").arg(name, suffix)));
             clone.findChild<QPushButton*>(QStringLiteral("startButton"))->click();
             ok &= saveWindowPicture(clone, out.filePath(QStringLiteral("clone-%1-started-%2.png").arg(name, suffix)));

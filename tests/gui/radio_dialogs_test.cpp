@@ -107,10 +107,9 @@ private Q_SLOTS:
         startUpState(kEnglish);
         SimProcess sim({QStringLiteral("--image"), writeServedImage()});
         state_.comPort = sim.devicePath();
-        state_.cloneDirection = 0;
         SerialPortLink link;
         bool shown = false;
-        CloneDialog dialog(state_, dialogs_, link, [&] {
+        CloneDialog dialog(state_, dialogs_, link, clone::Direction::Read, [&] {
             shown = true;
             adoptImageBand(state_);
         });
@@ -150,11 +149,10 @@ private Q_SLOTS:
         SimProcess sim({QStringLiteral("--save"), filePath(QStringLiteral("saved.tw")),
                         QStringLiteral("--verbose")});
         state_.comPort = sim.devicePath();
-        state_.cloneDirection = 1;
         state_.image.set(0x0300, 'Z');
         const RadioImage before = state_.image;
         SerialPortLink link;
-        CloneDialog dialog(state_, dialogs_, link, {});
+        CloneDialog dialog(state_, dialogs_, link, clone::Direction::Write, {});
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Write data to radio"));
         QCOMPARE(button(dialog, "startButton")->text(), QStringLiteral("Write"));
@@ -177,10 +175,9 @@ private Q_SLOTS:
         for (const bool check : {true, false}) {
             SimProcess sim({QStringLiteral("--corrupt"), QStringLiteral("4")}); // row 3
             state_.comPort = sim.devicePath();
-            state_.cloneDirection = 1;
             dialogs_.shown.clear();
             SerialPortLink link;
-            CloneDialog dialog(state_, dialogs_, link, {});
+            CloneDialog dialog(state_, dialogs_, link, clone::Direction::Write, {});
             dialog.show();
             auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("verifyBox"));
             QVERIFY(box && box->isVisible() && box->isChecked());
@@ -206,10 +203,9 @@ private Q_SLOTS:
         SimProcess sim({QStringLiteral("--image"), writeServedImage(), QStringLiteral("--hangup"),
                         QStringLiteral("40")});
         state_.comPort = sim.devicePath();
-        state_.cloneDirection = 0;
         const RadioImage before = state_.image;
         SerialPortLink link;
-        CloneDialog dialog(state_, dialogs_, link, {});
+        CloneDialog dialog(state_, dialogs_, link, clone::Direction::Read, {});
         dialog.show();
         QTest::keyClick(&dialog, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!dialogs_.shown.isEmpty(), 10000);
@@ -232,7 +228,7 @@ private Q_SLOTS:
         startUpState(kChinese);
         state_.comPort = filePath(QStringLiteral("ttyGONE"));
         SerialPortLink link;
-        CloneDialog dialog(state_, dialogs_, link, {});
+        CloneDialog dialog(state_, dialogs_, link, clone::Direction::Read, {});
         dialog.show();
         QTest::mouseClick(button(dialog, "startButton"), Qt::LeftButton);
         QTRY_VERIFY(!dialogs_.shown.isEmpty());
@@ -244,15 +240,13 @@ private Q_SLOTS:
     void chineseCaptions()
     {
         startUpState(kChinese);
-        state_.cloneDirection = 1;
         FakeRadioLink link;
-        CloneDialog write(state_, dialogs_, link, {});
+        CloneDialog write(state_, dialogs_, link, clone::Direction::Write, {});
         QCOMPARE(write.windowTitle(), QString::fromUtf8("向对讲机写入数据"));
         QCOMPARE(button(write, "startButton")->text(), QString::fromUtf8("写频"));
         QCOMPARE(button(write, "cancelButton")->text(), QString::fromUtf8("取消(&C)"));
         QCOMPARE(percentText(write), QString::fromUtf8("完成进度:  0%"));
-        state_.cloneDirection = 0;
-        CloneDialog read(state_, dialogs_, link, {});
+        CloneDialog read(state_, dialogs_, link, clone::Direction::Read, {});
         QCOMPARE(read.windowTitle(), QString::fromUtf8("从对讲机读取数据"));
         QCOMPARE(button(read, "startButton")->text(), QString::fromUtf8("读频"));
     }
@@ -271,7 +265,7 @@ private Q_SLOTS:
         link.addPort(QStringLiteral("/dev/ttyACM0"));
         state_.comPort = QStringLiteral("/dev/ttyUSB0");
         dialogs_.answers = {QMessageBox::Retry, QMessageBox::Cancel};
-        CloneDialog dialog(state_, dialogs_, link, {});
+        CloneDialog dialog(state_, dialogs_, link, clone::Direction::Read, {});
         dialog.setTimings({20});
         dialog.show();
         QTest::keyClick(&dialog, Qt::Key_Return);
@@ -300,9 +294,8 @@ private Q_SLOTS:
         link.addPort(QStringLiteral("A"),
                      std::make_shared<sim::SimulatedRadio>(servedImage(), refusing));
         state_.comPort = QStringLiteral("A");
-        state_.cloneDirection = 1;
         dialogs_.answers = {QMessageBox::Cancel};
-        CloneDialog dialog(state_, dialogs_, link, {});
+        CloneDialog dialog(state_, dialogs_, link, clone::Direction::Write, {});
         dialog.setTimings({20});
         dialog.show();
         QTest::keyClick(&dialog, Qt::Key_Return);
@@ -321,7 +314,7 @@ private Q_SLOTS:
         link.addPort(QStringLiteral("/dev/ttyUSB1"),
                      std::make_shared<sim::SimulatedRadio>(servedImage()));
         state_.comPort = QStringLiteral("/dev/ttyUSB0");
-        CloneDialog dialog(state_, dialogs_, link, {});
+        CloneDialog dialog(state_, dialogs_, link, clone::Direction::Read, {});
         dialog.setTimings({20});
         dialog.show();
         QTest::keyClick(&dialog, Qt::Key_Return);
@@ -340,7 +333,7 @@ private Q_SLOTS:
         link.addPort(QStringLiteral("/dev/ttyUSB3"),
                      std::make_shared<sim::SimulatedRadio>(servedImage()));
         state_.comPort = QString();
-        CloneDialog dialog(state_, dialogs_, link, {});
+        CloneDialog dialog(state_, dialogs_, link, clone::Direction::Read, {});
         dialog.setTimings({20});
         dialog.show();
         QTest::keyClick(&dialog, Qt::Key_Return);
@@ -355,7 +348,7 @@ private Q_SLOTS:
         startUpState(kEnglish);
         state_.comPort = filePath(QStringLiteral("ttyUSB9"));
         SerialPortLink link;
-        CloneDialog dialog(state_, dialogs_, link, {});
+        CloneDialog dialog(state_, dialogs_, link, clone::Direction::Read, {});
         dialog.show();
         QTest::mouseClick(button(dialog, "startButton"), Qt::LeftButton);
         QTRY_COMPARE(dialogs_.shown.size(), 1);
