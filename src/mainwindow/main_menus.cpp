@@ -2,7 +2,7 @@
 
 #include "about_box.h"
 #include "main_window.h"
-#include "window_look.h"
+#include "widgets/window_look.h"
 
 #include "model/app_state.h"
 

@@ -1,7 +1,7 @@
 #include "model_test_support.h"
 
+#include "app/startup.h"
 #include "model/app_state.h"
-#include "model/startup.h"
 #include "platform/language.h"
 #include "platform/preferences.h"
 
