@@ -1,10 +1,10 @@
 // Time from Import CSV to the message about a long list shown over the updated channels,
 // in the real window. Usage: bench-csv-window LIST [RUNS]
 #include "mainwindow/main_window.h"
-#include "mainwindow/user_dialogs.h"
 #include "model/app_state.h"
 #include "platform/language.h"
 #include "platform/preferences.h"
+#include "widgets/user_dialogs.h"
 
 #include <QAction>
 #include <QApplication>

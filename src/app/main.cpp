@@ -1,13 +1,13 @@
 #include "first_paint_reporter.h"
 
 #include "mainwindow/main_window.h"
-#include "mainwindow/user_dialogs.h"
 #include "model/app_state.h"
 #include "platform/language.h"
 #include "platform/argument_texts.h"
 #include "platform/preferences.h"
 #include "platform/standard_streams.h"
 #include "radiolink/port_names.h"
+#include "widgets/user_dialogs.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
 #include "session.h"
 
-#include "model/startup.h"
+#include "app/startup.h"
 
 #include <QCoreApplication>
 

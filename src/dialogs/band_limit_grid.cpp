@@ -1,9 +1,9 @@
 #include "band_limit_grid.h"
 
 #include "cell_editor.h"
-#include "grid_look.h"
+#include "widgets/grid_look.h"
 
-#include "mainwindow/window_look.h"
+#include "widgets/window_look.h"
 #include "model/tuning.h"
 
 #include <QHeaderView>

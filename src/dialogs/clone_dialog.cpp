@@ -1,8 +1,8 @@
 #include "clone_dialog.h"
 
 #include "datafiles/read_backups.h"
-#include "mainwindow/user_dialogs.h"
-#include "mainwindow/window_look.h"
+#include "widgets/user_dialogs.h"
+#include "widgets/window_look.h"
 #include "model/app_state.h"
 #include "radiolink/port_names.h"
 #include "radiolink/read_result.h"

@@ -1,7 +1,7 @@
 #include "in_place_grid.h"
 
 #include "cell_editor.h"
-#include "grid_look.h"
+#include "widgets/grid_look.h"
 
 #include "model/decimal.h"
 

@@ -1,6 +1,6 @@
 #include "message_dialog.h"
 
-#include "mainwindow/window_look.h"
+#include "widgets/window_look.h"
 #include "model/app_state.h"
 #include "model/image_layout.h"
 #include "model/messages.h"

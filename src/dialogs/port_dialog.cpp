@@ -1,7 +1,7 @@
 #include "port_dialog.h"
 
-#include "mainwindow/user_dialogs.h"
-#include "mainwindow/window_look.h"
+#include "widgets/user_dialogs.h"
+#include "widgets/window_look.h"
 #include "model/app_state.h"
 #include "radiolink/port_names.h"
 

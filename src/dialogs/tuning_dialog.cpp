@@ -3,8 +3,8 @@
 #include "band_limit_grid.h"
 #include "tuning_grid.h"
 
-#include "mainwindow/user_dialogs.h"
-#include "mainwindow/window_look.h"
+#include "widgets/user_dialogs.h"
+#include "widgets/window_look.h"
 #include "model/app_state.h"
 #include "model/bands.h"
 #include "model/tuning.h"

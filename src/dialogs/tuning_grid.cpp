@@ -1,10 +1,11 @@
 #include "tuning_grid.h"
 
 #include "cell_editor.h"
-#include "grid_look.h"
+#include "tuning_widths.h"
 
-#include "mainwindow/window_look.h"
 #include "model/tuning.h"
+#include "widgets/grid_look.h"
+#include "widgets/window_look.h"
 
 #include <QHeaderView>
 

@@ -1,6 +1,6 @@
 #include "about_box.h"
 
-#include "window_look.h"
+#include "widgets/window_look.h"
 
 #include "model/app_state.h"
 #include "model/words.h"

@@ -1,6 +1,6 @@
 #include "cell_editor_delegate.h"
 
-#include "window_look.h"
+#include "widgets/window_look.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -5,7 +5,7 @@
 #include "choice_editor.h"
 #include "frequency_editor.h"
 #include "tone_editor.h"
-#include "window_look.h"
+#include "widgets/window_look.h"
 
 #include "model/app_state.h"
 

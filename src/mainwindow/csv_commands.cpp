@@ -3,7 +3,7 @@
 #include "channel_grid_view.h"
 #include "file_commands.h"
 #include "main_window.h"
-#include "user_dialogs.h"
+#include "widgets/user_dialogs.h"
 
 #include "datafiles/data_file_error.h"
 #include "datafiles/file_access.h"

@@ -4,8 +4,8 @@
 #include "channel_grid_view.h"
 #include "edit_history.h"
 #include "main_window.h"
-#include "user_dialogs.h"
-#include "window_look.h"
+#include "widgets/user_dialogs.h"
+#include "widgets/window_look.h"
 
 #include "exchange/channel_paste.h"
 #include "model/app_state.h"

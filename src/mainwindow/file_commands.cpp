@@ -1,7 +1,7 @@
 #include "file_commands.h"
 
 #include "main_window.h"
-#include "user_dialogs.h"
+#include "widgets/user_dialogs.h"
 
 #include "datafiles/data_file.h"
 #include "model/app_state.h"

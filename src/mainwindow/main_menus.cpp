@@ -3,7 +3,7 @@
 #include "about_box.h"
 #include "advanced_commands.h"
 #include "main_window.h"
-#include "window_look.h"
+#include "widgets/window_look.h"
 
 #include "dialogs/radio_commands.h"
 #include "model/app_state.h"

@@ -7,12 +7,12 @@
 #include "main_menus.h"
 #include "named_files.h"
 #include "settings_page.h"
-#include "user_dialogs.h"
-#include "window_look.h"
+#include "widgets/user_dialogs.h"
+#include "widgets/window_look.h"
 
 #include "model/bands.h"
 #include "model/function_settings.h"
-#include "model/startup.h"
+#include "app/startup.h"
 #include "platform/language.h"
 #include "platform/preferences.h"
 

@@ -1,8 +1,8 @@
 #include "settings_page.h"
 
 #include "byte_limited_edit.h"
-#include "user_dialogs.h"
-#include "window_look.h"
+#include "widgets/user_dialogs.h"
+#include "widgets/window_look.h"
 
 #include "model/app_state.h"
 #include "model/bands.h"

@@ -1,4 +1,4 @@
-target_sources(k39ui PRIVATE
+target_sources(k39mainwindow PRIVATE
     mainwindow/about_box.cpp mainwindow/about_box.h
     mainwindow/advanced_commands.cpp mainwindow/advanced_commands.h
     mainwindow/byte_limited_edit.cpp mainwindow/byte_limited_edit.h
@@ -12,12 +12,9 @@ target_sources(k39ui PRIVATE
     mainwindow/edit_history.cpp mainwindow/edit_history.h
     mainwindow/file_commands.cpp mainwindow/file_commands.h
     mainwindow/frequency_editor.cpp mainwindow/frequency_editor.h
-    mainwindow/list_placement_dialog.cpp mainwindow/list_placement_dialog.h
     mainwindow/main_menus.cpp mainwindow/main_menus.h
     mainwindow/main_window.cpp mainwindow/main_window.h
     mainwindow/named_files.cpp mainwindow/named_files.h
     mainwindow/settings_page.cpp mainwindow/settings_page.h
     mainwindow/tone_editor.cpp mainwindow/tone_editor.h
-    mainwindow/user_dialogs.cpp mainwindow/user_dialogs.h
-    mainwindow/window_look.cpp mainwindow/window_look.h
 )

@@ -1,4 +1,4 @@
-target_sources(k39core PRIVATE
+target_sources(k39model PRIVATE
     model/app_state.cpp model/app_state.h
     model/bands.cpp model/bands.h
     model/channel.cpp model/channel.h
@@ -14,7 +14,6 @@ target_sources(k39core PRIVATE
     model/image_layout.h
     model/messages.cpp model/messages.h
     model/radio_image.cpp model/radio_image.h
-    model/startup.cpp model/startup.h
     model/tone.cpp model/tone.h
     model/tones.cpp model/tones.h
     model/tuning.cpp model/tuning.h

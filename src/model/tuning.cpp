@@ -61,13 +61,6 @@ QStringList tuningColumnHeaders(const AppState& state)
     return tuningColumnHeaders(state.bandLimits.lowerMHz, state.bandLimits.upperMHz);
 }
 
-int tuningSegmentWidthTwips(int count)
-{
-    const int shared = kTuningGridWidthTwips - kTuningCaptionWidthTwips;
-    const int segments = std::clamp(count, 1, layout::kTuningSegments);
-    return (shared + segments / 2) / segments;
-}
-
 int tuningValueFromText(const QString& text)
 {
     return leadingNumber(text, 255);

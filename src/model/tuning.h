@@ -22,14 +22,6 @@ int segmentCount(const AppState& state);
 QStringList tuningColumnHeaders(double lowerLimit, double upperLimit);
 QStringList tuningColumnHeaders(const AppState& state);
 
-// The tuning grid is 12000 twips wide: a caption column of 1000 twips, the rest shared by
-// the shown segments.
-constexpr int kTuningGridWidthTwips = 12000;
-constexpr int kTuningCaptionWidthTwips = 1000;
-constexpr int kTuningRowHeightTwips = 400;
-// The width of each of `count` segment columns, rounded to the nearest twip.
-int tuningSegmentWidthTwips(int count);
-
 // The value of a committed tuning editor: its leading digits (none gives 0), at most 255.
 int tuningValueFromText(const QString& text);
 

@@ -1,8 +1,8 @@
 #include "model_test_support.h"
 
+#include "app/startup.h"
 #include "model/app_state.h"
 #include "model/channel_texts.h"
-#include "model/startup.h"
 #include "platform/language.h"
 #include "platform/preferences.h"
 

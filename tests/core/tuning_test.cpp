@@ -1,3 +1,4 @@
+#include "dialogs/tuning_widths.h"
 #include "model/image_layout.h"
 #include "model/radio_image.h"
 #include "model/tuning.h"

@@ -19,7 +19,9 @@ if(K39_BUILD_FUZZ)
     endif()
     set(K39_FUZZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=undefined)
     # The core gets coverage instrumentation so libFuzzer can steer into the decoder.
-    target_compile_options(k39core PRIVATE -fsanitize=fuzzer-no-link ${K39_FUZZ_SANITIZERS})
+    foreach(layer k39locale k39model k39core)
+        target_compile_options(${layer} PRIVATE -fsanitize=fuzzer-no-link ${K39_FUZZ_SANITIZERS})
+    endforeach()
     target_link_options(k39core INTERFACE -fsanitize=address,undefined)
 
     set(k39_fuzz_list ${K39_FUZZ_HARNESSES})

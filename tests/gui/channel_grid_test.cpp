@@ -4,13 +4,13 @@
 #include "mainwindow/channel_grid_view.h"
 #include "mainwindow/channel_table_model.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/window_look.h"
 #include "model/app_state.h"
 #include "model/bands.h"
 #include "model/channel_texts.h"
 #include "platform/language.h"
 #include "platform/preferences.h"
 #include "platform/soft_names.h"
+#include "widgets/window_look.h"
 
 #include <QAbstractItemModelTester>
 #include <QClipboard>

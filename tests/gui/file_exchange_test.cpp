@@ -3,10 +3,10 @@
 #include "datafiles/data_file.h"
 #include "mainwindow/channel_grid_view.h"
 #include "mainwindow/edit_history.h"
-#include "mainwindow/list_placement_dialog.h"
 #include "model/bands.h"
 #include "model/channel_texts.h"
 #include "model/image_layout.h"
+#include "widgets/list_placement_dialog.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

@@ -15,7 +15,7 @@ target_include_directories(message-dialog-test PRIVATE ${CMAKE_CURRENT_SOURCE_DI
 # Pictures of the dialogs for a look under X; built on request only.
 add_executable(dialog-screenshots EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/gui/dialog_screenshots.cpp)
 target_include_directories(dialog-screenshots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
-target_link_libraries(dialog-screenshots PRIVATE k39ui Qt6::Test k39_compile_options)
+target_link_libraries(dialog-screenshots PRIVATE k39mainwindow Qt6::Test k39_compile_options)
 k39_add_gui_test(advanced-commands-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/advanced_commands_test.cpp
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
 target_include_directories(advanced-commands-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
@@ -33,7 +33,7 @@ target_include_directories(file-commands-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR
 # Pictures of the main window, its menus and the About box; built on request only.
 add_executable(window-screenshots EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/gui/window_screenshots.cpp)
 target_include_directories(window-screenshots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
-target_link_libraries(window-screenshots PRIVATE k39ui Qt6::Test k39_compile_options)
+target_link_libraries(window-screenshots PRIVATE k39mainwindow Qt6::Test k39_compile_options)
 k39_add_gui_test(file-exchange-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/file_exchange_test.cpp
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/started_window.h
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
@@ -68,4 +68,4 @@ endif()
 add_executable(radio-dialog-screenshots EXCLUDE_FROM_ALL
                ${CMAKE_CURRENT_SOURCE_DIR}/gui/radio_dialog_screenshots.cpp)
 target_include_directories(radio-dialog-screenshots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
-target_link_libraries(radio-dialog-screenshots PRIVATE k39ui k39sim Qt6::Test k39_compile_options)
+target_link_libraries(radio-dialog-screenshots PRIVATE k39mainwindow k39sim Qt6::Test k39_compile_options)

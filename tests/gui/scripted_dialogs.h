@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/user_dialogs.h"
+#include "widgets/user_dialogs.h"
 
 #include <QList>
 #include <QString>

@@ -5,11 +5,11 @@
 #include "dialogs/cell_editor.h"
 #include "dialogs/tuning_dialog.h"
 #include "dialogs/tuning_grid.h"
-#include "mainwindow/window_look.h"
 #include "model/app_state.h"
 #include "model/bands.h"
 #include "model/image_layout.h"
 #include "platform/language.h"
+#include "widgets/window_look.h"
 
 #include <QHeaderView>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 #include "sim_process.h"
 
+#include "app/startup.h"
 #include "datafiles/data_file.h"
 #include "model/app_state.h"
 #include "model/image_layout.h"
 #include "model/radio_image.h"
-#include "model/startup.h"
 #include "platform/language.h"
 #include "platform/preferences.h"
 #include "radiolink/serial_port_link.h"

@@ -1,8 +1,8 @@
 #include "startup.h"
 
-#include "app_state.h"
-#include "bands.h"
-#include "tones.h"
+#include "model/app_state.h"
+#include "model/bands.h"
+#include "model/tones.h"
 
 #include "platform/code_page.h"
 #include "platform/language.h"

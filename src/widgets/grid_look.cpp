@@ -1,6 +1,6 @@
 #include "grid_look.h"
 
-#include "mainwindow/window_look.h"
+#include "window_look.h"
 
 #include <QHeaderView>
 #include <QTableView>

@@ -1,0 +1,36 @@
+# Run by the build (cmake -P) for one target of cmake/LayerIncludes.cmake: every quoted include
+# that names a file under the source root must be a header of the target or of a target below.
+cmake_minimum_required(VERSION 3.25)
+include(${K39_LAYER_LISTS})
+
+set(wrong)
+foreach(file IN LISTS k39_checked)
+    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    get_filename_component(dir "${file}" DIRECTORY)
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" name "${line}")
+        # Found as the compiler finds it: beside the including file first, then from the root.
+        set(found)
+        foreach(base "${dir}" "${k39_source_root}")
+            if(EXISTS "${base}/${name}")
+                cmake_path(ABSOLUTE_PATH name BASE_DIRECTORY "${base}" NORMALIZE OUTPUT_VARIABLE found)
+                break()
+            endif()
+        endforeach()
+        if(NOT found OR found IN_LIST k39_allowed)
+            continue()
+        endif()
+        cmake_path(IS_PREFIX k39_source_root "${found}" NORMALIZE under_root)
+        if(under_root)
+            file(RELATIVE_PATH shown "${k39_source_root}" "${file}")
+            list(APPEND wrong "  ${shown}: #include \"${name}\"")
+        endif()
+    endforeach()
+endforeach()
+
+if(wrong)
+    list(JOIN wrong "\n" wrong)
+    message(FATAL_ERROR "${k39_target} includes headers of no library it links (a layer above "
+                        "it, or a header missing from a sources.cmake):\n${wrong}")
+endif()
+file(TOUCH "${K39_LAYER_STAMP}")

@@ -1,0 +1,8 @@
+# The start-up both programs share, and the window program.
+target_sources(k39startup PRIVATE
+    app/startup.cpp app/startup.h
+)
+target_sources(k39 PRIVATE
+    app/first_paint_reporter.h
+    app/main.cpp
+)

@@ -1,0 +1,7 @@
+# What the main window and the dialogs both use.
+target_sources(k39widgets PRIVATE
+    widgets/grid_look.cpp widgets/grid_look.h
+    widgets/list_placement_dialog.cpp widgets/list_placement_dialog.h
+    widgets/user_dialogs.cpp widgets/user_dialogs.h
+    widgets/window_look.cpp widgets/window_look.h
+)
