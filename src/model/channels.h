@@ -39,9 +39,6 @@ public:
     // Encodes every row into its record, keeping the bits the grid does not show.
     void commitChannels(RadioImage& image) const;
 
-    bool operator==(const ChannelTable& other) const { return rows_ == other.rows_; }
-    bool operator!=(const ChannelTable& other) const { return !(*this == other); }
-
 private:
     static bool isRow(int row) { return row >= 1 && row <= kRows; }
     void commitRow(int row, RadioImage& image) const;
