@@ -19,11 +19,6 @@
 
 namespace k39::cli {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("k39::cli", text);
-}
-
 QString helpFor(const QCommandLineParser& parser, const QString& command)
 {
     QString text = parser.helpText();
@@ -80,7 +75,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
 QString helpText(QCommandLineParser& parser, const std::vector<std::unique_ptr<Command>>& commands)
 {
     QString text = helpFor(parser);
-    text += QLatin1Char('\n') + tr(QT_TRANSLATE_NOOP("k39::cli", "Commands:")) + QLatin1Char('\n');
+    text += QLatin1Char('\n') + CliText::tr("Commands:") + QLatin1Char('\n');
     for (const auto& command : commands)
         text += QStringLiteral("  %1  %2\n").arg(command->name(), -6).arg(command->summary());
     return text;
@@ -105,13 +100,12 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     const auto commands = allCommands();
     QCommandLineParser parser;
-    parser.setApplicationDescription(tr(QT_TRANSLATE_NOOP(
-        "k39::cli",
-        "Creates, shows and converts the radio's data files, and reads and writes the radio.")));
+    parser.setApplicationDescription(CliText::tr(
+        "Creates, shows and converts the radio's data files, and reads and writes the radio."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 tr(QT_TRANSLATE_NOOP("k39::cli", "The command to run.")),
+                                 CliText::tr("The command to run."),
                                  QStringLiteral("<command> [options]"));
     // Everything after the command name belongs to the command.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
@@ -131,7 +125,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
     }
     QStringList rest = parser.positionalArguments();
     if (rest.isEmpty()) {
-        err << tr(QT_TRANSLATE_NOOP("k39::cli", "No command given.")) << '\n' << helpText(parser, commands);
+        err << CliText::tr("No command given.") << '\n' << helpText(parser, commands);
         return kFailure;
     }
     const QString name = rest.takeFirst();
@@ -139,7 +133,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         if (command->name() == name)
             return runCommand(*command, QStringList{arguments.value(0)} + rest, out, err);
     }
-    err << tr(QT_TRANSLATE_NOOP("k39::cli", "Unknown command: %1")).arg(name) << Qt::endl;
+    err << CliText::tr("Unknown command: %1").arg(name) << Qt::endl;
     return kFailure;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/language.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -44,7 +45,10 @@ private:
 };
 
 // Texts of the command line, through the translator.
-QString tr(const char* text);
+class CliText
+{
+    Q_DECLARE_TR_FUNCTIONS(k39::cli)
+};
 
 // The parser's help with the usage line naming the program and, if given, the command.
 QString helpFor(const QCommandLineParser& parser, const QString& command = QString());

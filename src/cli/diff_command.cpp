@@ -18,7 +18,7 @@ QString DiffCommand::name() const
 
 QString DiffCommand::summary() const
 {
-    return tr(QT_TRANSLATE_NOOP("k39::cli", "List the differences between two data files."));
+    return CliText::tr("List the differences between two data files.");
 }
 
 int DiffCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -37,27 +37,27 @@ int DiffCommand::compare(const QStringList& arguments, QTextStream& out, QTextSt
     QCommandLineParser parser;
     parser.setApplicationDescription(summary());
     const QCommandLineOption asJson(QStringLiteral("json"),
-                                    tr(QT_TRANSLATE_NOOP("k39::cli", "Print JSON.")));
+                                    CliText::tr("Print JSON."));
     const QCommandLineOption language(
         QStringLiteral("lang"),
-        tr(QT_TRANSLATE_NOOP("k39::cli", "Words in English (en) or Chinese (zh).")),
+        CliText::tr("Words in English (en) or Chinese (zh)."),
         QStringLiteral("en|zh"), QStringLiteral("en"));
     parser.addOptions({asJson, language});
     parser.addPositionalArgument(QStringLiteral("A"),
-                                 tr(QT_TRANSLATE_NOOP("k39::cli", "The first data file.")));
+                                 CliText::tr("The first data file."));
     parser.addPositionalArgument(QStringLiteral("B"),
-                                 tr(QT_TRANSLATE_NOOP("k39::cli", "The second data file.")));
+                                 CliText::tr("The second data file."));
 
     if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
         return *done == kSuccess ? kSame : kTrouble;
     const QStringList files = parser.positionalArguments();
     if (files.size() != 2 || files.at(0).isEmpty() || files.at(1).isEmpty()) {
-        err << tr(QT_TRANSLATE_NOOP("k39::cli", "Give two data files.")) << Qt::endl;
+        err << CliText::tr("Give two data files.") << Qt::endl;
         return kTrouble;
     }
     const std::optional<UiLanguage> lang = parseLanguage(parser.value(language));
     if (!lang) {
-        err << tr(QT_TRANSLATE_NOOP("k39::cli", "The language must be en or zh.")) << Qt::endl;
+        err << CliText::tr("The language must be en or zh.") << Qt::endl;
         return kTrouble;
     }
 

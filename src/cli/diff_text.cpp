@@ -29,7 +29,7 @@ QString channelFieldCaption(const QString& key)
     }};
     for (const auto& [name, caption] : kCaptions) {
         if (key == QLatin1String(name))
-            return caption ? tr(caption) : words::resource(words::ResourceId::ScramblerNo);
+            return caption ? CliText::tr(caption) : words::resource(words::ResourceId::ScramblerNo);
     }
     return key;
 }
@@ -64,11 +64,11 @@ QString subject(const ImageDifference& d)
 {
     switch (d.area) {
     case Area::Band:
-        return tr(QT_TRANSLATE_NOOP("k39::cli", "Range"));
+        return CliText::tr("Range");
     case Area::BandLimits:
-        return tr(QT_TRANSLATE_NOOP("k39::cli", "Band limits (MHz)"));
+        return CliText::tr("Band limits (MHz)");
     case Area::Channel:
-        return tr(QT_TRANSLATE_NOOP("k39::cli", "CH")) + QStringLiteral(" %1 ").arg(d.index) +
+        return CliText::tr("CH") + QStringLiteral(" %1 ").arg(d.index) +
                channelFieldCaption(d.key);
     case Area::Setting: {
         const SettingBinding* binding = bindingOf(d.key);

@@ -17,8 +17,7 @@ QString ExportCommand::name() const
 
 QString ExportCommand::summary() const
 {
-    return tr(
-        QT_TRANSLATE_NOOP("k39::cli", "Write the channels of a data file as a CSV channel list."));
+    return CliText::tr("Write the channels of a data file as a CSV channel list.");
 }
 
 int ExportCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -27,21 +26,21 @@ int ExportCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
     parser.setApplicationDescription(summary());
     const QCommandLineOption output(
         {QStringLiteral("o"), QStringLiteral("output")},
-        tr(QT_TRANSLATE_NOOP("k39::cli", "The CSV file to write (standard output without it).")),
+        CliText::tr("The CSV file to write (standard output without it)."),
         QStringLiteral("LIST.csv"));
     parser.addOption(output);
     parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 tr(QT_TRANSLATE_NOOP("k39::cli", "The data file.")));
+                                 CliText::tr("The data file."));
 
     if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
         return *done;
     if (parser.positionalArguments().size() != 1 ||
         parser.positionalArguments().first().isEmpty()) {
-        err << tr(QT_TRANSLATE_NOOP("k39::cli", "Give exactly one data file.")) << Qt::endl;
+        err << CliText::tr("Give exactly one data file.") << Qt::endl;
         return kFailure;
     }
     if (parser.isSet(output) && parser.value(output).isEmpty()) {
-        err << tr(QT_TRANSLATE_NOOP("k39::cli", "No output file given (-o FILE).")) << Qt::endl;
+        err << CliText::tr("No output file given (-o FILE).") << Qt::endl;
         return kFailure;
     }
 

@@ -24,7 +24,7 @@ QByteArray readWholeFile(const QString& path)
         throw CliError(e.message()); // names the file
     }
     if (bytes.size() > kMaxInputSize)
-        throw CliError(tr(QT_TRANSLATE_NOOP("k39::cli", "%1: the file is too large.")).arg(path));
+        throw CliError(CliText::tr("%1: the file is too large.").arg(path));
     return bytes;
 }
 
@@ -95,8 +95,7 @@ void writeWholeFile(const QString& path, const QByteArray& bytes)
 void refuseSameFile(const QString& input, const QString& output)
 {
     if (isSameFile(input, output)) {
-        throw CliError(tr(QT_TRANSLATE_NOOP("k39::cli",
-                                            "The output %1 is the input file: give another name."))
+        throw CliError(CliText::tr("The output %1 is the input file: give another name.")
                            .arg(output));
     }
 }

@@ -54,7 +54,7 @@ bool reportIssues(const QString& source, const ExchangeReport& report, QTextStre
     for (const ExchangeIssue& error : report.errors)
         err << describeIssue(source, error) << Qt::endl;
     if (!report.ok())
-        err << tr(QT_TRANSLATE_NOOP("k39::cli", "Nothing was written.")) << Qt::endl;
+        err << CliText::tr("Nothing was written.") << Qt::endl;
     return report.ok();
 }
 
@@ -69,19 +69,19 @@ void printHints(const ChannelCsvImport& list, const CsvImportOptions& options,
         (numberedOtherwise || !list.report.ok())) {
         const int first = list.lowestLocation;
         const int last = std::min(list.highestLocation, first + ChannelTable::kRows - 1);
-        err << tr(QT_TRANSLATE_NOOP("k39::cli",
-                                    "The list's Locations run from %1 to %2: --locations %3 "
-                                    "takes the rows of those Locations, --renumber the first "
-                                    "rows that fit."))
+        err << CliText::tr(
+            "The list's Locations run from %1 to %2: --locations %3 "
+            "takes the rows of those Locations, --renumber the first "
+            "rows that fit.")
                    .arg(list.lowestLocation)
                    .arg(list.highestLocation)
                    .arg(QStringLiteral("%1-%2").arg(first).arg(last))
             << Qt::endl;
     }
     if (list.outsideBandRows > 0 && !list.report.ok())
-        err << tr(QT_TRANSLATE_NOOP("k39::cli",
-                                    "%1 rows lie outside %2-%3MHz: a list of another band goes "
-                                    "onto a data file of that band (--base FILE)."))
+        err << CliText::tr(
+            "%1 rows lie outside %2-%3MHz: a list of another band goes "
+            "onto a data file of that band (--base FILE).")
                    .arg(list.outsideBandRows)
                    .arg(band.lowerMHz)
                    .arg(band.upperMHz)
@@ -144,8 +144,7 @@ QString ImportCommand::name() const
 
 QString ImportCommand::summary() const
 {
-    return tr(QT_TRANSLATE_NOOP(
-        "k39::cli", "Apply a CSV channel list or a JSON configuration to a data file."));
+    return CliText::tr("Apply a CSV channel list or a JSON configuration to a data file.");
 }
 
 int ImportCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -154,52 +153,51 @@ int ImportCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
     parser.setApplicationDescription(summary());
     const QCommandLineOption base(
         QStringLiteral("base"),
-        tr(QT_TRANSLATE_NOOP("k39::cli",
-                             "The data file to start from (a new start-up's without it).")),
+        CliText::tr("The data file to start from (a new start-up's without it)."),
         QStringLiteral("FILE"));
     const QCommandLineOption renumber(
         QStringLiteral("renumber"),
-        tr(QT_TRANSLATE_NOOP("k39::cli", "Fill channels 1 to 16 with the first rows that fit.")));
+        CliText::tr("Fill channels 1 to 16 with the first rows that fit."));
     const QCommandLineOption locations(
         QStringLiteral("locations"),
-        tr(QT_TRANSLATE_NOOP("k39::cli", "Take the rows of these Locations, from channel 1 on.")),
+        CliText::tr("Take the rows of these Locations, from channel 1 on."),
         QStringLiteral("FIRST-LAST"));
     const QCommandLineOption strict(
         QStringLiteral("strict"),
-        tr(QT_TRANSLATE_NOOP("k39::cli",
-                             "Refuse the whole list if a row cannot be held, instead of skipping "
-                             "the row.")));
+        CliText::tr(
+            "Refuse the whole list if a row cannot be held, instead of skipping "
+            "the row."));
     const QCommandLineOption language(
         QStringLiteral("lang"),
-        tr(QT_TRANSLATE_NOOP("k39::cli", "Words in English (en) or Chinese (zh).")),
+        CliText::tr("Words in English (en) or Chinese (zh)."),
         QStringLiteral("en|zh"), QStringLiteral("en"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    tr(QT_TRANSLATE_NOOP("k39::cli", "The data file to write.")),
+                                    CliText::tr("The data file to write."),
                                     QStringLiteral("FILE"));
     parser.addOptions({base, renumber, locations, strict, language, output});
     parser.addPositionalArgument(
         QStringLiteral("INPUT"),
-        tr(QT_TRANSLATE_NOOP("k39::cli", "The channel list (.csv) or configuration (.json).")));
+        CliText::tr("The channel list (.csv) or configuration (.json)."));
 
     if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
         return *done;
     const QStringList inputs = parser.positionalArguments();
     if (inputs.size() != 1 || inputs.first().isEmpty()) {
-        err << tr(QT_TRANSLATE_NOOP("k39::cli", "Give exactly one channel list or configuration."))
+        err << CliText::tr("Give exactly one channel list or configuration.")
             << Qt::endl;
         return kFailure;
     }
     if (!parser.isSet(output) || parser.value(output).isEmpty()) {
-        err << tr(QT_TRANSLATE_NOOP("k39::cli", "No output file given (-o FILE).")) << Qt::endl;
+        err << CliText::tr("No output file given (-o FILE).") << Qt::endl;
         return kFailure;
     }
     if ((parser.isSet(base) && parser.value(base).isEmpty())) {
-        err << tr(QT_TRANSLATE_NOOP("k39::cli", "Give exactly one data file.")) << Qt::endl;
+        err << CliText::tr("Give exactly one data file.") << Qt::endl;
         return kFailure;
     }
     const std::optional<UiLanguage> lang = parseLanguage(parser.value(language));
     if (!lang) {
-        err << tr(QT_TRANSLATE_NOOP("k39::cli", "The language must be en or zh.")) << Qt::endl;
+        err << CliText::tr("The language must be en or zh.") << Qt::endl;
         return kFailure;
     }
 
@@ -210,13 +208,12 @@ int ImportCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
     if (parser.isSet(locations)) {
         const std::optional<std::pair<int, int>> range = parseLocations(parser.value(locations));
         if (!range) {
-            err << tr(QT_TRANSLATE_NOOP("k39::cli",
-                                        "--locations takes FIRST-LAST, for example 21-36."))
+            err << CliText::tr("--locations takes FIRST-LAST, for example 21-36.")
                 << Qt::endl;
             return kFailure;
         }
         if (parser.isSet(renumber)) {
-            err << tr(QT_TRANSLATE_NOOP("k39::cli", "Give --renumber or --locations, not both."))
+            err << CliText::tr("Give --renumber or --locations, not both.")
                 << Qt::endl;
             return kFailure;
         }
@@ -227,8 +224,7 @@ int ImportCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
     refuseSameFile(input, parser.value(output)); // --base may be the output: it is read first
     const bool json = isJsonDocument(input);
     if (json && (parser.isSet(renumber) || parser.isSet(locations) || parser.isSet(strict))) {
-        err << tr(QT_TRANSLATE_NOOP(
-                   "k39::cli", "--renumber, --locations and --strict apply to channel lists only."))
+        err << CliText::tr("--renumber, --locations and --strict apply to channel lists only.")
             << Qt::endl;
         return kFailure;
     }

@@ -33,7 +33,7 @@ QString NewCommand::name() const
 
 QString NewCommand::summary() const
 {
-    return tr(QT_TRANSLATE_NOOP("k39::cli", "Write the data file of a new start-up."));
+    return CliText::tr("Write the data file of a new start-up.");
 }
 
 int NewCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -41,10 +41,10 @@ int NewCommand::run(const QStringList& arguments, QTextStream& out, QTextStream&
     QCommandLineParser parser;
     parser.setApplicationDescription(summary());
     const QCommandLineOption band(QStringLiteral("band"),
-                                  tr(QT_TRANSLATE_NOOP("k39::cli", "Change to band INDEX (0 to 6) first.")),
+                                  CliText::tr("Change to band INDEX (0 to 6) first."),
                                   QStringLiteral("INDEX"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    tr(QT_TRANSLATE_NOOP("k39::cli", "The data file to write.")),
+                                    CliText::tr("The data file to write."),
                                     QStringLiteral("FILE"));
     parser.addOption(band);
     parser.addOption(output);
@@ -52,20 +52,20 @@ int NewCommand::run(const QStringList& arguments, QTextStream& out, QTextStream&
     if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
         return *done;
     if (!parser.positionalArguments().isEmpty()) {
-        err << tr(QT_TRANSLATE_NOOP("k39::cli", "Unexpected argument: %1"))
+        err << CliText::tr("Unexpected argument: %1")
                    .arg(parser.positionalArguments().first())
             << Qt::endl;
         return kFailure;
     }
     if (!parser.isSet(output) || parser.value(output).isEmpty()) {
-        err << tr(QT_TRANSLATE_NOOP("k39::cli", "No output file given (-o FILE).")) << Qt::endl;
+        err << CliText::tr("No output file given (-o FILE).") << Qt::endl;
         return kFailure;
     }
     std::optional<int> bandIndex;
     if (parser.isSet(band)) {
         bandIndex = parseBand(parser.value(band));
         if (!bandIndex) {
-            err << tr(QT_TRANSLATE_NOOP("k39::cli", "The band must be a number from 0 to 6."))
+            err << CliText::tr("The band must be a number from 0 to 6.")
                 << Qt::endl;
             return kFailure;
         }

@@ -31,8 +31,8 @@ bool stderrIsTerminal()
 
 ProgressPrinter::ProgressPrinter(QTextStream& err, clone::Direction direction)
     : err_(err),
-      title_(direction == clone::Direction::Read ? tr(QT_TRANSLATE_NOOP("k39::cli", "Reading"))
-                                                 : tr(QT_TRANSLATE_NOOP("k39::cli", "Writing"))),
+      title_(direction == clone::Direction::Read ? CliText::tr("Reading")
+                                                 : CliText::tr("Writing")),
       terminal_(stderrIsTerminal())
 {
 }

@@ -24,16 +24,14 @@ namespace {
 QCommandLineOption portOption()
 {
     return {QStringLiteral("port"),
-            tr(QT_TRANSLATE_NOOP("k39::cli",
-                                 "The serial port of the radio's cable (see the ports command).")),
+            CliText::tr("The serial port of the radio's cable (see the ports command)."),
             QStringLiteral("NAME")};
 }
 
 QCommandLineOption retriesOption()
 {
     return {QStringLiteral("retries"),
-            tr(QT_TRANSLATE_NOOP("k39::cli",
-                                 "Start over up to N more times when the radio stops answering.")),
+            CliText::tr("Start over up to N more times when the radio stops answering."),
             QStringLiteral("N"), QStringLiteral("0")};
 }
 
@@ -41,7 +39,7 @@ QCommandLineOption retriesOption()
 ExchangeRequest exchangeRequest(const QCommandLineParser& parser, clone::Direction direction)
 {
     if (!parser.isSet(QStringLiteral("port")))
-        throw CliError(tr(QT_TRANSLATE_NOOP("k39::cli", "No serial port given (--port NAME).")));
+        throw CliError(CliText::tr("No serial port given (--port NAME)."));
     ExchangeRequest request;
     request.direction = direction;
     request.portName = checkedPortName(parser.value(QStringLiteral("port")));
@@ -58,7 +56,7 @@ QString PortsCommand::name() const
 
 QString PortsCommand::summary() const
 {
-    return tr(QT_TRANSLATE_NOOP("k39::cli", "List the serial ports."));
+    return CliText::tr("List the serial ports.");
 }
 
 int PortsCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -68,11 +66,11 @@ int PortsCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
     if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
         return *done;
     if (!parser.positionalArguments().isEmpty())
-        throw CliError(tr(QT_TRANSLATE_NOOP("k39::cli", "Unexpected argument: %1"))
+        throw CliError(CliText::tr("Unexpected argument: %1")
                            .arg(parser.positionalArguments().first()));
     const std::vector<SerialPortEntry> ports = listSerialPorts();
     if (ports.empty())
-        err << tr(QT_TRANSLATE_NOOP("k39::cli", "No serial ports found.")) << Qt::endl;
+        err << CliText::tr("No serial ports found.") << Qt::endl;
     for (const SerialPortEntry& port : ports) {
         out << port.name;
         if (!port.description.isEmpty())
@@ -89,7 +87,7 @@ QString ReadCommand::name() const
 
 QString ReadCommand::summary() const
 {
-    return tr(QT_TRANSLATE_NOOP("k39::cli", "Read the radio into a data file."));
+    return CliText::tr("Read the radio into a data file.");
 }
 
 int ReadCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -97,7 +95,7 @@ int ReadCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
     QCommandLineParser parser;
     parser.setApplicationDescription(summary());
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    tr(QT_TRANSLATE_NOOP("k39::cli", "The data file to write.")),
+                                    CliText::tr("The data file to write."),
                                     QStringLiteral("FILE"));
     parser.addOption(portOption());
     parser.addOption(output);
@@ -105,10 +103,10 @@ int ReadCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
     if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
         return *done;
     if (!parser.positionalArguments().isEmpty())
-        throw CliError(tr(QT_TRANSLATE_NOOP("k39::cli", "Unexpected argument: %1"))
+        throw CliError(CliText::tr("Unexpected argument: %1")
                            .arg(parser.positionalArguments().first()));
     if (parser.value(output).isEmpty())
-        throw CliError(tr(QT_TRANSLATE_NOOP("k39::cli", "No output file given (-o FILE).")));
+        throw CliError(CliText::tr("No output file given (-o FILE)."));
     const ExchangeRequest request = exchangeRequest(parser, clone::Direction::Read);
 
     Session session(kEnglish);
@@ -117,11 +115,11 @@ int ReadCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
     });
     // The backup first: should the output file fail, what the radio held is still kept.
     try {
-        out << tr(QT_TRANSLATE_NOOP("k39::cli", "Backup: %1"))
+        out << CliText::tr("Backup: %1")
                    .arg(QDir::toNativeSeparators(saveReadBackup(session.state().image)))
             << Qt::endl;
     } catch (const DataFileError& e) {
-        err << tr(QT_TRANSLATE_NOOP("k39::cli", "No backup of this read was saved: %1")).arg(e.message())
+        err << CliText::tr("No backup of this read was saved: %1").arg(e.message())
             << Qt::endl;
     }
     writeDataFile(session.state(), parser.value(output));
@@ -135,7 +133,7 @@ QString WriteCommand::name() const
 
 QString WriteCommand::summary() const
 {
-    return tr(QT_TRANSLATE_NOOP("k39::cli", "Write a data file to the radio."));
+    return CliText::tr("Write a data file to the radio.");
 }
 
 int WriteCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -147,22 +145,21 @@ int WriteCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
     verify.setFlags(QCommandLineOption::HiddenFromHelp);
     const QCommandLineOption noVerify(
         QStringLiteral("no-verify"),
-        tr(QT_TRANSLATE_NOOP("k39::cli",
-                             "Do not read the radio back to compare every written row.")));
+        CliText::tr("Do not read the radio back to compare every written row."));
     const QCommandLineOption repeat(
         QStringLiteral("repeat"),
-        tr(QT_TRANSLATE_NOOP("k39::cli", "Write one radio after another until told to stop.")));
+        CliText::tr("Write one radio after another until told to stop."));
     parser.addOption(portOption());
     parser.addOption(retriesOption());
     parser.addOption(verify);
     parser.addOption(noVerify);
     parser.addOption(repeat);
     parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 tr(QT_TRANSLATE_NOOP("k39::cli", "The data file.")));
+                                 CliText::tr("The data file."));
     if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
         return *done;
     if (parser.positionalArguments().size() != 1 || parser.positionalArguments().first().isEmpty())
-        throw CliError(tr(QT_TRANSLATE_NOOP("k39::cli", "Give exactly one data file.")));
+        throw CliError(CliText::tr("Give exactly one data file."));
     const ExchangeRequest request = exchangeRequest(parser, clone::Direction::Write);
 
     Session session(kEnglish);
@@ -192,20 +189,21 @@ void WriteCommand::writeRadio(const ExchangeRequest& request, const RadioImage& 
                     [&](const CloneExchange& exchange) { exchange.copyBlocksInto(radio); });
     } catch (const CliError& e) {
         throw CliError(e.message() + QLatin1Char(' ') +
-                       tr(QT_TRANSLATE_NOOP("k39::cli", "The radio was written but could not be "
-                                                        "read back to check it.")));
+                       CliText::tr(
+                           "The radio was written but could not be "
+                           "read back to check it."));
     }
     const QList<int> differ = writtenBytesThatDiffer(image, radio);
     if (!differ.isEmpty()) {
         throw CliError(
-            tr(QT_TRANSLATE_NOOP("k39::cli",
-                                 "The radio on %1 holds other bytes than were written at: %2."))
+            CliText::tr("The radio on %1 holds other bytes than were written at: %2.")
                 .arg(request.portName, addressRanges(differ)) +
             QLatin1Char(' ') +
-            tr(QT_TRANSLATE_NOOP("k39::cli", "The radio now holds a mix of old and new "
-                                             "data: write it again.")));
+            CliText::tr(
+                "The radio now holds a mix of old and new "
+                "data: write it again."));
     }
-    err << tr(QT_TRANSLATE_NOOP("k39::cli", "Verified: the radio holds every written row."))
+    err << CliText::tr("Verified: the radio holds every written row.")
         << Qt::endl;
 }
 
@@ -223,14 +221,14 @@ int WriteCommand::writeRadios(const ExchangeRequest& request, const RadioImage& 
         try {
             writeRadio(request, image, verify, err);
             ++written;
-            out << tr(QT_TRANSLATE_NOOP("k39::cli", "Radio %1 written.")).arg(radio);
+            out << CliText::tr("Radio %1 written.").arg(radio);
         } catch (const CliError& e) {
             ++failed;
             err << e.message() << Qt::endl;
-            out << tr(QT_TRANSLATE_NOOP("k39::cli", "Radio %1 failed.")).arg(radio);
+            out << CliText::tr("Radio %1 failed.").arg(radio);
         }
         out << ' '
-            << tr(QT_TRANSLATE_NOOP("k39::cli", "Connect the next radio and press Enter (q to stop)."))
+            << CliText::tr("Connect the next radio and press Enter (q to stop).")
             << Qt::flush;
         const QString answer = canAsk ? answers.readLine() : QString();
         // The end of piped input, or a read error: no answer means stop.
@@ -239,7 +237,7 @@ int WriteCommand::writeRadios(const ExchangeRequest& request, const RadioImage& 
         if (answer.isNull() || answers.status() != QTextStream::Ok || answer.trimmed().compare(QLatin1String("q"), Qt::CaseInsensitive) == 0)
             break;
     }
-    out << tr(QT_TRANSLATE_NOOP("k39::cli", "Radios written: %1, failed: %2."))
+    out << CliText::tr("Radios written: %1, failed: %2.")
                .arg(written)
                .arg(failed)
         << Qt::endl;

@@ -26,7 +26,7 @@ int checkedRetries(const QString& text)
     const int retries = text.toInt(&ok);
     if (!ok || retries < 0)
         throw CliError(
-            tr(QT_TRANSLATE_NOOP("k39::cli", "--retries needs a whole number from 0 on.")));
+            CliText::tr("--retries needs a whole number from 0 on."));
     return retries;
 }
 
@@ -56,7 +56,7 @@ void runExchange(const ExchangeRequest& request, QTextStream& err,
         if (retriesLeft > 0) {
             --retriesLeft;
             progress.note(f.message() + QLatin1Char(' ') +
-                          tr(QT_TRANSLATE_NOOP("k39::cli", "Trying again.")));
+                          CliText::tr("Trying again."));
             exchange.retry();
             return;
         }
@@ -70,8 +70,9 @@ void runExchange(const ExchangeRequest& request, QTextStream& err,
     progress.finish();
     if (failure && exchange.radioChanged()) {
         throw CliError(failure->message() + QLatin1Char(' ') +
-                       tr(QT_TRANSLATE_NOOP("k39::cli", "The radio now holds a mix of old and new "
-                                                        "data: write it again.")));
+                       CliText::tr(
+                           "The radio now holds a mix of old and new "
+                           "data: write it again."));
     }
     if (failure)
         throw CliError(failure->message());

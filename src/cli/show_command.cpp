@@ -20,38 +20,36 @@ QString ShowCommand::name() const
 
 QString ShowCommand::summary() const
 {
-    return tr(QT_TRANSLATE_NOOP("k39::cli", "Show a data file as the main window does."));
+    return CliText::tr("Show a data file as the main window does.");
 }
 
 int ShowCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(summary());
-    const QCommandLineOption asJson(QStringLiteral("json"), tr(QT_TRANSLATE_NOOP("k39::cli", "Print JSON.")));
+    const QCommandLineOption asJson(QStringLiteral("json"), CliText::tr("Print JSON."));
     const QCommandLineOption language(QStringLiteral("lang"),
-                                      tr(QT_TRANSLATE_NOOP("k39::cli", "Words in English (en) or Chinese (zh).")),
+                                      CliText::tr("Words in English (en) or Chinese (zh)."),
                                       QStringLiteral("en|zh"), QStringLiteral("en"));
     parser.addOption(asJson);
     parser.addOption(language);
-    parser.addPositionalArgument(QStringLiteral("FILE"), tr(QT_TRANSLATE_NOOP("k39::cli", "The data file.")));
+    parser.addPositionalArgument(QStringLiteral("FILE"), CliText::tr("The data file."));
 
     if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
         return *done;
     if (parser.positionalArguments().size() != 1 || parser.positionalArguments().first().isEmpty()) {
-        err << tr(QT_TRANSLATE_NOOP("k39::cli", "Give exactly one data file.")) << Qt::endl;
+        err << CliText::tr("Give exactly one data file.") << Qt::endl;
         return kFailure;
     }
     const std::optional<UiLanguage> lang = parseLanguage(parser.value(language));
     if (!lang) {
-        err << tr(QT_TRANSLATE_NOOP("k39::cli", "The language must be en or zh.")) << Qt::endl;
+        err << CliText::tr("The language must be en or zh.") << Qt::endl;
         return kFailure;
     }
 
     Session session(*lang);
     if (!session.textsLoaded()) {
-        err << tr(QT_TRANSLATE_NOOP(
-                   "k39::cli",
-                   "The Chinese texts could not be loaded; the words are shown in English."))
+        err << CliText::tr("The Chinese texts could not be loaded; the words are shown in English.")
             << Qt::endl;
     }
     loadNamedDataFile(session.state(), parser.positionalArguments().first());

@@ -14,27 +14,27 @@ namespace {
 
 QString heading(const char* text)
 {
-    return tr(text) + QLatin1Char('\n');
+    return CliText::tr(text) + QLatin1Char('\n');
 }
 
 QString bandSection(const ShownState::Band& band)
 {
-    return tr(QT_TRANSLATE_NOOP("k39::cli", "Range")) + QStringLiteral(": ") + band.name
+    return CliText::tr("Range") + QStringLiteral(": ") + band.name
            + QStringLiteral(" (%1-%2 MHz)\n").arg(json::number(band.lower), json::number(band.upper));
 }
 
 QString channelSection(const ShownState& shown)
 {
     QList<QStringList> rows;
-    rows << QStringList{tr(QT_TRANSLATE_NOOP("k39::cli", "CH")),
-                        tr(QT_TRANSLATE_NOOP("k39::cli", "Rx Frequency")),
-                        tr(QT_TRANSLATE_NOOP("k39::cli", "QT/DQT")),
-                        tr(QT_TRANSLATE_NOOP("k39::cli", "Tx Frequency")),
-                        tr(QT_TRANSLATE_NOOP("k39::cli", "QT/DQT")),
-                        tr(QT_TRANSLATE_NOOP("k39::cli", "Power")),
-                        tr(QT_TRANSLATE_NOOP("k39::cli", "BCLD")),
-                        tr(QT_TRANSLATE_NOOP("k39::cli", "W\\N")),
-                        tr(QT_TRANSLATE_NOOP("k39::cli", "Scan Add")),
+    rows << QStringList{CliText::tr("CH"),
+                        CliText::tr("Rx Frequency"),
+                        CliText::tr("QT/DQT"),
+                        CliText::tr("Tx Frequency"),
+                        CliText::tr("QT/DQT"),
+                        CliText::tr("Power"),
+                        CliText::tr("BCLD"),
+                        CliText::tr("W\\N"),
+                        CliText::tr("Scan Add"),
                         words::resource(words::ResourceId::ScramblerNo)};
     for (int row = 0; row < ShownState::kChannels; ++row) {
         QStringList cells{QString::number(row + 1)};

@@ -18,7 +18,7 @@ namespace
 
 QString errorTitle()
 {
-    return dataFileText(QT_TRANSLATE_NOOP("k39::DataFile", "Error"));
+    return DataFileText::tr("Error");
 }
 
 QString incorrectFileType()
@@ -58,7 +58,7 @@ QByteArray encodeDataFile(const RadioImage& image)
         return eliminatorEncode(plainDataFile(image));
     } catch (const EliminatorError&) {
         throw DataFileError(
-            dataFileText(QT_TRANSLATE_NOOP("k39::DataFile", "The data could not be compressed.")),
+            DataFileText::tr("The data could not be compressed."),
             fileMessageTitle());
     }
 }

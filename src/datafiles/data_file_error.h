@@ -33,15 +33,15 @@ private:
 };
 
 // The texts of the data-file messages, through the translator.
-inline QString dataFileText(const char* text)
+class DataFileText
 {
-    return QCoreApplication::translate("k39::DataFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(k39::DataFile)
+};
 
 // The title of the file messages.
 inline QString fileMessageTitle()
 {
-    return dataFileText(QT_TRANSLATE_NOOP("k39::DataFile", "K39"));
+    return DataFileText::tr("K39");
 }
 
 } // namespace k39

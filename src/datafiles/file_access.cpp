@@ -23,8 +23,7 @@ namespace
 
 QString notRegularReason()
 {
-    return dataFileText(
-        QT_TRANSLATE_NOOP("k39::DataFile", "It is not a regular file (a pipe or a device)."));
+    return DataFileText::tr("It is not a regular file (a pipe or a device).");
 }
 
 [[noreturn]] void failOpen(const QString& path, const QString& reason)
@@ -67,8 +66,7 @@ void refuseForeignLinkInSharedFolder(const QString& path)
         return;
     const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
     if (shared && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid) {
-        failSave(path, dataFileText(QT_TRANSLATE_NOOP(
-                           "k39::DataFile", "It is a link another user made in a shared folder.")));
+        failSave(path, DataFileText::tr("It is a link another user made in a shared folder."));
     }
 }
 
@@ -152,13 +150,13 @@ bool createNewFile(const QString& path, const QByteArray& bytes)
 
 QString cannotOpenMessage(const QString& path, const QString& reason)
 {
-    return dataFileText(QT_TRANSLATE_NOOP("k39::DataFile", "Cannot open \"%1\".\n%2"))
+    return DataFileText::tr("Cannot open \"%1\".\n%2")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString cannotSaveMessage(const QString& path, const QString& reason)
 {
-    return dataFileText(QT_TRANSLATE_NOOP("k39::DataFile", "Cannot save \"%1\".\n%2"))
+    return DataFileText::tr("Cannot save \"%1\".\n%2")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -208,7 +206,7 @@ SaveTarget checkSaveTarget(const QString& path)
     refuseForeignLinkInSharedFolder(path);
     const bool noWriteBits = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
     if (noWriteBits || ::access(QFile::encodeName(path).constData(), W_OK) != 0)
-        failSave(path, dataFileText(QT_TRANSLATE_NOOP("k39::DataFile", "The file is read-only.")));
+        failSave(path, DataFileText::tr("The file is read-only."));
     return {true, static_cast<unsigned>(status.st_mode & 07777 & ~(S_ISUID | S_ISGID)),
             static_cast<unsigned>(status.st_uid), static_cast<unsigned>(status.st_gid)};
 }
@@ -244,7 +242,7 @@ SaveTarget checkSaveTarget(const QString& path)
     if (!info.isFile())
         failSave(path, notRegularReason());
     if (!info.isWritable())
-        failSave(path, dataFileText(QT_TRANSLATE_NOOP("k39::DataFile", "The file is read-only.")));
+        failSave(path, DataFileText::tr("The file is read-only."));
     return {true, 0, 0, 0};
 }
 

@@ -13,10 +13,10 @@ namespace k39 {
 
 namespace {
 
-QString tr(const char* text)
+class ReadBackupsText
 {
-    return QCoreApplication::translate("k39::ReadBackups", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(k39::ReadBackups)
+};
 
 const QString kPrefix = QStringLiteral("read-");
 const QString kSuffix = QStringLiteral(".tw");
@@ -72,14 +72,14 @@ QString backupFolder()
 QString saveReadBackup(const RadioImage& image, const QString& folder, const QDateTime& when, int keep)
 {
     if (!QDir::isAbsolutePath(folder)) {
-        throw DataFileError(tr(QT_TRANSLATE_NOOP("k39::ReadBackups",
-                                                 "There is no data folder to keep it in (HOME is "
-                                                 "not set to an absolute path).")),
+        throw DataFileError(ReadBackupsText::tr(
+            "There is no data folder to keep it in (HOME is "
+            "not set to an absolute path)."),
                             QStringLiteral("K39"));
     }
     QDir dir(folder);
     if (!dir.mkpath(QStringLiteral("."))) {
-        throw DataFileError(tr(QT_TRANSLATE_NOOP("k39::ReadBackups", "Cannot make the folder %1."))
+        throw DataFileError(ReadBackupsText::tr("Cannot make the folder %1.")
                                 .arg(QDir::toNativeSeparators(folder)),
                             QStringLiteral("K39"));
     }

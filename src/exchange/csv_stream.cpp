@@ -1,5 +1,6 @@
 #include "csv_stream.h"
 
+#include "exchange_text.h"
 #include "platform/code_page.h"
 
 #include <QCoreApplication>
@@ -13,11 +14,6 @@ namespace k39::csv {
 namespace {
 
 constexpr qint64 kChunk = 64 * 1024;
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("k39::exchange", text);
-}
 
 bool isSpace(char c)
 {
@@ -64,18 +60,17 @@ std::optional<WideText> wideTextOf(const QByteArray& b)
 QString binaryKindOf(const QByteArray& bytes)
 {
     if (startsWith(bytes, "PK\x03\x04", 4))
-        return tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                    "This is a zipped workbook (.xlsx or .ods), not comma-separated "
-                                    "text; save it from the spreadsheet as CSV."));
+        return ExchangeText::tr(
+            "This is a zipped workbook (.xlsx or .ods), not comma-separated "
+            "text; save it from the spreadsheet as CSV.");
     if (startsWith(bytes, "\xD0\xCF\x11\xE0", 4))
-        return tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                    "This is a workbook of an older spreadsheet (.xls), not "
-                                    "comma-separated text; save it from the spreadsheet as CSV."));
+        return ExchangeText::tr(
+            "This is a workbook of an older spreadsheet (.xls), not "
+            "comma-separated text; save it from the spreadsheet as CSV.");
     if (bytes.left(kChunk).contains('\0'))
-        return tr(QT_TRANSLATE_NOOP(
-            "k39::exchange",
+        return ExchangeText::tr(
             "The file holds zero bytes in no text encoding k39 knows (UTF-8, UTF-16, UTF-32 or "
-            "the system's code page); it is no channel list."));
+            "the system's code page); it is no channel list.");
     return QString();
 }
 

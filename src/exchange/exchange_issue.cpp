@@ -1,8 +1,7 @@
 #include "exchange_issue.h"
 
+#include "exchange_text.h"
 #include "printable_text.h"
-
-#include <QCoreApplication>
 
 namespace k39 {
 
@@ -18,14 +17,13 @@ QString describeIssue(const QString& source, const ExchangeIssue& issue)
 
 QString describeIssueByLine(const ExchangeIssue& issue)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("k39::exchange", text); };
     if (issue.line <= 0)
         return describeIssue(QString(), issue);
     if (issue.field.isEmpty())
-        return tr(QT_TRANSLATE_NOOP("k39::exchange", "Line %1: %2"))
+        return ExchangeText::tr("Line %1: %2")
             .arg(issue.line)
             .arg(issue.message);
-    return tr(QT_TRANSLATE_NOOP("k39::exchange", "Line %1, %2: %3"))
+    return ExchangeText::tr("Line %1, %2: %3")
         .arg(issue.line)
         .arg(quotedPiece(issue.field), issue.message);
 }

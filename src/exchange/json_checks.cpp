@@ -10,7 +10,7 @@ namespace k39::jsoncheck {
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("k39::exchange", text);
+    return ExchangeText::tr(text);
 }
 
 QString member(const QString& path, const QString& key)
@@ -31,7 +31,7 @@ bool onlyKnownKeys(const QJsonObject& object, const QStringList& known, const QS
         if (known.contains(it.key()))
             continue;
         report.error(0, member(path, it.key()),
-                     tr(QT_TRANSLATE_NOOP("k39::exchange", "Unknown key; the known keys are %1."))
+                     ExchangeText::tr("Unknown key; the known keys are %1.")
                          .arg(known.join(QStringLiteral(", "))));
         ok = false;
     }
@@ -43,7 +43,7 @@ std::optional<QJsonObject> object(const QJsonValue& value, const QString& path,
 {
     if (value.isObject())
         return value.toObject();
-    report.error(0, path, tr(QT_TRANSLATE_NOOP("k39::exchange", "Must be an object.")));
+    report.error(0, path, ExchangeText::tr("Must be an object."));
     return std::nullopt;
 }
 
@@ -52,7 +52,7 @@ std::optional<QJsonArray> array(const QJsonValue& value, const QString& path,
 {
     if (value.isArray())
         return value.toArray();
-    report.error(0, path, tr(QT_TRANSLATE_NOOP("k39::exchange", "Must be an array.")));
+    report.error(0, path, ExchangeText::tr("Must be an array."));
     return std::nullopt;
 }
 
@@ -60,7 +60,7 @@ std::optional<QString> text(const QJsonValue& value, const QString& path, Exchan
 {
     if (value.isString())
         return value.toString();
-    report.error(0, path, tr(QT_TRANSLATE_NOOP("k39::exchange", "Must be a text.")));
+    report.error(0, path, ExchangeText::tr("Must be a text."));
     return std::nullopt;
 }
 
@@ -70,7 +70,7 @@ std::optional<int> wholeNumber(const QJsonValue& value, const QString& path, Exc
     if (value.isDouble() && std::isfinite(number) && std::floor(number) == number &&
         std::abs(number) <= std::numeric_limits<int>::max())
         return int(number);
-    report.error(0, path, tr(QT_TRANSLATE_NOOP("k39::exchange", "Must be a whole number.")));
+    report.error(0, path, ExchangeText::tr("Must be a whole number."));
     return std::nullopt;
 }
 
@@ -78,7 +78,7 @@ std::optional<bool> boolean(const QJsonValue& value, const QString& path, Exchan
 {
     if (value.isBool())
         return value.toBool();
-    report.error(0, path, tr(QT_TRANSLATE_NOOP("k39::exchange", "Must be true or false.")));
+    report.error(0, path, ExchangeText::tr("Must be true or false."));
     return std::nullopt;
 }
 
@@ -91,7 +91,7 @@ std::optional<int> numberIn(const QJsonValue& value, int lowest, int highest, co
     if (*number >= lowest && *number <= highest)
         return number;
     report.error(0, path,
-                 tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 is not a value from %2 to %3."))
+                 ExchangeText::tr("%1 is not a value from %2 to %3.")
                      .arg(*number)
                      .arg(lowest)
                      .arg(highest));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange_issue.h"
+#include "exchange_text.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,6 +1,7 @@
 #include "line_ranges.h"
 
-#include <QCoreApplication>
+#include "exchange_text.h"
+
 #include <QStringList>
 
 namespace k39 {
@@ -29,10 +30,9 @@ QString LineRanges::text() const
         parts << (first == last ? QString::number(first)
                                 : QStringLiteral("%1-%2").arg(first).arg(last));
     }
-    const char* words = distinct_ == 1 ? QT_TRANSLATE_NOOP("k39::exchange", "line %1")
-                                    : QT_TRANSLATE_NOOP("k39::exchange", "lines %1");
-    return QCoreApplication::translate("k39::exchange", words)
-        .arg(parts.join(QStringLiteral(", ")));
+    const QString words =
+        distinct_ == 1 ? ExchangeText::tr("line %1") : ExchangeText::tr("lines %1");
+    return words.arg(parts.join(QStringLiteral(", ")));
 }
 
 } // namespace k39

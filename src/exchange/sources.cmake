@@ -14,6 +14,7 @@ target_sources(k39core PRIVATE
     exchange/csv_stream.cpp exchange/csv_stream.h
     exchange/csv_text.cpp exchange/csv_text.h
     exchange/exchange_issue.cpp exchange/exchange_issue.h
+    exchange/exchange_text.h
     exchange/image_diff.cpp exchange/image_diff.h
     exchange/json_checks.cpp exchange/json_checks.h
     exchange/line_ranges.cpp exchange/line_ranges.h

@@ -12,24 +12,22 @@ namespace k39 {
 
 namespace {
 
-const char* const kContext = "k39::settings";
-
-QString tr(const char* text)
+class SettingsText
 {
-    return QCoreApplication::translate(kContext, text);
-}
+    Q_DECLARE_TR_FUNCTIONS(k39::settings)
+};
 
 QString offOn(int e)
 {
-    return e == 0 ? words::off() : tr(QT_TRANSLATE_NOOP("k39::settings", "On"));
+    return e == 0 ? words::off() : SettingsText::tr("On");
 }
 
 QString voicePrompt(int e)
 {
     switch (e) {
     case 0: return words::off();
-    case 1: return tr(QT_TRANSLATE_NOOP("k39::settings", "Chinese"));
-    default: return tr(QT_TRANSLATE_NOOP("k39::settings", "English"));
+    case 1: return SettingsText::tr("Chinese");
+    default: return SettingsText::tr("English");
     }
 }
 
@@ -98,7 +96,7 @@ const SettingText* textsOf(const SettingBinding& binding)
 QString settingLabel(const SettingBinding& binding)
 {
     const SettingText* t = textsOf(binding);
-    return t ? tr(t->label) : QString::fromLatin1(binding.key);
+    return t ? SettingsText::tr(t->label) : QString::fromLatin1(binding.key);
 }
 
 QString settingEntryText(const SettingBinding& binding, int entry)
@@ -111,7 +109,7 @@ QString settingEntryText(const SettingBinding& binding, int entry)
 
 QString customInfoLabel()
 {
-    return tr(QT_TRANSLATE_NOOP("k39::settings", "Custom Inf"));
+    return SettingsText::tr("Custom Inf");
 }
 
 } // namespace k39

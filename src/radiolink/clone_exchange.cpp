@@ -13,11 +13,6 @@ namespace k39 {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("k39::CloneExchange", text);
-}
-
 QString hex(int value, int digits)
 {
     return QStringLiteral("0x") +
@@ -37,7 +32,7 @@ QString hexByte(quint8 byte)
 
 QString cloneProgressText(int value, int maximum)
 {
-    const QString prefix = tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "Completion percentage"));
+    const QString prefix = CloneExchange::tr("Completion percentage");
     if (value <= 0 || maximum <= 0)
         return prefix + QStringLiteral(":  0%");
     const long percent = std::lround(100.0 * value / maximum);
@@ -210,7 +205,7 @@ bool CloneExchange::sendBytes(const QByteArray& packet)
     QIODevice* device = link_.device();
     if (!device || device->write(packet) != packet.size()) {
         onLinkLost(device ? device->errorString()
-                          : tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "the port is closed")));
+                          : tr("the port is closed"));
         return false;
     }
     link_.push();
@@ -232,7 +227,7 @@ void CloneExchange::onReadyRead()
     received_ += bytes;
     if (settleTimer_.isActive()) {
         settleTimer_.stop();
-        reject(tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "%1 bytes instead of %2"))
+        reject(tr("%1 bytes instead of %2")
                    .arg(received_.size())
                    .arg(1));
         return;
@@ -253,12 +248,12 @@ void CloneExchange::processAnswer()
         if (received_.isEmpty())
             return;
         if (quint8(received_.at(0)) != clone::kAck) {
-            reject(tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "%1 instead of the acknowledge 0x06"))
+            reject(tr("%1 instead of the acknowledge 0x06")
                        .arg(hexByte(quint8(received_.at(0)))));
             return;
         }
         if (received_.size() > 1) {
-            reject(tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "%1 bytes instead of %2"))
+            reject(tr("%1 bytes instead of %2")
                        .arg(received_.size())
                        .arg(1));
             return;
@@ -278,7 +273,7 @@ void CloneExchange::processAnswer()
         if (received_.size() < answerLength_)
             return; // the rest is still on its way
         if (received_.size() > answerLength_) {
-            reject(tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "%1 bytes instead of %2"))
+            reject(tr("%1 bytes instead of %2")
                        .arg(received_.size())
                        .arg(answerLength_));
             return;
@@ -312,7 +307,7 @@ QString CloneExchange::replyHeaderFault() const
             got.append(hexByte(quint8(received_.at(i))));
         want.append(hexByte(quint8(expected.at(i))));
     }
-    return tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "a reply beginning %1 instead of %2"))
+    return tr("a reply beginning %1 instead of %2")
         .arg(got.join(QLatin1Char(' ')), want.join(QLatin1Char(' ')));
 }
 
@@ -382,7 +377,7 @@ void CloneExchange::onReplyTimeout()
         } else {
             const int expected = awaitsAcknowledge() ? 1 : answerLength_;
             failure_ = {CloneFailure::Kind::WrongAnswer, portName_, awaitedPacket(),
-                        tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "%1 bytes instead of %2"))
+                        tr("%1 bytes instead of %2")
                             .arg(received_.size())
                             .arg(expected)};
         }
@@ -462,19 +457,19 @@ QString CloneExchange::awaitedPacket() const
 {
     switch (phase_) {
     case Phase::WakeUp:
-        return tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "the wake-up"));
+        return tr("the wake-up");
     case Phase::Handshake:
-        return tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "the handshake"));
+        return tr("the handshake");
     case Phase::HandshakeAck:
-        return tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "the acknowledge after the handshake"));
+        return tr("the acknowledge after the handshake");
     case Phase::WriteBlock:
-        return tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "the write packet for %1"))
+        return tr("the write packet for %1")
             .arg(hexAddress(clone::writeAddress(block_)));
     case Phase::ReadAck:
-        return tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "the acknowledge of the block at %1"))
+        return tr("the acknowledge of the block at %1")
             .arg(hexAddress(clone::readAddress(block_)));
     case Phase::ReadRequest:
-        return tr(QT_TRANSLATE_NOOP("k39::CloneExchange", "the read request for %1"))
+        return tr("the read request for %1")
             .arg(hexAddress(clone::readAddress(block_)));
     default:
         return failure_.packet; // stalled: the packet the resends were for

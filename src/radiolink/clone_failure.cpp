@@ -6,10 +6,10 @@ namespace k39 {
 
 namespace {
 
-QString tr(const char* text)
+class CloneFailureText
 {
-    return QCoreApplication::translate("k39::CloneFailure", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(k39::CloneFailure)
+};
 
 } // namespace
 
@@ -17,15 +17,13 @@ QString CloneFailure::message() const
 {
     switch (kind) {
     case Kind::NoAnswer:
-        return tr(QT_TRANSLATE_NOOP("k39::CloneFailure", "No answer from the radio on %1 to %2."))
+        return CloneFailureText::tr("No answer from the radio on %1 to %2.")
             .arg(portName, packet);
     case Kind::WrongAnswer:
-        return tr(QT_TRANSLATE_NOOP("k39::CloneFailure",
-                                    "Wrong answer from the radio on %1 to %2: %3."))
+        return CloneFailureText::tr("Wrong answer from the radio on %1 to %2: %3.")
             .arg(portName, packet, detail);
     case Kind::LinkLost:
-        return tr(QT_TRANSLATE_NOOP("k39::CloneFailure",
-                                    "The link to the radio on %1 was lost: %2."))
+        return CloneFailureText::tr("The link to the radio on %1 was lost: %2.")
             .arg(portName, detail);
     case Kind::OpenFailed:
         return detail;

@@ -9,10 +9,10 @@ namespace k39 {
 
 namespace {
 
-QString tr(const char* text)
+class PortNamesText
 {
-    return QCoreApplication::translate("k39::PortNames", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(k39::PortNames)
+};
 
 constexpr int kLowestComNumber = 1;
 constexpr int kHighestComNumber = 255;
@@ -25,9 +25,8 @@ std::variant<QString, PortNameError> comPortName(const QString& text)
     const int number = match.hasMatch() ? match.captured(1).toInt() : 0;
     if (number < kLowestComNumber || number > kHighestComNumber) {
         return PortNameError{
-            tr(QT_TRANSLATE_NOOP(
-                   "k39::PortNames",
-                   "\"%1\" is not a serial port: give COM followed by a number from 1 to 255."))
+            PortNamesText::tr(
+                "\"%1\" is not a serial port: give COM followed by a number from 1 to 255.")
                 .arg(text)};
     }
     return QStringLiteral("COM%1").arg(number);
@@ -38,7 +37,7 @@ std::variant<QString, PortNameError> devicePath(const QString& text, MissingDevi
     const QString path = text.startsWith(QLatin1Char('/')) ? text : QStringLiteral("/dev/") + text;
     if (missingDevice == MissingDevice::Refused && !QFileInfo::exists(path)) {
         return PortNameError{
-            tr(QT_TRANSLATE_NOOP("k39::PortNames", "There is no device %1.")).arg(path)};
+            PortNamesText::tr("There is no device %1.").arg(path)};
     }
     return path;
 }
@@ -70,7 +69,7 @@ std::variant<QString, PortNameError> portNameFromText(const QString& text,
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
-        return PortNameError{tr(QT_TRANSLATE_NOOP("k39::PortNames", "No serial port is given."))};
+        return PortNameError{PortNamesText::tr("No serial port is given.")};
     return portsAreComNumbers() ? comPortName(trimmed) : devicePath(trimmed, missingDevice);
 }
 

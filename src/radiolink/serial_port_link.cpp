@@ -21,11 +21,6 @@ namespace k39 {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("k39::SerialPortLink", text);
-}
-
 constexpr int kBaudRate = 9600;
 constexpr int kDrainLimitMs = 2000;
 
@@ -68,19 +63,19 @@ bool isLoss(QSerialPort::SerialPortError error)
 QString portOpenFailureText(const QString& portName, const QString& systemDescription,
                             bool accessDenied)
 {
-    QString text = tr(QT_TRANSLATE_NOOP("k39::SerialPortLink", "The port %1 cannot be opened: %2."))
+    QString text = SerialPortLink::tr("The port %1 cannot be opened: %2.")
                        .arg(portName, systemDescription);
     if (accessDenied) {
 #ifdef Q_OS_LINUX
         text += QLatin1Char(' ') +
-                tr(QT_TRANSLATE_NOOP("k39::SerialPortLink",
-                                     "To use serial ports, add your user to the dialout group "
-                                     "(sudo usermod -aG dialout $USER) and log in again."));
+                SerialPortLink::tr(
+                    "To use serial ports, add your user to the dialout group "
+                    "(sudo usermod -aG dialout $USER) and log in again.");
 #else
         text += QLatin1Char(' ') +
-                tr(QT_TRANSLATE_NOOP("k39::SerialPortLink",
-                                     "Close any other program that uses the port, or ask the "
-                                     "administrator for access to it."));
+                SerialPortLink::tr(
+                    "Close any other program that uses the port, or ask the "
+                    "administrator for access to it.");
 #endif
     }
     return text;
@@ -111,9 +106,9 @@ std::optional<QString> SerialPortLink::open(const QString& portName)
         // device"; the user needs to hear that the port is busy.
         const QString text =
             port_.error() == QSerialPort::PermissionError && !denied
-                ? tr(QT_TRANSLATE_NOOP("k39::SerialPortLink",
-                                       "The port %1 is in use by another program. Close that "
-                                       "program, or choose another port."))
+                ? SerialPortLink::tr(
+                    "The port %1 is in use by another program. Close that "
+                    "program, or choose another port.")
                       .arg(portName)
                 : portOpenFailureText(portName, port_.errorString(), denied);
         port_.clearError();
@@ -187,7 +182,7 @@ void SerialPortLink::onError(QSerialPort::SerialPortError error)
     const QString reason =
         error == QSerialPort::WriteError
             ? port_.errorString()
-            : tr(QT_TRANSLATE_NOOP("k39::SerialPortLink", "the device hung up or was unplugged"));
+            : SerialPortLink::tr("the device hung up or was unplugged");
     close();
     Q_EMIT lost(reason);
 }
