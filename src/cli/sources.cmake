@@ -1,4 +1,4 @@
-target_sources(k39-cli PRIVATE
+target_sources(k39clicommands PRIVATE
     cli/cli_app.cpp cli/cli_app.h
     cli/command.h
     cli/diff_command.cpp cli/diff_command.h
@@ -7,7 +7,6 @@ target_sources(k39-cli PRIVATE
     cli/file_io.cpp cli/file_io.h
     cli/import_command.cpp cli/import_command.h
     cli/json_text.cpp cli/json_text.h
-    cli/main.cpp
     cli/new_command.cpp cli/new_command.h
     cli/progress_printer.cpp cli/progress_printer.h
     cli/radio_commands.cpp cli/radio_commands.h
@@ -19,4 +18,5 @@ target_sources(k39-cli PRIVATE
     cli/shown_state.cpp cli/shown_state.h
     cli/text_table.cpp cli/text_table.h
 )
+target_sources(k39-cli PRIVATE cli/main.cpp)
 target_compile_definitions(k39-cli PRIVATE K39_CLI_VERSION="${PROJECT_VERSION}")

@@ -1,6 +1,6 @@
 // What k39-cli writes: never over its own input, a read-only file, a device or another
 // user's file, and never "done" when standard output lost what was printed.
-#include "cli_process.h"
+#include "cli_run.h"
 
 #include <QDir>
 #include <QFile>

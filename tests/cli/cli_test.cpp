@@ -1,4 +1,4 @@
-#include "cli_process.h"
+#include "cli_run.h"
 
 #include "datafiles/data_file.h"
 #include "model/app_state.h"
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(CliTest, VersionAndHelpSucceed)
 {
-    const CliRun version = runCli({QStringLiteral("--version")});
+    const CliRun version = runCliProcess({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, QStringLiteral("k39-cli " K39_EXPECTED_VERSION "\n"));
 
@@ -168,7 +168,7 @@ TEST_F(CliTest, FileFailuresSayWhatWasDoneToWhichFile)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     for (const Case& c : cases) {
-        const CliRun run = runCli(c.args, env);
+        const CliRun run = runCliProcess(c.args, env);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
         EXPECT_EQ(run.err, c.message);
         EXPECT_TRUE(run.out.isEmpty());
@@ -204,7 +204,7 @@ TEST_F(CliTest, JsonTokensIgnoreTheLanguageAndNumbersKeepTheirPoint)
 
     QStringList documents;
     for (const char* lang : {"en", "zh"}) {
-        const CliRun run = runCli({"show", file, "--json", "--lang", lang}, german);
+        const CliRun run = runCliProcess({"show", file, "--json", "--lang", lang}, german);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         QJsonParseError error;
         const QJsonObject root = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
@@ -254,9 +254,9 @@ TEST_F(CliTest, ShowNeedsNoFileOfItsOwn)
     for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
         env.insert(QLatin1String(variable), scratch.path());
     env.insert(QStringLiteral("TMPDIR"), scratch.filePath(QStringLiteral("missing")));
-    const CliRun show = runCli({QStringLiteral("show"), file, QStringLiteral("--lang"),
-                                QStringLiteral("en")},
-                               env);
+    const CliRun show = runCliProcess({QStringLiteral("show"), file, QStringLiteral("--lang"),
+                                       QStringLiteral("en")},
+                                      env);
     EXPECT_EQ(show.exitCode, 0) << show.err.toStdString();
     EXPECT_TRUE(QDir(scratch.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
         << QDir(scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)

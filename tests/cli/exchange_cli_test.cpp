@@ -1,4 +1,4 @@
-#include "cli_process.h"
+#include "cli_run.h"
 #include "exchange_test_support.h"
 
 #include "datafiles/data_file.h"

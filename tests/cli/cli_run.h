@@ -1,20 +1,43 @@
 #pragma once
 
+#include "cli/cli_app.h"
+
+#include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
 
-// Runs the built k39-cli as its own process.
+// What a run of k39-cli's commands gave.
 struct CliRun {
     int exitCode = -1;
     QString out;
     QString err;
 };
 
-inline CliRun runCli(const QStringList& arguments,
-                     const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+// Runs the commands in this process, set up as k39-cli's main() sets up the program.
+inline CliRun runCli(const QStringList& arguments)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("k39-cli"));
+    QLocale::setDefault(QLocale::c());
+    CliRun run;
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    run.exitCode = k39::cli::runCli(QStringList{QCoreApplication::arguments().value(0)} + arguments,
+                                    out, err);
+    out.flush();
+    err.flush();
+    return run;
+}
+
+#ifdef K39_CLI_PATH
+// Runs the built k39-cli as its own process: for what the program adds around the commands
+// (its version, exit status, standard streams) and for the environment it is given.
+inline CliRun runCliProcess(const QStringList& arguments,
+                            const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessEnvironment(env);
@@ -30,6 +53,7 @@ inline CliRun runCli(const QStringList& arguments,
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
 }
+#endif
 
 inline QByteArray readFile(const QString& path)
 {
