@@ -1,6 +1,5 @@
 #include "band_limit_grid.h"
 
-#include "cell_editor.h"
 #include "widgets/grid_look.h"
 
 #include "widgets/window_look.h"
@@ -15,10 +14,10 @@ namespace {
 constexpr double kPoints = 9.75;
 constexpr int kColumnTwips = 1600;
 constexpr int kRowTwips = 400;
-// The editor sits 30 twips below the cell's top and is 60 twips lower than the cell.
-constexpr int kEditorTopTwips = 30;
-constexpr int kEditorShrinkTwips = 60;
 constexpr int kLimitDigits = 3;
+// The editor sits 30 twips below the cell's top and is 60 twips lower than the cell.
+constexpr NumberEditorDelegate::Look kEditorLook{"bandLimitEditor", kPoints, kLimitDigits,
+                                                 30, 0, 60};
 
 QTableWidgetItem* captionItem()
 {
@@ -30,7 +29,7 @@ QTableWidgetItem* captionItem()
 
 } // namespace
 
-BandLimitGrid::BandLimitGrid(QWidget* parent) : InPlaceGrid(1, 2, parent)
+BandLimitGrid::BandLimitGrid(QWidget* parent) : InPlaceGrid(1, 2, kEditorLook, parent)
 {
     setObjectName(QStringLiteral("bandLimitGrid"));
     setFont(look::sansSerif(kPoints));
@@ -39,7 +38,7 @@ BandLimitGrid::BandLimitGrid(QWidget* parent) : InPlaceGrid(1, 2, parent)
         setHorizontalHeaderItem(column, captionItem());
         auto* cell = new QTableWidgetItem;
         cell->setTextAlignment(Qt::AlignCenter);
-        cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
         setItem(0, column, cell);
     }
 
@@ -54,10 +53,6 @@ BandLimitGrid::BandLimitGrid(QWidget* parent) : InPlaceGrid(1, 2, parent)
     const int frame = 2 * frameWidth();
     setFixedSize(look::twipsToPixels(this, 3 * kColumnTwips) + frame,
                  look::twipsToPixels(this, 2 * kRowTwips) + frame);
-
-    editor().setObjectName(QStringLiteral("bandLimitEditor"));
-    editor().setFont(look::sansSerif(kPoints));
-    editor().setMaxLength(kLimitDigits);
 }
 
 void BandLimitGrid::refreshCaptions()
@@ -92,17 +87,12 @@ bool BandLimitGrid::isEditable(const QModelIndex&) const
     return true; // both cells; the captions are headers
 }
 
-QRect BandLimitGrid::editorGeometry(const QRect& cellRect) const
+void BandLimitGrid::commitText(QAbstractItemModel& model, const QModelIndex& cell,
+                               const QString& typed)
 {
-    return {cellRect.left(), cellRect.top() + look::twipsToPixels(this, kEditorTopTwips),
-            cellRect.width(), cellRect.height() - look::twipsToPixels(this, kEditorShrinkTwips)};
-}
-
-void BandLimitGrid::commitText(QTableWidgetItem& cell, const QString& typed,
-                               const QString& savedText)
-{
+    const QString savedText = cell.data().toString();
     if (typed != savedText)
-        cell.setText(committedBandLimitText(typed, savedText));
+        model.setData(cell, committedBandLimitText(typed, savedText));
 }
 
 void BandLimitGrid::moveOnFrom(const QModelIndex& cell)

@@ -1,6 +1,5 @@
 #include "tuning_grid.h"
 
-#include "cell_editor.h"
 #include "tuning_widths.h"
 
 #include "model/tuning.h"
@@ -14,10 +13,8 @@ namespace k39 {
 namespace {
 
 constexpr double kGridPoints = 9;
-constexpr double kEditorPoints = 9.75;
 // The editor sits 30 twips below the cell's top and is 80 twips smaller than the cell.
-constexpr int kEditorTopTwips = 30;
-constexpr int kEditorShrinkTwips = 80;
+constexpr NumberEditorDelegate::Look kEditorLook{"tuningEditor", 9.75, 0, 30, 80, 80};
 const QColor kZeroMark{255, 0, 0};
 
 TuningRow tuningRowOf(int gridRow)
@@ -35,7 +32,7 @@ QTableWidgetItem* centredItem(Qt::ItemFlags flags)
 
 } // namespace
 
-TuningGrid::TuningGrid(QWidget* parent) : InPlaceGrid(2, kColumns, parent)
+TuningGrid::TuningGrid(QWidget* parent) : InPlaceGrid(2, kColumns, kEditorLook, parent)
 {
     setObjectName(QStringLiteral("tuningGrid"));
     setFont(look::sansSerif(kGridPoints));
@@ -47,7 +44,8 @@ TuningGrid::TuningGrid(QWidget* parent) : InPlaceGrid(2, kColumns, parent)
         for (int row : {kSqRow, kNoiseRow}) {
             const bool caption = column == 0;
             auto* cell = centredItem(caption ? Qt::ItemIsEnabled
-                                             : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                                             : Qt::ItemIsEnabled | Qt::ItemIsSelectable |
+                                                   Qt::ItemIsEditable);
             if (caption)
                 cell->setForeground(gridlook::kCaptionText);
             setItem(row, column, cell);
@@ -62,9 +60,6 @@ TuningGrid::TuningGrid(QWidget* parent) : InPlaceGrid(2, kColumns, parent)
     const int frame = 2 * frameWidth();
     setFixedSize(look::twipsToPixels(this, kTuningGridWidthTwips) + frame,
                  look::twipsToPixels(this, 3 * kTuningRowHeightTwips) + frame);
-
-    editor().setObjectName(QStringLiteral("tuningEditor"));
-    editor().setFont(look::sansSerif(kEditorPoints));
 }
 
 void TuningGrid::refreshLayout(double lowerLimit, double upperLimit)
@@ -117,19 +112,13 @@ bool TuningGrid::isEditable(const QModelIndex& cell) const
     return cell.column() >= 1 && cell.column() <= shownSegments_;
 }
 
-QRect TuningGrid::editorGeometry(const QRect& cellRect) const
-{
-    const int shrink = look::twipsToPixels(this, kEditorShrinkTwips);
-    return {cellRect.left(), cellRect.top() + look::twipsToPixels(this, kEditorTopTwips),
-            cellRect.width() - shrink, cellRect.height() - shrink};
-}
-
-void TuningGrid::commitText(QTableWidgetItem& cell, const QString& typed, const QString&)
+void TuningGrid::commitText(QAbstractItemModel& model, const QModelIndex& cell,
+                            const QString& typed)
 {
     const int value = tuningValueFromText(typed);
     // The radio takes a 0 as it is, but it is rarely meant: mark it.
-    cell.setBackground(value == 0 ? QBrush(kZeroMark) : QBrush());
-    cell.setText(QString::number(value));
+    model.setData(cell, value == 0 ? QBrush(kZeroMark) : QBrush(), Qt::BackgroundRole);
+    model.setData(cell, QString::number(value));
 }
 
 void TuningGrid::moveOnFrom(const QModelIndex& cell)

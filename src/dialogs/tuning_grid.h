@@ -32,9 +32,8 @@ public:
 
 protected:
     bool isEditable(const QModelIndex& cell) const override;
-    QRect editorGeometry(const QRect& cellRect) const override;
-    void commitText(QTableWidgetItem& cell, const QString& typed,
-                    const QString& savedText) override;
+    void commitText(QAbstractItemModel& model, const QModelIndex& cell,
+                    const QString& typed) override;
     void moveOnFrom(const QModelIndex& cell) override;
 
 private:

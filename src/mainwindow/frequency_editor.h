@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cell_editor_delegate.h"
+#include "widgets/cell_editor_delegate.h"
 
 namespace k39 {
 

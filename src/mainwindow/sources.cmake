@@ -2,7 +2,6 @@ target_sources(k39mainwindow PRIVATE
     mainwindow/about_box.cpp mainwindow/about_box.h
     mainwindow/advanced_commands.cpp mainwindow/advanced_commands.h
     mainwindow/byte_limited_edit.cpp mainwindow/byte_limited_edit.h
-    mainwindow/cell_editor_delegate.cpp mainwindow/cell_editor_delegate.h
     mainwindow/channel_grid_rules.cpp mainwindow/channel_grid_rules.h
     mainwindow/channel_grid_view.cpp mainwindow/channel_grid_view.h
     mainwindow/channel_table_model.cpp mainwindow/channel_table_model.h

@@ -1,5 +1,6 @@
 # What the main window and the dialogs both use.
 target_sources(k39widgets PRIVATE
+    widgets/cell_editor_delegate.cpp widgets/cell_editor_delegate.h
     widgets/grid_look.cpp widgets/grid_look.h
     widgets/list_placement_dialog.cpp widgets/list_placement_dialog.h
     widgets/user_dialogs.cpp widgets/user_dialogs.h

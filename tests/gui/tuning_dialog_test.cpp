@@ -2,7 +2,6 @@
 #include "scripted_dialogs.h"
 
 #include "dialogs/band_limit_grid.h"
-#include "dialogs/cell_editor.h"
 #include "dialogs/tuning_dialog.h"
 #include "dialogs/tuning_grid.h"
 #include "model/app_state.h"
@@ -12,6 +11,7 @@
 #include "widgets/window_look.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -97,7 +97,7 @@ private Q_SLOTS:
             QCOMPARE(grid.currentColumn(), column);
             typeLatin1("7");
             press(Qt::Key_Return);
-            QVERIFY(!grid.editor().isOpen());
+            QVERIFY(!grid.openEditor());
         }
         QCOMPARE(grid.currentRow(), TuningGrid::kNoiseRow);
         QCOMPARE(grid.currentColumn(), 1);
@@ -137,8 +137,8 @@ private Q_SLOTS:
         QFETCH(bool, markedRed);
         TuningGrid& grid = open().tuningGrid();
         press(Qt::Key_Return); // opens with the cell's text selected
-        QVERIFY(grid.editor().isOpen());
-        QCOMPARE(grid.editor().selectedText(), QString::number(kSqSeed));
+        QVERIFY(grid.openEditor());
+        QCOMPARE(grid.openEditor()->selectedText(), QString::number(kSqSeed));
         if (typed.isEmpty())
             press(Qt::Key_Backspace);
         typeLatin1(typed.toLatin1().constData());
@@ -165,9 +165,9 @@ private Q_SLOTS:
         TuningDialog& dialog = open();
         TuningGrid& grid = dialog.tuningGrid();
         typeLatin1("12");
-        QCOMPARE(grid.editor().text(), QStringLiteral("12"));
+        QCOMPARE(grid.openEditor()->text(), QStringLiteral("12"));
         press(Qt::Key_Escape);
-        QVERIFY(!grid.editor().isOpen());
+        QVERIFY(!grid.openEditor());
         QCOMPARE(focused(), &grid);
         QCOMPARE(grid.item(TuningGrid::kSqRow, 1)->text(), QString::number(kSqSeed));
 
@@ -183,14 +183,54 @@ private Q_SLOTS:
         TuningGrid& grid = dialog.tuningGrid();
         typeLatin1("55");
         dialog.bandLimitGrid().setFocus(Qt::MouseFocusReason);
-        QVERIFY(!grid.editor().isOpen());
+        QVERIFY(!grid.openEditor());
         QCOMPARE(grid.item(TuningGrid::kSqRow, 1)->text(), QStringLiteral("55"));
 
         grid.setFocus();
         typeLatin1("66");
         QTest::mouseClick(&dialog, Qt::LeftButton, {}, QPoint(4, dialog.height() - 4));
-        QVERIFY(!grid.editor().isOpen());
+        QVERIFY(!grid.openEditor());
         QCOMPARE(grid.item(TuningGrid::kSqRow, 1)->text(), QStringLiteral("66"));
+    }
+
+    // Keys an open editor passes on: Up, Down and Page Up/Down move the cursor beneath it
+    // while it stays with its cell; Tab and Shift+Tab leave it (a commit) for the
+    // window's first and last controls.
+    void keysInAnOpenEditor_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("firstSq");
+        const QString seed = QString::number(kSqSeed);
+        QTest::newRow("down") << "1 Down" << "tuningEditor" << 1 << 1 << seed;
+        QTest::newRow("page down") << "1 PgDown" << "tuningEditor" << 1 << 1 << seed;
+        QTest::newRow("up at the top") << "1 Up" << "tuningEditor" << 0 << 1 << seed;
+        QTest::newRow("down, enter") << "1 Down Return" << "tuningGrid" << 0 << 2 << "1";
+        QTest::newRow("down, up, enter") << "1 Down Up 2 Return" << "tuningGrid" << 0 << 2 << "12";
+        QTest::newRow("left, right") << "1 2 Left 3 Return" << "tuningGrid" << 0 << 2 << "132";
+        QTest::newRow("tab") << "1 Tab" << "tuningGrid" << 0 << 1 << "1";
+        QTest::newRow("shift tab") << "1 Shift+Tab" << "applyButton" << 0 << 1 << "1";
+        QTest::newRow("escape") << "1 Escape" << "tuningGrid" << 0 << 1 << seed;
+    }
+
+    void keysInAnOpenEditor()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, focus);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, firstSq);
+        TuningGrid& grid = open().tuningGrid();
+        for (const QString& key : keys.split(QLatin1Char(' '))) {
+            const QKeyCombination typed = QKeySequence::fromString(key)[0];
+            press(typed.key(), typed.keyboardModifiers());
+        }
+        QCOMPARE(focused()->objectName(), focus);
+        QCOMPARE(grid.currentRow(), row);
+        QCOMPARE(grid.currentColumn(), column);
+        QCOMPARE(grid.item(TuningGrid::kSqRow, 1)->text(), firstSq);
     }
 
     void clicksOpenTheEditorOnDataCellsOnly()
@@ -199,14 +239,16 @@ private Q_SLOTS:
         const QPoint caption =
             grid.visualRect(grid.model()->index(TuningGrid::kNoiseRow, 0)).center();
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, caption);
-        QVERIFY(!grid.editor().isOpen());
+        QVERIFY(!grid.openEditor());
 
         const QModelIndex data = grid.model()->index(TuningGrid::kNoiseRow, 3);
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(data).center());
-        QVERIFY(grid.editor().isOpen());
-        QCOMPARE(grid.editor().cell(), QPersistentModelIndex(data));
-        QCOMPARE(grid.editor().selectedText(), QString::number(kNoiseSeed + 2));
-        QCOMPARE(focused(), &grid.editor());
+        QVERIFY(grid.openEditor());
+        // the cell under the editor
+        QCOMPARE(QPersistentModelIndex(grid.indexAt(grid.openEditor()->geometry().center())),
+                 QPersistentModelIndex(data));
+        QCOMPARE(grid.openEditor()->selectedText(), QString::number(kNoiseSeed + 2));
+        QCOMPARE(focused(), static_cast<QWidget*>(grid.openEditor()));
     }
 
     void okCommitsAnOpenEditorAndStoresLimitsAndValues()

@@ -6,10 +6,11 @@ class QKeyEvent;
 
 namespace k39 {
 
-// Base of the grid's in-place editors: an editor is committed when the focus leaves it
-// for another control of the window, and Enter commits it and lets the grid move on.
-// Each editor decides which keys it takes (filterKey); keys it has no use for end with it
-// rather than moving the grid's cursor under an open editor.
+// Base of the in-place editors of every grid (the channel grid, the tuning window's
+// grids): an editor is committed when the focus leaves it for another control of the
+// window, and Enter commits it and lets the grid move on. Each editor decides which keys
+// it takes (filterKey); here keys it has no use for end with it rather than moving the
+// grid's cursor under an open editor (the number editor passes them on).
 class CellEditorDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
