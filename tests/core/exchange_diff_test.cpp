@@ -81,7 +81,7 @@ TEST(ImageDiff, ChannelCellsCarryTheDocumentTokensWhateverTheLanguage)
     putChannel(a, 3, {44600625, 44600625});
     RadioImage b = a;
     putChannel(b, 3, {44600625, 44500625, kNoTone, dcsInverted(023), false, true});
-    for (quint8 language : {kEnglish, kChinese}) {
+    for (UiLanguage language : {kEnglish, kChinese}) {
         LanguageGuard guard(language);
         QStringList tokens;
         for (const ImageDifference& d : diffImages(a, b)) {
