@@ -12,9 +12,9 @@ namespace k39::cli {
 
 namespace {
 
-QString heading(const char* text)
+QString heading(const QString& text)
 {
-    return CliText::tr(text) + QLatin1Char('\n');
+    return text + QLatin1Char('\n');
 }
 
 QString bandSection(const ShownState::Band& band)
@@ -57,7 +57,7 @@ QString settingsSection(const FunctionSettings& settings)
     QList<QStringList> rows;
     for (const SettingBinding& b : kSettingBindings)
         rows << QStringList{settingLabel(b), settingValue(b, settings)};
-    return heading(QT_TRANSLATE_NOOP("k39::cli", "Optional Set")) + textTable(rows, 2);
+    return heading(CliText::tr("Optional Set")) + textTable(rows, 2);
 }
 
 QString messageSection(const ShownState& shown)
@@ -66,8 +66,9 @@ QString messageSection(const ShownState& shown)
     const QList<QStringList> custom{{customInfoLabel(), printableText(shown.settings.customInfo)}};
     const QList<QStringList> slotRows{{QStringLiteral("1"), printableText(shown.messages[0])},
                                    {QStringLiteral("2"), printableText(shown.messages[1])}};
-    return heading(QT_TRANSLATE_NOOP("k39::cli", "Embedded")) + textTable(custom, 2)
-           + words::resource(words::ResourceId::EmbeddedMessage) + QLatin1Char('\n') + textTable(slotRows, 2);
+    return heading(CliText::tr("Embedded")) + textTable(custom, 2) +
+           words::resource(words::ResourceId::EmbeddedMessage) + QLatin1Char('\n') +
+           textTable(slotRows, 2);
 }
 
 QString tuningSection(const ShownState::Tuning& tuning)
@@ -81,7 +82,7 @@ QString tuningSection(const ShownState::Tuning& tuning)
     const QList<QStringList> rows{QStringList{QString()} + tuning.columns,
                                   QStringList{QStringLiteral("SQ")} + numbers(tuning.sq),
                                   QStringList{QStringLiteral("Noise")} + numbers(tuning.noise)};
-    return heading(QT_TRANSLATE_NOOP("k39::cli", "Tune")) + textTable(rows, 2);
+    return heading(CliText::tr("Tune")) + textTable(rows, 2);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "channel_csv_columns.h"
 #include "csv_text.h"
+#include "exchange_text.h"
 
 #include <QCoreApplication>
 
@@ -190,8 +191,7 @@ namespace {
 
 QString channelsText(int count)
 {
-    return count == 1 ? tr(QT_TRANSLATE_NOOP("k39::exchange", "1 channel"))
-                      : tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 channels")).arg(count);
+    return count == 1 ? ExchangeText::tr("1 channel") : ExchangeText::tr("%1 channels").arg(count);
 }
 
 // "3-16", "1, 4-5".
@@ -228,35 +228,29 @@ QList<int> emptiedChannels(const ChannelCsvImport& list, const ChannelTable& bef
 QStringList importSummary(const ChannelCsvImport& list, const ChannelTable& before)
 {
     QStringList lines;
-    lines << tr(QT_TRANSLATE_NOOP("k39::exchange", "Placed %1.")).arg(channelsText(list.placed()));
+    lines << ExchangeText::tr("Placed %1.").arg(channelsText(list.placed()));
     if (!list.skipped.isEmpty()) {
         constexpr int kReasonsShown = 10;
         QStringList reasons;
         for (const IssueGroup& group : list.skipped.mid(0, kReasonsShown))
             reasons << group.summary;
         if (list.skipped.size() > kReasonsShown)
-            reasons << tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 more reasons"))
-                           .arg(list.skipped.size() - kReasonsShown);
-        lines << tr(QT_TRANSLATE_NOOP("k39::exchange", "Skipped: %1."))
-                     .arg(reasons.join(QStringLiteral(", ")));
+            reasons << ExchangeText::tr("%1 more reasons").arg(list.skipped.size() - kReasonsShown);
+        lines << ExchangeText::tr("Skipped: %1.").arg(reasons.join(QStringLiteral(", ")));
     }
     if (const QList<int> emptied = emptiedChannels(list, before); emptied.size() == 1)
-        lines << tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                      "1 channel not in the list is emptied: %1."))
-                     .arg(emptied.first());
+        lines << ExchangeText::tr("1 channel not in the list is emptied: %1.").arg(emptied.first());
     else if (!emptied.isEmpty())
-        lines << tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                      "%1 channels not in the list are emptied: %2."))
+        lines << ExchangeText::tr("%1 channels not in the list are emptied: %2.")
                      .arg(emptied.size())
                      .arg(channelRanges(emptied));
     if (list.header && !list.hasLocations)
-        lines << tr(QT_TRANSLATE_NOOP(
-            "k39::exchange", "The list has no Location column; its rows fill the channels in "
-                             "file order."));
+        lines << ExchangeText::tr("The list has no Location column; its rows fill the channels in "
+                                  "file order.");
     for (const IssueGroup& group : list.changes)
-        lines << tr(QT_TRANSLATE_NOOP("k39::exchange", "%1.")).arg(group.summary);
+        lines << ExchangeText::tr("%1.").arg(group.summary);
     if (!list.notRead.isEmpty())
-        lines << tr(QT_TRANSLATE_NOOP("k39::exchange", "Columns not read: %1."))
+        lines << ExchangeText::tr("Columns not read: %1.")
                      .arg(list.notRead.join(QStringLiteral(", ")));
     return lines;
 }
@@ -269,9 +263,8 @@ QList<ExchangeIssue> importFindings(const ChannelCsvImport& list)
             findings << group.examples;
             const int more = group.count - int(group.examples.size());
             if (!group.examples.isEmpty() && more > 0)
-                findings << ExchangeIssue{
-                    0, QString(),
-                    tr(QT_TRANSLATE_NOOP("k39::exchange", "and %1 more like these.")).arg(more)};
+                findings << ExchangeIssue{0, QString(),
+                                          ExchangeText::tr("and %1 more like these.").arg(more)};
         }
     }
     return findings;

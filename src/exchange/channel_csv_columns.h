@@ -1,17 +1,11 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QString>
 
 #include <array>
 
 // The columns of channel lists, shared by their writer and their reader.
 namespace k39::csvcolumns {
-
-inline QString tr(const char* text)
-{
-    return QCoreApplication::translate("k39::exchange", text);
-}
 
 // clang-format off
 enum Column {

@@ -2,17 +2,13 @@
 
 #include "channel_csv_columns.h"
 #include "csv_stream.h"
+#include "exchange_text.h"
 
 #include <QCoreApplication>
 
 namespace k39::csvheader {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("k39::exchange", text);
-}
 
 // What a header name means; names are compared in lower case without spaces, punctuation
 // or a unit ("RX Freq (MHz)" is "rxfreq").
@@ -87,15 +83,13 @@ const Alias* aliasOf(const QString& name)
 QString unclearMessage(const QString& column, Meaning meaning)
 {
     if (meaning == UnclearTone)
-        return tr(QT_TRANSLATE_NOOP(
-                      "k39::exchange",
-                      "The column \"%1\" gives a tone without saying whether it is sent, received "
-                      "or both; k39 does not guess. Name it TxTone or RxTone (or give both) and "
-                      "import the list again."))
+        return ExchangeText::tr(
+                   "The column \"%1\" gives a tone without saying whether it is sent, received "
+                   "or both; k39 does not guess. Name it TxTone or RxTone (or give both) and "
+                   "import the list again.")
             .arg(column);
-    return tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                "The column \"%1\" may be the offset or its direction; k39 does "
-                                "not guess. Name it Offset or OffsetDir and import the list again."))
+    return ExchangeText::tr("The column \"%1\" may be the offset or its direction; k39 does "
+                            "not guess. Name it Offset or OffsetDir and import the list again.")
         .arg(column);
 }
 
@@ -148,9 +142,8 @@ QString toneConflict(const ColumnMap& map)
         return QString();
     for (Role role : {ToneMode, RToneFreq, CToneFreq, DtcsCode, RxDtcsCode, CrossMode}) {
         if (map.has(role))
-            return tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                        "The list gives tones both in \"%1\" and in \"%2\"; "
-                                        "k39 cannot tell which to read."))
+            return ExchangeText::tr("The list gives tones both in \"%1\" and in \"%2\"; "
+                                    "k39 cannot tell which to read.")
                 .arg(map.name[role], map.name[perDirection]);
     }
     return QString();
@@ -180,9 +173,8 @@ ColumnMap mapColumns(const csv::ByteRecord& first)
             continue;
         if (map.has(alias->role)) {
             if (map.error.isEmpty())
-                map.error = tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                                 "The columns \"%1\" and \"%2\" mean the same to "
-                                                 "k39; it cannot tell which to read."))
+                map.error = ExchangeText::tr("The columns \"%1\" and \"%2\" mean the same to "
+                                             "k39; it cannot tell which to read.")
                                 .arg(map.name[alias->role], column);
             continue;
         }

@@ -4,6 +4,7 @@
 #include "channel_csv_header.h"
 #include "channel_csv_row.h"
 #include "csv_stream.h"
+#include "exchange_text.h"
 #include "line_ranges.h"
 
 #include "model/bands.h"
@@ -23,11 +24,6 @@ using csvrow::Why;
 constexpr int kExamplesKept = 20;
 constexpr int kErrorsKept = 200;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("k39::exchange", text);
-}
-
 // Rows of one reason, or changes of one kind, as they are found.
 struct Group {
     Why why;
@@ -38,8 +34,7 @@ struct Group {
 
 QString rowsText(int count)
 {
-    return count == 1 ? tr(QT_TRANSLATE_NOOP("k39::exchange", "1 row"))
-                      : tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 rows")).arg(count);
+    return count == 1 ? ExchangeText::tr("1 row") : ExchangeText::tr("%1 rows").arg(count);
 }
 
 // The words of a group in the summary, with its count and lines.
@@ -49,39 +44,33 @@ QString summaryOf(const Group& group)
     QString words;
     switch (group.why) {
     case Why::OutsideBand:
-        words = tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 outside %2")).arg(rowsText(n), group.word);
+        words = ExchangeText::tr("%1 outside %2").arg(rowsText(n), group.word);
         break;
     case Why::ToneMode:
-        words = tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 with %2")).arg(rowsText(n), group.word);
+        words = ExchangeText::tr("%1 with %2").arg(rowsText(n), group.word);
         break;
     case Why::Mode:
-        words = tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 with mode %2"))
-                    .arg(rowsText(n), group.word);
+        words = ExchangeText::tr("%1 with mode %2").arg(rowsText(n), group.word);
         break;
     case Why::BadCell:
-        words = tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 with an unusable %2"))
-                    .arg(rowsText(n), group.word);
+        words = ExchangeText::tr("%1 with an unusable %2").arg(rowsText(n), group.word);
         break;
     case Why::LocationOutside:
-        words = tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 with a Location outside %2"))
-                    .arg(rowsText(n), group.word);
+        words = ExchangeText::tr("%1 with a Location outside %2").arg(rowsText(n), group.word);
         break;
     case Why::AlreadySet:
-        words = tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 for a channel already set"))
-                    .arg(rowsText(n));
+        words = ExchangeText::tr("%1 for a channel already set").arg(rowsText(n));
         break;
     case Why::PastLastChannel:
-        words = tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 past channel 16")).arg(rowsText(n));
+        words = ExchangeText::tr("%1 past channel 16").arg(rowsText(n));
         break;
     case Why::NoFrequency:
-        words = tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 without a frequency")).arg(rowsText(n));
+        words = ExchangeText::tr("%1 without a frequency").arg(rowsText(n));
         break;
     case Why::Snapped:
-        words = (n == 1 ? tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                               "1 frequency moved to the nearest raster point"))
-                        : tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                               "%1 frequencies moved to the nearest raster point"))
-                              .arg(n));
+        words =
+            (n == 1 ? ExchangeText::tr("1 frequency moved to the nearest raster point")
+                    : ExchangeText::tr("%1 frequencies moved to the nearest raster point").arg(n));
         break;
     case Why::PowerWord:
         words = group.word;
@@ -119,9 +108,7 @@ public:
         }
         if (stream.unclosedQuoteLine() != 0)
             result_.report.error(stream.unclosedQuoteLine(), QString(),
-                                 tr(QT_TRANSLATE_NOOP(
-                                     "k39::exchange",
-                                     "A quoted field that begins here never ends.")));
+                                 ExchangeText::tr("A quoted field that begins here never ends."));
         finish();
         return result_;
     }
@@ -142,9 +129,8 @@ private:
         else
             placement_ = options_.placement;
         if (placement_ == CsvPlacement::LocationRange && !map_.has(Location))
-            stop(record.line, tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                                   "The list has no Location column to choose "
-                                                   "rows by.")));
+            stop(record.line, ExchangeText::tr("The list has no Location column to choose "
+                                               "rows by."));
         return map_.header;
     }
 
@@ -204,10 +190,8 @@ private:
         bool ok = false;
         const int number = text.toInt(&ok);
         if (!ok) {
-            reject(record.line,
-                   {Why::BadCell, map_.name[Location], map_.name[Location],
-                    tr(QT_TRANSLATE_NOOP("k39::exchange", "\"%1\" is not a channel number."))
-                        .arg(text)});
+            reject(record.line, {Why::BadCell, map_.name[Location], map_.name[Location],
+                                 ExchangeText::tr("\"%1\" is not a channel number.").arg(text)});
             return std::nullopt;
         }
         if (!locationSeen_ || number < result_.lowestLocation)
@@ -243,9 +227,7 @@ private:
         }
         if (const int earlier = setOnLine_[*number - 1]) {
             const QString message =
-                tr(QT_TRANSLATE_NOOP("k39::exchange", "Channel %1 is already set on line %2."))
-                    .arg(*number)
-                    .arg(earlier);
+                ExchangeText::tr("Channel %1 is already set on line %2.").arg(*number).arg(earlier);
             if (options_.strict)
                 error(record.line, map_.name[Location], message);
             else
@@ -297,9 +279,7 @@ private:
     {
         if (nextChannel_ > ChannelTable::kRows) {
             result_.report.note(record.line, map_.name[Location],
-                                tr(QT_TRANSLATE_NOOP(
-                                    "k39::exchange",
-                                    "The radio has 16 channels; the row is skipped.")));
+                                ExchangeText::tr("The radio has 16 channels; the row is skipped."));
             return;
         }
         const int channel = nextChannel_++;
@@ -336,10 +316,9 @@ private:
     void finish()
     {
         if (errorsLeftOut_ > 0)
-            result_.report.error(0, QString(),
-                                 tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                                      "%1 more rows have errors like these."))
-                                     .arg(errorsLeftOut_));
+            result_.report.error(
+                0, QString(),
+                ExchangeText::tr("%1 more rows have errors like these.").arg(errorsLeftOut_));
         for (const Group& group : groups_) {
             IssueGroup issues{summaryOf(group), group.lines.count(), group.examples};
             const bool change = group.why == Why::Snapped || group.why == Why::PowerWord;
@@ -348,9 +327,8 @@ private:
         result_.noChannel = importing() && result_.report.ok() && result_.placed() == 0;
         if (result_.noChannel)
             result_.report.error(0, QString(),
-                                 tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                                      "No row of the list can be placed on a "
-                                                      "channel of the radio.")));
+                                 ExchangeText::tr("No row of the list can be placed on a "
+                                                  "channel of the radio."));
     }
 
     BandLimits band_;

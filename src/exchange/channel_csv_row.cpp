@@ -3,6 +3,7 @@
 #include "channel_csv_cells.h"
 #include "channel_csv_columns.h"
 #include "csv_stream.h"
+#include "exchange_text.h"
 
 #include "model/decimal.h"
 
@@ -15,7 +16,6 @@ namespace {
 using namespace csvheader;
 using csvcolumns::kCsvDecimals;
 using csvcolumns::kHzPerUnit;
-using csvcolumns::tr;
 
 bool isOneOf(const QString& word, std::initializer_list<const char*> words)
 {
@@ -92,10 +92,9 @@ bool RowReader::readMode(ChannelValues& values)
         values.wide = mode != QLatin1String("NFM");
         return true;
     }
-    return fail(Why::Mode, written, Mode,
-                tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                     "Mode \"%1\": the radio sends and receives FM only."))
-                    .arg(written));
+    return fail(
+        Why::Mode, written, Mode,
+        ExchangeText::tr("Mode \"%1\": the radio sends and receives FM only.").arg(written));
 }
 
 std::optional<qint64> RowReader::megahertz(Role role)
@@ -105,8 +104,7 @@ std::optional<qint64> RowReader::megahertz(Role role)
         text = text.chopped(3).trimmed();
     const std::optional<qint64> hz = parseMegahertz(text);
     if (!hz)
-        failCell(role, tr(QT_TRANSLATE_NOOP("k39::exchange", "\"%1\" is not a frequency in MHz."))
-                           .arg(field(role)));
+        failCell(role, ExchangeText::tr("\"%1\" is not a frequency in MHz.").arg(field(role)));
     return hz;
 }
 
@@ -122,9 +120,8 @@ std::optional<qint64> RowReader::bandUnits(Role role, qint64 hz,
     const qint64 units = nearestRasterUnits(hz, band_);
     if (units * kHzPerUnit != hz)
         changes_.append({Why::Snapped, map_.name[role],
-                         tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                              "%1 MHz is off the channel raster; it becomes %2 "
-                                              "MHz."))
+                         ExchangeText::tr("%1 MHz is off the channel raster; it becomes %2 "
+                                          "MHz.")
                              .arg(megahertzText(hz, kCsvDecimals),
                                   megahertzText(units * kHzPerUnit, kCsvDecimals))});
     return units;
@@ -136,7 +133,7 @@ bool RowReader::readFrequencies(ChannelValues& values)
     if (!rxHz)
         return false;
     const std::optional<qint64> rxUnits = bandUnits(Frequency, *rxHz, [this] {
-        return tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 %2 MHz is outside %3."))
+        return ExchangeText::tr("%1 %2 MHz is outside %3.")
             .arg(map_.name[Frequency], field(Frequency), bandText());
     });
     if (!rxUnits)
@@ -161,7 +158,7 @@ std::optional<std::optional<qint64>> RowReader::transmitUnits(qint64 rxHz, qint6
         if (!hz)
             return std::nullopt;
         const std::optional<qint64> units = bandUnits(TxFrequency, *hz, [this] {
-            return tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 %2 MHz is outside %3."))
+            return ExchangeText::tr("%1 %2 MHz is outside %3.")
                 .arg(map_.name[TxFrequency], field(TxFrequency), bandText());
         });
         return units ? std::optional<std::optional<qint64>>(units) : std::nullopt;
@@ -173,9 +170,8 @@ std::optional<std::optional<qint64>> RowReader::transmitUnits(qint64 rxHz, qint6
         if (duplex == QLatin1String("off"))
             return std::optional<qint64>();
         if (!isOneOf(duplex, {"+", "-", "split"})) {
-            failCell(Duplex, tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                                  "\"%1\" is not a duplex the radio knows (\"\", "
-                                                  "\"+\", \"-\", \"split\" or \"off\")."))
+            failCell(Duplex, ExchangeText::tr("\"%1\" is not a duplex the radio knows (\"\", "
+                                              "\"+\", \"-\", \"split\" or \"off\").")
                                  .arg(field(Duplex)));
             return std::nullopt;
         }
@@ -190,8 +186,7 @@ std::optional<std::optional<qint64>> RowReader::transmitUnits(qint64 rxHz, qint6
         if (isOneOf(word, {"-", "minus", "down", "negative"}))
             return offsetTransmit(rxHz, QStringLiteral("-"), true);
         failCell(OffsetDirection,
-                 tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                      "\"%1\" is not an offset direction (+, -, or none)."))
+                 ExchangeText::tr("\"%1\" is not an offset direction (+, -, or none).")
                      .arg(field(OffsetDirection)));
         return std::nullopt;
     }
@@ -219,8 +214,7 @@ std::optional<std::optional<qint64>> RowReader::offsetTransmit(qint64 rxHz,
                                                         ? QStringLiteral("0")
                                                         : text);
     if (!hz) {
-        failCell(Offset, tr(QT_TRANSLATE_NOOP("k39::exchange", "\"%1\" is not an offset in MHz."))
-                             .arg(field(Offset)));
+        failCell(Offset, ExchangeText::tr("\"%1\" is not an offset in MHz.").arg(field(Offset)));
         return std::nullopt;
     }
     QString way = direction;
@@ -229,23 +223,21 @@ std::optional<std::optional<qint64>> RowReader::offsetTransmit(qint64 rxHz,
             return std::optional<qint64>(); // simplex: the caller takes the receive frequency
         if (!signedOffset) {
             problem_ = {Why::BadCell, map_.name[Offset], map_.name[Offset],
-                        tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                             "The column \"%1\" gives %2 without a direction "
-                                             "and the list has no Duplex or OffsetDir column; "
-                                             "k39 cannot tell whether the transmit frequency is "
-                                             "above or below."))
+                        ExchangeText::tr("The column \"%1\" gives %2 without a direction "
+                                         "and the list has no Duplex or OffsetDir column; "
+                                         "k39 cannot tell whether the transmit frequency is "
+                                         "above or below.")
                             .arg(map_.name[Offset], field(Offset)),
                         true};
             return std::nullopt;
         }
         way = QString(sign);
     } else if (signedOffset && way != QLatin1String("split") && QString(sign) != way) {
-        failCell(Offset, tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                              "Offset %1 goes the other way than %2 \"%3\"; k39 "
-                                              "cannot tell which is meant."))
-                             .arg(field(Offset), map_.name[Duplex].isEmpty()
-                                                     ? map_.name[OffsetDirection]
-                                                     : map_.name[Duplex],
+        failCell(Offset, ExchangeText::tr("Offset %1 goes the other way than %2 \"%3\"; k39 "
+                                          "cannot tell which is meant.")
+                             .arg(field(Offset),
+                                  map_.name[Duplex].isEmpty() ? map_.name[OffsetDirection]
+                                                              : map_.name[Duplex],
                                   direction));
         return std::nullopt;
     }
@@ -254,11 +246,10 @@ std::optional<std::optional<qint64>> RowReader::offsetTransmit(qint64 rxHz,
                                                       : rxHz - *hz;
     auto outside = [&] {
         if (way == QLatin1String("split"))
-            return tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 %2 MHz is outside %3."))
+            return ExchangeText::tr("%1 %2 MHz is outside %3.")
                 .arg(map_.name[Offset], field(Offset), bandText());
-        return tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                    "Offset %1 on %2 puts the transmit frequency at %3 MHz, "
-                                    "outside %4."))
+        return ExchangeText::tr("Offset %1 on %2 puts the transmit frequency at %3 MHz, "
+                                "outside %4.")
             .arg(field(Offset), field(Frequency), megahertzText(txHz, kCsvDecimals), bandText());
     };
     const std::optional<qint64> units = bandUnits(Offset, txHz, outside);
@@ -271,17 +262,15 @@ bool RowReader::readOptions(ChannelValues& values)
         const std::optional<csvcells::Width> width = csvcells::bandwidthWord(field(Bandwidth));
         if (!width)
             return failCell(Bandwidth,
-                            tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                                 "\"%1\" is not a bandwidth of the radio (Wide "
-                                                 "or Narrow, 25 or 12.5 kHz)."))
+                            ExchangeText::tr("\"%1\" is not a bandwidth of the radio (Wide "
+                                             "or Narrow, 25 or 12.5 kHz).")
                                 .arg(field(Bandwidth)));
         values.wide = *width == csvcells::Width::Wide;
     }
     const QString skip = field(Skip).toUpper();
     if (!isOneOf(skip, {"", "S", "P"}))
-        return failCell(Skip, tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                                   "\"%1\" is not a scan skip (\"\", \"S\" or "
-                                                   "\"P\")."))
+        return failCell(Skip, ExchangeText::tr("\"%1\" is not a scan skip (\"\", \"S\" or "
+                                               "\"P\").")
                                   .arg(field(Skip)));
     values.scanAdd = skip != QLatin1String("S");
     for (const Role role : {Scan, BusyLock}) {
@@ -289,9 +278,8 @@ bool RowReader::readOptions(ChannelValues& values)
             continue;
         const std::optional<bool> yes = csvcells::yesNoWord(field(role));
         if (!yes)
-            return failCell(role, tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                                       "\"%1\" is neither yes nor no."))
-                                      .arg(field(role)));
+            return failCell(role,
+                            ExchangeText::tr("\"%1\" is neither yes nor no.").arg(field(role)));
         (role == Scan ? values.scanAdd : values.busyLock) = *yes;
     }
     return true;
@@ -304,16 +292,15 @@ bool RowReader::readPower(ChannelValues& values)
     const QString written = field(Power);
     const std::optional<csvcells::PowerWord> power = csvcells::powerWord(written);
     if (!power)
-        return failCell(Power, tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                                    "\"%1\" is not a power level of the radio "
-                                                    "(High or Low)."))
+        return failCell(Power, ExchangeText::tr("\"%1\" is not a power level of the radio "
+                                                "(High or Low).")
                                    .arg(written));
     values.highPower = power->level == csvcells::PowerLevel::High;
     if (!power->exact)
-        changes_.append({Why::PowerWord, map_.name[Power],
-                         tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 is taken as %2 power"))
-                             .arg(written, values.highPower ? QStringLiteral("High")
-                                                            : QStringLiteral("Low"))});
+        changes_.append(
+            {Why::PowerWord, map_.name[Power],
+             ExchangeText::tr("%1 is taken as %2 power")
+                 .arg(written, values.highPower ? QStringLiteral("High") : QStringLiteral("Low"))});
     return true;
 }
 
@@ -340,10 +327,9 @@ bool RowReader::readComment(ChannelValues& values)
             values.scrambler = ok ? number : 0;
         }
         if (!ok)
-            return failCell(Comment, tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                                          "\"%1\" is not a setting the comment "
-                                                          "can carry (bcl=on, bcl=off, "
-                                                          "scrambler=0 to 7)."))
+            return failCell(Comment, ExchangeText::tr("\"%1\" is not a setting the comment "
+                                                      "can carry (bcl=on, bcl=off, "
+                                                      "scrambler=0 to 7).")
                                          .arg(word));
     }
     return true;

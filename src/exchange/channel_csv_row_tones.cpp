@@ -2,6 +2,7 @@
 
 #include "channel_csv_cells.h"
 #include "channel_csv_columns.h"
+#include "exchange_text.h"
 
 #include "model/decimal.h"
 
@@ -10,7 +11,6 @@
 namespace k39::csvrow {
 
 using namespace csvheader;
-using csvcolumns::tr;
 
 bool RowReader::readTones(ChannelValues& values)
 {
@@ -23,11 +23,10 @@ bool RowReader::readDirectionTones(ChannelValues& values)
     for (const Role role : {TxTone, RxTone}) {
         const std::optional<Tone> tone = csvcells::toneWord(field(role));
         if (!tone)
-            return failCell(role, tr(QT_TRANSLATE_NOOP(
-                                         "k39::exchange",
-                                         "\"%1\" is not a tone the radio can hold (CTCSS 60.0 to "
-                                         "254.1 Hz, or DCS such as D023N or D023I)."))
-                                      .arg(field(role)));
+            return failCell(
+                role, ExchangeText::tr("\"%1\" is not a tone the radio can hold (CTCSS 60.0 to "
+                                       "254.1 Hz, or DCS such as D023N or D023I).")
+                          .arg(field(role)));
         (role == TxTone ? values.txTone : values.rxTone) = *tone;
     }
     return true;
@@ -55,19 +54,16 @@ bool RowReader::readToneMode(ChannelValues& values)
         const std::optional<Tone> tone = csvcells::toneWord(written);
         if (tone && tone->kind != Tone::Kind::None) {
             problem_ = {Why::BadCell, map_.name[ToneMode], map_.name[ToneMode],
-                        tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                             "The column \"%1\" holds \"%2\" where k39 reads a "
-                                             "tone mode (Tone, TSQL, DTCS or Cross); it cannot "
-                                             "tell whether the list means the transmit tone or "
-                                             "both. Name the column TxTone or RxTone."))
+                        ExchangeText::tr("The column \"%1\" holds \"%2\" where k39 reads a "
+                                         "tone mode (Tone, TSQL, DTCS or Cross); it cannot "
+                                         "tell whether the list means the transmit tone or "
+                                         "both. Name the column TxTone or RxTone.")
                             .arg(map_.name[ToneMode], written),
                         true};
             return false;
         }
         return fail(Why::ToneMode, written, ToneMode,
-                    tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                         "The radio cannot hold the tone mode \"%1\"."))
-                        .arg(written));
+                    ExchangeText::tr("The radio cannot hold the tone mode \"%1\".").arg(written));
     }
     if (!tx || !rx)
         return false;
@@ -84,10 +80,9 @@ bool RowReader::readCross(ChannelValues& values)
     };
     if (sides.size() != 2 || !known(sides[0]) || !known(sides[1]) ||
         (sides[0].isEmpty() && sides[1].isEmpty()))
-        return fail(Why::ToneMode, QStringLiteral("Cross ") + field(CrossMode), CrossMode,
-                    tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                         "The radio cannot hold the cross mode \"%1\"."))
-                        .arg(field(CrossMode)));
+        return fail(
+            Why::ToneMode, QStringLiteral("Cross ") + field(CrossMode), CrossMode,
+            ExchangeText::tr("The radio cannot hold the cross mode \"%1\".").arg(field(CrossMode)));
     std::optional<Tone> tx = Tone{};
     std::optional<Tone> rx = Tone{};
     if (sides[0] == QLatin1String("tone"))
@@ -112,9 +107,8 @@ std::optional<Tone> RowReader::ctcss(Role role)
     const QString text = number(role);
     const std::optional<int> tenths = parseTenthsHz(text);
     if (!tenths || !isHoldable(Tone::ctcss(*tenths))) {
-        failCell(role, tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                            "The radio cannot hold the tone \"%1\" (60.0 to 254.1 "
-                                            "Hz, one decimal)."))
+        failCell(role, ExchangeText::tr("The radio cannot hold the tone \"%1\" (60.0 to 254.1 "
+                                        "Hz, one decimal).")
                            .arg(text));
         return std::nullopt;
     }
@@ -127,23 +121,20 @@ std::optional<Tone> RowReader::dcs(Role role, int side)
 {
     const QString text = field(role);
     if (text.isEmpty()) {
-        failCell(role, tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                            "%1 is empty, but the row's tone mode needs a DCS "
-                                            "code."))
+        failCell(role, ExchangeText::tr("%1 is empty, but the row's tone mode needs a DCS "
+                                        "code.")
                            .arg(map_.name[role]));
         return std::nullopt;
     }
     if (text.size() > 3 || digitRunEnd(text, 0) != text.size()) {
-        failCell(role,
-                 tr(QT_TRANSLATE_NOOP("k39::exchange", "\"%1\" is not a DCS code.")).arg(text));
+        failCell(role, ExchangeText::tr("\"%1\" is not a DCS code.").arg(text));
         return std::nullopt;
     }
     bool octal = false;
     const int code = text.toInt(&octal, 8);
     if (!octal) {
         failCell(role,
-                 tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                      "The radio cannot hold the DCS code %1 (three octal digits)."))
+                 ExchangeText::tr("The radio cannot hold the DCS code %1 (three octal digits).")
                      .arg(text));
         return std::nullopt;
     }
@@ -154,8 +145,7 @@ std::optional<Tone> RowReader::dcs(Role role, int side)
                        QStringLiteral("NR").contains(polarity.at(1));
     if (!valid) {
         failCell(DtcsPolarity,
-                 tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                      "\"%1\" is not a DCS polarity (two letters, N or R)."))
+                 ExchangeText::tr("\"%1\" is not a DCS polarity (two letters, N or R).")
                      .arg(field(DtcsPolarity)));
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "channel_paste.h"
 
 #include "channel_csv_columns.h"
+#include "exchange_text.h"
 
 #include "model/channels.h"
 #include "model/image_layout.h"
@@ -74,9 +75,7 @@ ChannelPaste pasteChannels(const CopiedChannels& copied, int firstRow, ChannelTa
         if (!layout::isChannel(row)) {
             paste.report.error(
                 channel.line, QString(),
-                tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                     "There is no channel %1; the row is not pasted."))
-                    .arg(row));
+                ExchangeText::tr("There is no channel %1; the row is not pasted.").arg(row));
             continue;
         }
         setChannelValues(table, row, channel.values);

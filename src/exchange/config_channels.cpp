@@ -1,6 +1,7 @@
 #include "config_channels.h"
 
 #include "channel_values.h"
+#include "exchange_text.h"
 #include "json_checks.h"
 
 #include "model/app_state.h"
@@ -131,9 +132,8 @@ private:
             known << key;
         onlyKnownKeys(object, known, path, report_);
         if (!object.contains(kChannelKey)) {
-            report_.error(
-                0, member(path, kChannelKey),
-                tr(QT_TRANSLATE_NOOP("k39::exchange", "Each channel needs its channel number.")));
+            report_.error(0, member(path, kChannelKey),
+                          ExchangeText::tr("Each channel needs its channel number."));
             return;
         }
         const std::optional<int> row = numberIn(object.value(kChannelKey), 1, ChannelTable::kRows,
@@ -141,9 +141,8 @@ private:
         if (!row)
             return;
         if (!seen.insert(*row).second) {
-            report_.error(
-                0, member(path, kChannelKey),
-                tr(QT_TRANSLATE_NOOP("k39::exchange", "Channel %1 appears twice.")).arg(*row));
+            report_.error(0, member(path, kChannelKey),
+                          ExchangeText::tr("Channel %1 appears twice.").arg(*row));
             return;
         }
         row_ = *row;
@@ -183,10 +182,9 @@ private:
     {
         if (!isEmptyRow() || text.isEmpty())
             return !isEmptyRow();
-        report_.error(0, keyPath(cell),
-                      tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                           "Channel %1 is empty; give its rxFrequency first."))
-                          .arg(row_));
+        report_.error(
+            0, keyPath(cell),
+            ExchangeText::tr("Channel %1 is empty; give its rxFrequency first.").arg(row_));
         return false;
     }
 
@@ -194,28 +192,23 @@ private:
     {
         const std::optional<qint64> hz = parseMegahertz(text.trimmed());
         if (!hz) {
-            report_.error(
-                0, keyPath(cell),
-                tr(QT_TRANSLATE_NOOP("k39::exchange", "\"%1\" is not a frequency in MHz."))
-                    .arg(text));
+            report_.error(0, keyPath(cell),
+                          ExchangeText::tr("\"%1\" is not a frequency in MHz.").arg(text));
             return std::nullopt;
         }
         if (!isInBand(*hz, band_)) {
-            report_.error(
-                0, keyPath(cell),
-                tr(QT_TRANSLATE_NOOP("k39::exchange", "%1 MHz is outside the band, %2 to %3 MHz."))
-                    .arg(megahertzText(*hz, 6))
-                    .arg(band_.lowerMHz)
-                    .arg(band_.upperMHz));
+            report_.error(0, keyPath(cell),
+                          ExchangeText::tr("%1 MHz is outside the band, %2 to %3 MHz.")
+                              .arg(megahertzText(*hz, 6))
+                              .arg(band_.lowerMHz)
+                              .arg(band_.upperMHz));
             return std::nullopt;
         }
         const qint64 units = snapToRaster(*hz, band_);
         if (units * 10 != *hz) {
-            report_.note(
-                0, keyPath(cell),
-                tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                     "%1 MHz is off the channel raster; it becomes %2 MHz."))
-                    .arg(megahertzText(*hz, 6), megahertzText(units * 10, 6)));
+            report_.note(0, keyPath(cell),
+                         ExchangeText::tr("%1 MHz is off the channel raster; it becomes %2 MHz.")
+                             .arg(megahertzText(*hz, 6), megahertzText(units * 10, 6)));
         }
         return units;
     }
@@ -297,20 +290,18 @@ private:
         }
         const std::optional<Tone> parsed = tone(*text);
         if (!parsed || !isHoldable(*parsed)) {
-            report_.error(0, keyPath(cell),
-                          tr(QT_TRANSLATE_NOOP(
-                                 "k39::exchange",
-                                 "The radio cannot hold the tone \"%1\"; give Off, a CTCSS tone "
-                                 "from 60.0 to 254.1 such as 88.5, or a DCS code such as D023N."))
-                              .arg(*text));
+            report_.error(
+                0, keyPath(cell),
+                ExchangeText::tr("The radio cannot hold the tone \"%1\"; give Off, a CTCSS tone "
+                                 "from 60.0 to 254.1 such as 88.5, or a DCS code such as D023N.")
+                    .arg(*text));
             return;
         }
         if (transmit && !changed.txUnits) {
             if (parsed->kind != Tone::Kind::None)
                 report_.error(
                     0, keyPath(cell),
-                    tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                         "Channel %1 has no transmit frequency for this tone."))
+                    ExchangeText::tr("Channel %1 has no transmit frequency for this tone.")
                         .arg(row_));
             return;
         }
@@ -331,7 +322,7 @@ private:
             store(changed);
         } else {
             report_.error(0, keyPath(cell),
-                          tr(QT_TRANSLATE_NOOP("k39::exchange", "\"%1\" is none of %2."))
+                          ExchangeText::tr("\"%1\" is none of %2.")
                               .arg(*text, QStringList{QString::fromLatin1(twoState.setToken),
                                                       QString::fromLatin1(twoState.clearToken)}
                                               .join(QStringLiteral(", "))));

@@ -1,6 +1,7 @@
 #include "config_json.h"
 
 #include "config_channels.h"
+#include "exchange_text.h"
 #include "json_checks.h"
 #include "json_duplicate_keys.h"
 #include "printable_text.h"
@@ -62,15 +63,13 @@ void importBand(const QJsonValue& value, AppState& state, ExchangeReport& report
         const int named = name ? int(bandNames().indexOf(*name)) : -1;
         if (name && named < 0) {
             report.error(0, member(kBand, nameKey),
-                         tr(QT_TRANSLATE_NOOP("k39::exchange", "\"%1\" is none of the bands %2."))
+                         ExchangeText::tr("\"%1\" is none of the bands %2.")
                              .arg(quotedPiece(*name), bandNames().join(QStringLiteral(", "))));
         } else if (name && band->contains(indexKey) && index && named != *index) {
-            report.error(
-                0, member(kBand, nameKey),
-                tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                     "The name is that of band %1, the index names band %2."))
-                    .arg(named)
-                    .arg(*index));
+            report.error(0, member(kBand, nameKey),
+                         ExchangeText::tr("The name is that of band %1, the index names band %2.")
+                             .arg(named)
+                             .arg(*index));
         } else if (name && !band->contains(indexKey)) {
             index = named;
         }
@@ -84,11 +83,10 @@ void importBand(const QJsonValue& value, AppState& state, ExchangeReport& report
             continue;
         const QJsonValue given = band->value(key);
         if (!given.isDouble() || given.toDouble() != limit)
-            report.error(
-                0, member(kBand, key),
-                tr(QT_TRANSLATE_NOOP("k39::exchange", "Must be %2, a limit of the band %1."))
-                    .arg(QString::fromLatin1(info.listText))
-                    .arg(limit));
+            report.error(0, member(kBand, key),
+                         ExchangeText::tr("Must be %2, a limit of the band %1.")
+                             .arg(QString::fromLatin1(info.listText))
+                             .arg(limit));
     }
     if (report.ok() && *index != state.confirmedBand)
         changeBand(state, *index, [] { return true; });
@@ -122,10 +120,9 @@ void importSettings(const QJsonValue& value, AppState& state, ExchangeReport& re
         }
     }
     if (wanted.compander && wanted.scramblerActivation)
-        report.error(0, member(kSettings, QStringLiteral("compander")),
-                     tr(QT_TRANSLATE_NOOP(
-                         "k39::exchange",
-                         "The compander and the scrambler activation exclude each other.")));
+        report.error(
+            0, member(kSettings, QStringLiteral("compander")),
+            ExchangeText::tr("The compander and the scrambler activation exclude each other."));
     if (!report.ok())
         return;
 
@@ -161,11 +158,10 @@ bool fitsBytes(const QString& given, int size, const QString& path, ExchangeRepo
     const CodePage codePage = CodePage::radio();
     if (decodeTextBytes(encodeTextBytes(given, size, codePage), codePage) == given)
         return true;
-    report.error(0, path,
-                 tr(QT_TRANSLATE_NOOP(
-                        "k39::exchange",
-                        "The text does not fit the %1 bytes the radio holds in its code page."))
-                     .arg(size));
+    report.error(
+        0, path,
+        ExchangeText::tr("The text does not fit the %1 bytes the radio holds in its code page.")
+            .arg(size));
     return false;
 }
 
@@ -181,8 +177,7 @@ void importTexts(const QJsonObject& root, AppState& state, ExchangeReport& repor
     if (root.contains(kMessages)) {
         const std::optional<QJsonArray> messages = array(root.value(kMessages), kMessages, report);
         if (messages && messages->size() != 2)
-            report.error(0, kMessages,
-                         tr(QT_TRANSLATE_NOOP("k39::exchange", "Must hold the two messages.")));
+            report.error(0, kMessages, ExchangeText::tr("Must hold the two messages."));
         for (int slot = 0; messages && messages->size() == 2 && slot < 2; ++slot) {
             const QString path = element(kMessages, slot);
             const std::optional<QString> given = text(messages->at(slot), path, report);
@@ -211,9 +206,8 @@ void importTexts(const QJsonObject& root, AppState& state, ExchangeReport& repor
         if (path != element(kMessages, 1) && stored != given)
             report.error(
                 0, path,
-                tr(QT_TRANSLATE_NOOP(
-                    "k39::exchange",
-                    "customInfo and messages[0] share their first 16 bytes and disagree.")));
+                ExchangeText::tr(
+                    "customInfo and messages[0] share their first 16 bytes and disagree."));
     }
 }
 
@@ -230,9 +224,9 @@ void importTuning(const QJsonValue& value, AppState& state, ExchangeReport& repo
     const QStringList columns = tuningColumnHeaders(state);
     if (tuning->contains(columnsKey) &&
         tuning->value(columnsKey) != QJsonArray::fromStringList(columns))
-        report.error(0, member(kTuning, columnsKey),
-                     tr(QT_TRANSLATE_NOOP("k39::exchange", "The band's columns are %1."))
-                         .arg(columns.join(QStringLiteral(", "))));
+        report.error(
+            0, member(kTuning, columnsKey),
+            ExchangeText::tr("The band's columns are %1.").arg(columns.join(QStringLiteral(", "))));
     for (const auto& [key, row] : rows) {
         if (!tuning->contains(key))
             continue;
@@ -241,11 +235,9 @@ void importTuning(const QJsonValue& value, AppState& state, ExchangeReport& repo
         if (!given)
             continue;
         if (given->size() != columns.size()) {
-            report.error(
-                0, path,
-                tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                     "Must hold %1 values, one for each column of the band."))
-                    .arg(columns.size()));
+            report.error(0, path,
+                         ExchangeText::tr("Must hold %1 values, one for each column of the band.")
+                             .arg(columns.size()));
             continue;
         }
         QList<int> values;
@@ -268,20 +260,18 @@ ExchangeReport importConfigJson(AppState& state, const QByteArray& json)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        report.error(lineOfOffset(json, parseError.offset), QString(),
-                     tr(QT_TRANSLATE_NOOP("k39::exchange", "The document is not valid JSON: %1."))
-                         .arg(parseError.errorString()));
+        report.error(
+            lineOfOffset(json, parseError.offset), QString(),
+            ExchangeText::tr("The document is not valid JSON: %1.").arg(parseError.errorString()));
         return report;
     }
     if (!document.isObject()) {
-        report.error(0, QString(),
-                     tr(QT_TRANSLATE_NOOP("k39::exchange", "The document must be a JSON object.")));
+        report.error(0, QString(), ExchangeText::tr("The document must be a JSON object."));
         return report;
     }
     for (const DuplicateJsonKey& duplicate : duplicateJsonKeys(json)) {
         report.error(duplicate.line, duplicate.path,
-                     tr(QT_TRANSLATE_NOOP("k39::exchange",
-                                          "The key is given more than once in its object.")));
+                     ExchangeText::tr("The key is given more than once in its object."));
     }
     if (!report.ok())
         return report;

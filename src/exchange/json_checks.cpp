@@ -8,11 +8,6 @@
 
 namespace k39::jsoncheck {
 
-QString tr(const char* text)
-{
-    return ExchangeText::tr(text);
-}
-
 QString member(const QString& path, const QString& key)
 {
     return path.isEmpty() ? key : path + QLatin1Char('.') + key;

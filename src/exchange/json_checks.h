@@ -15,8 +15,6 @@
 // under the key's path ("settings.squelch", "channels[2].rxTone").
 namespace k39::jsoncheck {
 
-QString tr(const char* text);
-
 QString member(const QString& path, const QString& key);
 QString element(const QString& path, int index);
 

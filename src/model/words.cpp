@@ -5,26 +5,60 @@
 namespace k39::words {
 
 namespace {
-QString tr(const char* text) { return QCoreApplication::translate("k39::words", text); }
+
+// The words shared by the windows, the command line and the documents.
+class WordsText
+{
+    Q_DECLARE_TR_FUNCTIONS(k39::words)
+};
+
+// The numbered texts, looked up by their English source.
+class ResourceText
+{
+    Q_DECLARE_TR_FUNCTIONS(k39::resource)
+};
+
 } // namespace
 
-QString off() { return tr(QT_TRANSLATE_NOOP("k39::words", "Off")); }
-QString high() { return tr(QT_TRANSLATE_NOOP("k39::words", "Hight")); }
-QString low() { return tr(QT_TRANSLATE_NOOP("k39::words", "Low")); }
-QString carrier() { return tr(QT_TRANSLATE_NOOP("k39::words", "Carrier")); }
-QString narrow() { return tr(QT_TRANSLATE_NOOP("k39::words", "Narrow")); }
-QString wide() { return tr(QT_TRANSLATE_NOOP("k39::words", "Wide")); }
-QString yes() { return tr(QT_TRANSLATE_NOOP("k39::words", "Yes")); }
-QString no() { return tr(QT_TRANSLATE_NOOP("k39::words", "No")); }
+QString off()
+{
+    return WordsText::tr("Off");
+}
+QString high()
+{
+    return WordsText::tr("Hight");
+}
+QString low()
+{
+    return WordsText::tr("Low");
+}
+QString carrier()
+{
+    return WordsText::tr("Carrier");
+}
+QString narrow()
+{
+    return WordsText::tr("Narrow");
+}
+QString wide()
+{
+    return WordsText::tr("Wide");
+}
+QString yes()
+{
+    return WordsText::tr("Yes");
+}
+QString no()
+{
+    return WordsText::tr("No");
+}
 
 QString bandChangeQuestion()
 {
-    return tr(QT_TRANSLATE_NOOP("k39::words", "Change frequency channel list will remove,sure?"));
+    return WordsText::tr("Change frequency channel list will remove,sure?");
 }
 
 namespace {
-
-const char* const kResourceContext = "k39::resource";
 
 // The numbered texts, in English; the English text is also the source for translation.
 struct ResourceEntry {
@@ -57,7 +91,7 @@ const char* resourceSource(ResourceId id)
 
 QString resource(ResourceId id)
 {
-    return QCoreApplication::translate(kResourceContext, resourceSource(id));
+    return ResourceText::tr(resourceSource(id));
 }
 
 } // namespace k39::words
