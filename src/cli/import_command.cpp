@@ -8,6 +8,7 @@
 #include "exchange/config_json.h"
 #include "exchange/csv_text.h"
 #include "model/bands.h"
+#include "model/channel_row_values.h"
 
 #include "datafiles/data_file_error.h"
 #include "datafiles/file_access.h"

@@ -4,6 +4,8 @@
 #include "csv_text.h"
 #include "exchange_text.h"
 
+#include "model/frequency.h"
+
 #include <QCoreApplication>
 
 namespace k39 {

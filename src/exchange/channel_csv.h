@@ -1,7 +1,8 @@
 #pragma once
 
-#include "channel_values.h"
 #include "exchange_issue.h"
+
+#include "model/channel_row_values.h"
 
 #include <QList>
 #include <QString>

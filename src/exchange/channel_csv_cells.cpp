@@ -1,5 +1,7 @@
 #include "channel_csv_cells.h"
 
+#include "model/tones.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 

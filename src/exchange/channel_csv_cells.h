@@ -1,6 +1,6 @@
 #pragma once
 
-#include "channel_values.h"
+#include "model/tone.h"
 
 #include <QString>
 

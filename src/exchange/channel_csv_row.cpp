@@ -6,6 +6,7 @@
 #include "exchange_text.h"
 
 #include "model/decimal.h"
+#include "model/frequency.h"
 
 #include <QRegularExpression>
 

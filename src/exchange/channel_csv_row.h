@@ -1,9 +1,9 @@
 #pragma once
 
 #include "channel_csv_header.h"
-#include "channel_values.h"
 
 #include "model/bands.h"
+#include "model/channel.h"
 
 #include <QList>
 #include <QString>

@@ -5,6 +5,7 @@
 #include "exchange_text.h"
 
 #include "model/decimal.h"
+#include "model/tones.h"
 
 // The tones of a row: a tone mode with its columns (the column set k39 writes), or a tone
 // per direction (the other common layout).

@@ -3,6 +3,7 @@
 #include "channel_csv_columns.h"
 #include "exchange_text.h"
 
+#include "model/channel_row_values.h"
 #include "model/channels.h"
 #include "model/image_layout.h"
 #include "model/radio_image.h"

@@ -1,12 +1,14 @@
 #include "config_channels.h"
 
-#include "channel_values.h"
 #include "exchange_text.h"
 #include "json_checks.h"
 
 #include "model/app_state.h"
 #include "model/bands.h"
+#include "model/channel_row_values.h"
 #include "model/channel_texts.h"
+#include "model/frequency.h"
+#include "model/tones.h"
 
 #include <QRegularExpression>
 

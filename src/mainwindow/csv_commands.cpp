@@ -10,6 +10,7 @@
 #include "exchange/channel_csv.h"
 #include "model/app_state.h"
 #include "model/bands.h"
+#include "model/channel_row_values.h"
 
 #include <QDir>
 #include <QFile>

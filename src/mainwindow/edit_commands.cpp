@@ -10,6 +10,7 @@
 #include "exchange/channel_paste.h"
 #include "model/app_state.h"
 #include "model/bands.h"
+#include "model/channel_row_values.h"
 #include "model/words.h"
 
 #include <QClipboard>

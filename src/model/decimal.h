@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 // Decimal digits as the radio stores and the editors type them.
 namespace k39 {
 
@@ -24,6 +26,29 @@ inline int digitRunEnd(const QString& text, int from)
     while (end < text.size() && isAsciiDigit(text.at(end)))
         ++end;
     return end;
+}
+
+// The digits of "<whole>[<separator><fraction>]": one to `maxWholeDigits` ASCII digits,
+// then optionally the separator (any one character when none is given) and ASCII digits.
+struct DecimalDigits {
+    QString whole;
+    QString fraction;
+};
+inline std::optional<DecimalDigits> decimalDigits(const QString& text, int maxWholeDigits,
+                                                  std::optional<QChar> separator)
+{
+    const int wholeEnd = digitRunEnd(text, 0);
+    if (wholeEnd == 0 || wholeEnd > maxWholeDigits)
+        return std::nullopt;
+    DecimalDigits digits{text.left(wholeEnd), QString()};
+    if (wholeEnd < text.size()) {
+        if (separator && text.at(wholeEnd) != *separator)
+            return std::nullopt;
+        digits.fraction = text.mid(wholeEnd + 1);
+        if (digitRunEnd(digits.fraction, 0) != digits.fraction.size())
+            return std::nullopt;
+    }
+    return digits;
 }
 
 // A number as the user typed it, with "." as its decimal separator: "." and "," (the

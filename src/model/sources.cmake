@@ -2,6 +2,7 @@ target_sources(k39model PRIVATE
     model/app_state.cpp model/app_state.h
     model/bands.cpp model/bands.h
     model/channel.cpp model/channel.h
+    model/channel_row_values.cpp model/channel_row_values.h
     model/channel_choices.cpp model/channel_choices.h
     model/channel_side.h
     model/channel_texts.cpp model/channel_texts.h

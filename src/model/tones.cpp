@@ -38,6 +38,8 @@ constexpr int kMaxCodeValue = 0xFFF;
 constexpr int kLowestCtcssTenths = 600;
 constexpr int kHighestCtcssTenths = 2541;
 constexpr int kHighestDcsCode = 777;
+constexpr int kLastDcsCode = 0777; // the value of the highest code, D777
+constexpr int kMaxCtcssWholeDigits = 4;
 
 bool isOctalDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('7'); }
 
@@ -194,6 +196,30 @@ QString normalizeToneText(const QString& typed)
     if (!typed.startsWith(QLatin1Char('D')))
         return words::off();
     return normalizeDcs(typed);
+}
+
+bool isHoldable(const Tone& tone)
+{
+    if (tone.kind == Tone::Kind::Ctcss && (tone.tenthsHz < 0 || tone.tenthsHz > kMaxCodeValue))
+        return false;
+    if (tone.kind == Tone::Kind::Dcs && (tone.dcsCode < 0 || tone.dcsCode > kLastDcsCode))
+        return false;
+    const QString text = toneText(tone);
+    return normalizeToneText(text) == text;
+}
+
+std::optional<int> parseTenthsHz(const QString& text)
+{
+    const std::optional<DecimalDigits> digits =
+        decimalDigits(text, kMaxCtcssWholeDigits, QLatin1Char('.'));
+    if (!digits)
+        return std::nullopt;
+    for (int i = 1; i < digits->fraction.size(); ++i) {
+        if (digits->fraction.at(i) != QLatin1Char('0'))
+            return std::nullopt;
+    }
+    return digits->whole.toInt() * 10 +
+           (digits->fraction.isEmpty() ? 0 : digits->fraction.at(0).digitValue());
 }
 
 } // namespace k39

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace k39 {
 
 // The 261 entries of the tone drop-down: entry 0 is "None" in the current language,
@@ -27,6 +29,13 @@ void encodeTone(RadioImage& image, Side side, int channel, const QString& text);
 // Turns whatever was typed into the tone editor into a tone text: a CTCSS value clamped
 // to 60.0..254.1, a DCS code "Dooo" plus "N" or "I", or the no-tone text.
 QString normalizeToneText(const QString& typed);
+
+// Whether the tone editor keeps the tone as it is (CTCSS 60.0 to 254.1 Hz, DCS codes
+// of three octal digits); any other tone is one the radio cannot hold.
+bool isHoldable(const Tone& tone);
+// A CTCSS tone written with "." as decimal point ("88.5", "100", "88.50") in tenths of
+// a Hz; nothing for a text that is no such number or needs a finer step than 0.1 Hz.
+std::optional<int> parseTenthsHz(const QString& text);
 
 // Code <-> text without an image. The no-tone text is the current language's "Off";
 // a text that is no readable tone encodes as no tone (0xFF, 0xFF).

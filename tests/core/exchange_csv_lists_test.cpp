@@ -2,6 +2,7 @@
 // with what it means.
 #include "exchange/channel_csv.h"
 #include "model/bands.h"
+#include "model/channel_row_values.h"
 
 #include <QBuffer>
 #include <QStringEncoder>

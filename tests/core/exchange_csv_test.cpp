@@ -4,6 +4,7 @@
 
 #include "exchange/channel_csv.h"
 #include "model/bands.h"
+#include "model/channel_row_values.h"
 #include "model/channel_texts.h"
 
 #include <gtest/gtest.h>

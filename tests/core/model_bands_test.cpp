@@ -4,6 +4,7 @@
 #include "model/app_state.h"
 #include "model/bands.h"
 #include "model/channel_texts.h"
+#include "model/frequency.h"
 #include "model/image_layout.h"
 
 #include <gtest/gtest.h>
@@ -332,3 +333,34 @@ INSTANTIATE_TEST_SUITE_P(Typed, FrequencyNormalizing, ::testing::Values(
     TypedFrequencyCase{6, "136.0125", "136.01250"},
     TypedFrequencyCase{6, "200", "174.00000"}),
     [](const auto& caseInfo) { return "band_" + std::to_string(caseInfo.param.band) + "_" + caseName(caseInfo.param.typed); });
+
+// Documents write MHz with "." and any number of decimals (Hz rounded half up); the grid
+// writes up to five decimals after any one separator, in units of 10 Hz.
+struct FrequencyTextCase {
+    const char* text;
+    std::optional<qint64> documentHz;
+    std::optional<qint64> gridUnits;
+};
+
+TEST(FrequencyTexts, ReadAsDocumentsAndTheGridWriteThem)
+{
+    const std::optional<qint64> none;
+    const FrequencyTextCase cases[] = {
+        {"446.00625", 446006250, 44600625},
+        {"446.0062544", 446006254, none},
+        {"446.0062545", 446006255, none},
+        {"446", 446000000, 44600000},
+        {"446.", 446000000, 44600000},
+        {"446,5", none, 44650000},
+        {"1446.5", 1446500000, none},
+        {"1234567", none, none},
+        {"", none, none},
+        {".5", none, none},
+        {"446.0a", none, none},
+    };
+    for (const FrequencyTextCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(parseMegahertz(QString::fromLatin1(c.text)), c.documentHz);
+        EXPECT_EQ(parseFrequencyText(QString::fromLatin1(c.text)), c.gridUnits);
+    }
+}

@@ -9,6 +9,8 @@
 
 #include <QSet>
 
+#include <optional>
+
 using namespace k39;
 
 namespace {
@@ -243,4 +245,18 @@ TEST_F(Tones, ChannelsOutsideTheTableAreNeitherReadNorWritten)
         EXPECT_EQ(decodeTone(image, Side::Rx, channel), QString());
     }
     EXPECT_TRUE(image == before);
+}
+
+// Documents write CTCSS tones in Hz with "."; a tone needs no step finer than 0.1 Hz.
+TEST(CtcssNumbers, ReadInTenthsOfAHz)
+{
+    const std::optional<int> none;
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"88.5", 885},   {"100", 1000},  {"88.50", 885},  {"88.", 880}, {"2541", 25410},
+        {"88.55", none}, {"88,5", none}, {"12345", none}, {"", none},   {"D023N", none},
+    };
+    for (const auto& [text, tenths] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(parseTenthsHz(QString::fromLatin1(text)), tenths);
+    }
 }
