@@ -167,28 +167,6 @@ Tone toneOfText(const QString& text)
     return tone.value_or(Tone{});
 }
 
-QString decodeToneCode(quint8 low, quint8 high)
-{
-    return toneText(toneOfBytes({low, high}));
-}
-
-void encodeToneCode(const QString& text, quint8& low, quint8& high)
-{
-    const ToneBytes bytes = bytesOfTone(toneOfText(text));
-    low = bytes.low;
-    high = bytes.high;
-}
-
-QString decodeTone(const RadioImage& image, Side side, int channel)
-{
-    return toneText(readTone(image, side, channel));
-}
-
-void encodeTone(RadioImage& image, Side side, int channel, const QString& text)
-{
-    writeTone(image, side, channel, toneOfText(text));
-}
-
 QString normalizeToneText(const QString& typed)
 {
     if (!typed.isEmpty() && isAsciiDigit(typed.at(0)))

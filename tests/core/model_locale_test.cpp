@@ -21,12 +21,10 @@ protected:
 TEST_F(DecimalComma, TonesUseTheComma)
 {
     EXPECT_EQ(buildToneList().at(1), QStringLiteral("67,0"));
-    EXPECT_EQ(decodeToneCode(0x9E, 0x02), QStringLiteral("67,0"));
-    quint8 low = 0;
-    quint8 high = 0;
-    encodeToneCode(QStringLiteral("67,0"), low, high);
-    EXPECT_EQ(low, 0x9E);
-    EXPECT_EQ(high, 0x02);
+    EXPECT_EQ(toneText(toneOfBytes({0x9E, 0x02})), QStringLiteral("67,0"));
+    const ToneBytes bytes = bytesOfTone(toneOfText(QStringLiteral("67,0")));
+    EXPECT_EQ(bytes.low, 0x9E);
+    EXPECT_EQ(bytes.high, 0x02);
     EXPECT_EQ(normalizeToneText(QStringLiteral("88,5")), QStringLiteral("88,5"));
     EXPECT_EQ(normalizeToneText(QStringLiteral("300")), QStringLiteral("254,1"));
 }
@@ -52,11 +50,9 @@ TEST_F(DecimalComma, FrequenciesUseTheComma)
 TEST_F(DecimalComma, TypedPointsAreTakenToo)
 {
     EXPECT_EQ(normalizeToneText(QStringLiteral("88.5")), QStringLiteral("88,5"));
-    quint8 low = 0;
-    quint8 high = 0;
-    encodeToneCode(QStringLiteral("88.5"), low, high);
-    EXPECT_EQ(low, 0x75);
-    EXPECT_EQ(high, 0x03);
+    const ToneBytes bytes = bytesOfTone(toneOfText(QStringLiteral("88.5")));
+    EXPECT_EQ(bytes.low, 0x75);
+    EXPECT_EQ(bytes.high, 0x03);
     EXPECT_EQ(normalizeFrequency(QStringLiteral("446.25"), band_), QStringLiteral("446,25000"));
 }
 
@@ -67,9 +63,7 @@ TEST(DecimalPoint, TypedCommasAreTakenToo)
     const BandLimits band{400, 500};
     EXPECT_EQ(normalizeFrequency(QStringLiteral("446,25"), band), QStringLiteral("446.25000"));
     EXPECT_EQ(normalizeToneText(QStringLiteral("88,5")), QStringLiteral("88.5"));
-    quint8 low = 0;
-    quint8 high = 0;
-    encodeToneCode(QStringLiteral("88,5"), low, high);
-    EXPECT_EQ(low, 0x75);
-    EXPECT_EQ(high, 0x03);
+    const ToneBytes bytes = bytesOfTone(toneOfText(QStringLiteral("88,5")));
+    EXPECT_EQ(bytes.low, 0x75);
+    EXPECT_EQ(bytes.high, 0x03);
 }

@@ -32,9 +32,8 @@ void PrintTo(ToneCode code, std::ostream* os)
 
 ToneCode encoded(const QString& text)
 {
-    ToneCode code{0x12, 0x34};
-    encodeToneCode(text, code.low, code.high);
-    return code;
+    const ToneBytes bytes = bytesOfTone(toneOfText(text));
+    return {bytes.low, bytes.high};
 }
 
 // The tone texts use the system's decimal separator; these tests pin it to ".".
@@ -73,7 +72,7 @@ TEST_F(Tones, ListIsAscendingAndEveryEntrySurvivesTheCodec)
     }
     for (int i = 1; i < list.size(); ++i) {
         const ToneCode code = encoded(list.at(i));
-        EXPECT_EQ(decodeToneCode(code.low, code.high), list.at(i));
+        EXPECT_EQ(toneText(toneOfBytes({code.low, code.high})), list.at(i));
     }
 }
 
@@ -100,7 +99,7 @@ class ToneDecoding : public Tones, public ::testing::WithParamInterface<DecodeCa
 TEST_P(ToneDecoding, GivesTheGridText)
 {
     const DecodeCase& c = GetParam();
-    EXPECT_EQ(decodeToneCode(c.code.low, c.code.high), QString::fromUtf8(c.text));
+    EXPECT_EQ(toneText(toneOfBytes({c.code.low, c.code.high})), QString::fromUtf8(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, ToneDecoding, ::testing::Values(
@@ -212,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Typed, ToneNormalizing, ::testing::Values(
 TEST_F(Tones, NoToneTextFollowsTheLanguage)
 {
     LanguageGuard chinese(kChinese);
-    EXPECT_EQ(decodeToneCode(0xFF, 0xFF), QStringLiteral("关闭"));
+    EXPECT_EQ(toneText(toneOfBytes({0xFF, 0xFF})), QStringLiteral("关闭"));
     EXPECT_EQ(encoded(QStringLiteral("关闭")), (ToneCode{0xFF, 0xFF}));
     EXPECT_EQ(normalizeToneText(QStringLiteral("无")), QStringLiteral("关闭"));
     EXPECT_EQ(normalizeToneText(QString()), QStringLiteral("关闭"));
@@ -223,15 +222,15 @@ TEST_F(Tones, NoToneTextFollowsTheLanguage)
 TEST_F(Tones, ChannelTonesLiveAtTheirRecordOffsets)
 {
     RadioImage image;
-    encodeTone(image, Side::Rx, 5, QStringLiteral("67.0"));
-    encodeTone(image, Side::Tx, 5, QStringLiteral("D023I"));
+    writeTone(image, Side::Rx, 5, toneOfText(QStringLiteral("67.0")));
+    writeTone(image, Side::Tx, 5, toneOfText(QStringLiteral("D023I")));
     const int record = layout::channelRecord(5);
     EXPECT_EQ(image.at(record + 8), 0x9E);
     EXPECT_EQ(image.at(record + 9), 0x02);
     EXPECT_EQ(image.at(record + 10), 0x13);
     EXPECT_EQ(image.at(record + 11), 0xA8);
-    EXPECT_EQ(decodeTone(image, Side::Rx, 5), QStringLiteral("67.0"));
-    EXPECT_EQ(decodeTone(image, Side::Tx, 5), QStringLiteral("D023I"));
+    EXPECT_EQ(toneText(readTone(image, Side::Rx, 5)), QStringLiteral("67.0"));
+    EXPECT_EQ(toneText(readTone(image, Side::Tx, 5)), QStringLiteral("D023I"));
 }
 
 TEST_F(Tones, ChannelsOutsideTheTableAreNeitherReadNorWritten)
@@ -240,9 +239,9 @@ TEST_F(Tones, ChannelsOutsideTheTableAreNeitherReadNorWritten)
     image.fill(0x00);
     const RadioImage before = image;
     for (int channel : {-1, 0, 17, 1000}) {
-        encodeTone(image, Side::Rx, channel, QStringLiteral("67.0"));
-        encodeTone(image, Side::Tx, channel, QString());
-        EXPECT_EQ(decodeTone(image, Side::Rx, channel), QString());
+        writeTone(image, Side::Rx, channel, toneOfText(QStringLiteral("67.0")));
+        writeTone(image, Side::Tx, channel, toneOfText(QString()));
+        EXPECT_EQ(toneText(readTone(image, Side::Rx, channel)), QString());
     }
     EXPECT_TRUE(image == before);
 }
