@@ -11,7 +11,8 @@ fi
 # Only the project's own sources: generated moc/rcc/translation files are Qt's.
 mapfile -t sources < <(cd "$root" && git ls-files 'src/*.cpp' | sed "s|^|$root/|")
 run-clang-tidy -quiet -p "$build" -j "$(nproc)" "${sources[@]}" > "$build/clang-tidy.log" 2>&1 || {
-    grep -E "warning:|error:" "$build/clang-tidy.log" | sort -u >&2 || cat "$build/clang-tidy.log" >&2
+    sed 's/\x1b\[[0-9;]*m//g' "$build/clang-tidy.log" | grep -E "warning:|error:" | sort -u >&2 ||
+        cat "$build/clang-tidy.log" >&2
     echo "tidy: clang-tidy found problems (full log: $build/clang-tidy.log)" >&2
     exit 1
 }

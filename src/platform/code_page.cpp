@@ -12,7 +12,7 @@ CodePage::CodePage(QByteArray name) : name_(std::move(name)) {}
 QByteArray CodePage::encodeChar(const QString& character) const
 {
     bool failed = false;
-    const QByteArray bytes = encode(character, &failed);
+    QByteArray bytes = encode(character, &failed);
     // The image stores '?' for a character the code page lacks.
     if (failed || bytes.isEmpty() || toUnicode(bytes) != character)
         return QByteArrayLiteral("?");

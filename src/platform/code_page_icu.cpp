@@ -18,7 +18,7 @@ bool CodePage::isValid() const
 QString CodePage::decode(const QByteArray& bytes, bool* failed) const
 {
     QStringDecoder decoder(name_.constData(), QStringConverter::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
+    QString text = decoder.decode(bytes);
     *failed = decoder.hasError() || !decoder.isValid();
     return text;
 }
@@ -26,7 +26,7 @@ QString CodePage::decode(const QByteArray& bytes, bool* failed) const
 QByteArray CodePage::encode(const QString& text, bool* failed) const
 {
     QStringEncoder encoder(name_.constData(), QStringConverter::Flag::Stateless);
-    const QByteArray bytes = encoder.encode(text);
+    QByteArray bytes = encoder.encode(text);
     // ICU substitutes an unmappable character with its own byte 0x1A.
     *failed = encoder.hasError() || !encoder.isValid() ||
               (bytes.contains('\x1a') && !text.contains(QChar(0x1a)));
