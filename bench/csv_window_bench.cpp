@@ -78,7 +78,8 @@ int main(int argc, char** argv)
         times.push_back(dialogs.shownMs);
     }
     std::sort(times.begin(), times.end());
-    std::printf("Import CSV of %s to its message shown: median %.0f ms (of %d runs, target 1000 ms)\n",
-                argv[1], times[times.size() / 2], runs);
+    std::printf(
+        "Import CSV of %s to its message shown: median %.0f ms (of %d runs, target 1000 ms)\n",
+        argv[1], times[times.size() / 2], runs);
     return 0;
 }

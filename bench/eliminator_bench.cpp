@@ -33,7 +33,8 @@ RadioImage programmedImage()
         image.set(record + layout::kRxTone + 1, 0x06);
         image.set(record + layout::kTxTone, static_cast<quint8>(0x85 - ch));
         image.set(record + layout::kTxTone + 1, 0x08);
-        image.set(record + layout::kPowerAndWidthFlags, ch % 2 ? layout::kHighPowerBit | layout::kWideBit : 0);
+        image.set(record + layout::kPowerAndWidthFlags,
+                  ch % 2 ? layout::kHighPowerBit | layout::kWideBit : 0);
         image.set(record + layout::kScrambler, static_cast<quint8>(ch % 8));
     }
     image.set(layout::kScanAddLow, 0xFF);

@@ -12,7 +12,6 @@
 
 #include <cstdio>
 
-
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);

@@ -66,6 +66,7 @@ int main(int argc, char** argv)
     std::printf("start-up to the first drawn frame, median of %d runs: k39 %.1f ms, "
                 "Qt table window %.1f ms\n",
                 runs, median(k39), median(minimal));
-    std::printf("ratio %.2f (target: at most 1.10) %s\n", ratio, ratio <= 1.1 ? "OK" : "OVER TARGET");
+    std::printf("ratio %.2f (target: at most 1.10) %s\n", ratio,
+                ratio <= 1.1 ? "OK" : "OVER TARGET");
     return 0;
 }

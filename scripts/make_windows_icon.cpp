@@ -34,8 +34,14 @@ int main(int argc, char** argv)
         images << png.data();
     }
     QByteArray ico;
-    auto put16 = [&ico](quint16 v) { v = qToLittleEndian(v); ico.append(reinterpret_cast<char*>(&v), 2); };
-    auto put32 = [&ico](quint32 v) { v = qToLittleEndian(v); ico.append(reinterpret_cast<char*>(&v), 4); };
+    auto put16 = [&ico](quint16 v) {
+        v = qToLittleEndian(v);
+        ico.append(reinterpret_cast<char*>(&v), 2);
+    };
+    auto put32 = [&ico](quint32 v) {
+        v = qToLittleEndian(v);
+        ico.append(reinterpret_cast<char*>(&v), 4);
+    };
     put16(0);
     put16(1);
     put16(quint16(images.size()));

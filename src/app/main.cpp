@@ -31,7 +31,6 @@ bool onlyPrints(int argc, char** argv)
     return false;
 }
 
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -99,9 +98,8 @@ int main(int argc, char** argv)
     window.activateWindow();
     if (!files.isEmpty()) {
         // Once the window is up, so that a message about the file has it as its parent.
-        QTimer::singleShot(0, &window, [&window, path = files.first()] {
-            window.openAtStartUp(path);
-        });
+        QTimer::singleShot(0, &window,
+                           [&window, path = files.first()] { window.openAtStartUp(path); });
     }
 
     // For start-up measurements: report the first frame drawn and quit.

@@ -30,8 +30,7 @@ bool startUp(AppState& state, PreferenceStore& preferences, LanguageSwitch& lang
 {
     // The stored band is read but not used: the band always comes from the image.
     (void)preferences.value(kModelValue);
-    return startUp(state, languageFromText(preferences.value(kLanguageRead)), language,
-                   programDir);
+    return startUp(state, languageFromText(preferences.value(kLanguageRead)), language, programDir);
 }
 
 bool startUp(AppState& state, UiLanguage uiLanguage, LanguageSwitch& language,

@@ -104,8 +104,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         "Creates, shows and converts the radio's data files, and reads and writes the radio."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 CliText::tr("The command to run."),
+    parser.addPositionalArgument(QStringLiteral("command"), CliText::tr("The command to run."),
                                  QStringLiteral("<command> [options]"));
     // Everything after the command name belongs to the command.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);

@@ -36,8 +36,7 @@ class CliError : public std::runtime_error
 public:
     explicit CliError(const QString& message)
         : std::runtime_error(message.toStdString()), message_(message)
-    {
-    }
+    {}
     const QString& message() const { return message_; }
 
 private:

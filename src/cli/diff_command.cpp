@@ -36,17 +36,13 @@ int DiffCommand::compare(const QStringList& arguments, QTextStream& out, QTextSt
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(summary());
-    const QCommandLineOption asJson(QStringLiteral("json"),
-                                    CliText::tr("Print JSON."));
-    const QCommandLineOption language(
-        QStringLiteral("lang"),
-        CliText::tr("Words in English (en) or Chinese (zh)."),
-        QStringLiteral("en|zh"), QStringLiteral("en"));
+    const QCommandLineOption asJson(QStringLiteral("json"), CliText::tr("Print JSON."));
+    const QCommandLineOption language(QStringLiteral("lang"),
+                                      CliText::tr("Words in English (en) or Chinese (zh)."),
+                                      QStringLiteral("en|zh"), QStringLiteral("en"));
     parser.addOptions({asJson, language});
-    parser.addPositionalArgument(QStringLiteral("A"),
-                                 CliText::tr("The first data file."));
-    parser.addPositionalArgument(QStringLiteral("B"),
-                                 CliText::tr("The second data file."));
+    parser.addPositionalArgument(QStringLiteral("A"), CliText::tr("The first data file."));
+    parser.addPositionalArgument(QStringLiteral("B"), CliText::tr("The second data file."));
 
     if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
         return *done == kSuccess ? kSame : kTrouble;

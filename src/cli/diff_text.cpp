@@ -68,8 +68,7 @@ QString subject(const ImageDifference& d)
     case Area::BandLimits:
         return CliText::tr("Band limits (MHz)");
     case Area::Channel:
-        return CliText::tr("CH") + QStringLiteral(" %1 ").arg(d.index) +
-               channelFieldCaption(d.key);
+        return CliText::tr("CH") + QStringLiteral(" %1 ").arg(d.index) + channelFieldCaption(d.key);
     case Area::Setting: {
         const SettingBinding* binding = bindingOf(d.key);
         return binding ? settingLabel(*binding) : d.key;
@@ -158,10 +157,10 @@ QString differenceJson(const ImageDifference& d)
         members.append({QStringLiteral("key"), json::string(d.key)});
     // Channel values as documents write them, whatever the language.
     const bool tokens = d.area == Area::Channel;
-    members.append({QStringLiteral("before"),
-                    tokens ? json::string(d.beforeToken) : jsonValue(d.before)});
-    members.append({QStringLiteral("after"),
-                    tokens ? json::string(d.afterToken) : jsonValue(d.after)});
+    members.append(
+        {QStringLiteral("before"), tokens ? json::string(d.beforeToken) : jsonValue(d.before)});
+    members.append(
+        {QStringLiteral("after"), tokens ? json::string(d.afterToken) : jsonValue(d.after)});
     return json::object(members);
 }
 

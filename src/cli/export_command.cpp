@@ -29,8 +29,7 @@ int ExportCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
         CliText::tr("The CSV file to write (standard output without it)."),
         QStringLiteral("LIST.csv"));
     parser.addOption(output);
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 CliText::tr("The data file."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), CliText::tr("The data file."));
 
     if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
         return *done;

@@ -95,8 +95,8 @@ void writeWholeFile(const QString& path, const QByteArray& bytes)
 void refuseSameFile(const QString& input, const QString& output)
 {
     if (isSameFile(input, output)) {
-        throw CliError(CliText::tr("The output %1 is the input file: give another name.")
-                           .arg(output));
+        throw CliError(
+            CliText::tr("The output %1 is the input file: give another name.").arg(output));
     }
 }
 

@@ -70,19 +70,17 @@ void printHints(const ChannelCsvImport& list, const CsvImportOptions& options,
         (numberedOtherwise || !list.report.ok())) {
         const int first = list.lowestLocation;
         const int last = std::min(list.highestLocation, first + ChannelTable::kRows - 1);
-        err << CliText::tr(
-            "The list's Locations run from %1 to %2: --locations %3 "
-            "takes the rows of those Locations, --renumber the first "
-            "rows that fit.")
+        err << CliText::tr("The list's Locations run from %1 to %2: --locations %3 "
+                           "takes the rows of those Locations, --renumber the first "
+                           "rows that fit.")
                    .arg(list.lowestLocation)
                    .arg(list.highestLocation)
                    .arg(QStringLiteral("%1-%2").arg(first).arg(last))
             << Qt::endl;
     }
     if (list.outsideBandRows > 0 && !list.report.ok())
-        err << CliText::tr(
-            "%1 rows lie outside %2-%3MHz: a list of another band goes "
-            "onto a data file of that band (--base FILE).")
+        err << CliText::tr("%1 rows lie outside %2-%3MHz: a list of another band goes "
+                           "onto a data file of that band (--base FILE).")
                    .arg(list.outsideBandRows)
                    .arg(band.lowerMHz)
                    .arg(band.upperMHz)
@@ -165,27 +163,22 @@ int ImportCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
         QStringLiteral("FIRST-LAST"));
     const QCommandLineOption strict(
         QStringLiteral("strict"),
-        CliText::tr(
-            "Refuse the whole list if a row cannot be held, instead of skipping "
-            "the row."));
-    const QCommandLineOption language(
-        QStringLiteral("lang"),
-        CliText::tr("Words in English (en) or Chinese (zh)."),
-        QStringLiteral("en|zh"), QStringLiteral("en"));
+        CliText::tr("Refuse the whole list if a row cannot be held, instead of skipping "
+                    "the row."));
+    const QCommandLineOption language(QStringLiteral("lang"),
+                                      CliText::tr("Words in English (en) or Chinese (zh)."),
+                                      QStringLiteral("en|zh"), QStringLiteral("en"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    CliText::tr("The data file to write."),
-                                    QStringLiteral("FILE"));
+                                    CliText::tr("The data file to write."), QStringLiteral("FILE"));
     parser.addOptions({base, renumber, locations, strict, language, output});
-    parser.addPositionalArgument(
-        QStringLiteral("INPUT"),
-        CliText::tr("The channel list (.csv) or configuration (.json)."));
+    parser.addPositionalArgument(QStringLiteral("INPUT"),
+                                 CliText::tr("The channel list (.csv) or configuration (.json)."));
 
     if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
         return *done;
     const QStringList inputs = parser.positionalArguments();
     if (inputs.size() != 1 || inputs.first().isEmpty()) {
-        err << CliText::tr("Give exactly one channel list or configuration.")
-            << Qt::endl;
+        err << CliText::tr("Give exactly one channel list or configuration.") << Qt::endl;
         return kFailure;
     }
     if (!parser.isSet(output) || parser.value(output).isEmpty()) {
@@ -209,13 +202,11 @@ int ImportCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
     if (parser.isSet(locations)) {
         const std::optional<std::pair<int, int>> range = parseLocations(parser.value(locations));
         if (!range) {
-            err << CliText::tr("--locations takes FIRST-LAST, for example 21-36.")
-                << Qt::endl;
+            err << CliText::tr("--locations takes FIRST-LAST, for example 21-36.") << Qt::endl;
             return kFailure;
         }
         if (parser.isSet(renumber)) {
-            err << CliText::tr("Give --renumber or --locations, not both.")
-                << Qt::endl;
+            err << CliText::tr("Give --renumber or --locations, not both.") << Qt::endl;
             return kFailure;
         }
         options = {CsvPlacement::LocationRange, range->first, range->second, options.strict};

@@ -26,10 +26,9 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (const std::optional<QString> argument = k39::argumentThatIsNoText(argc, argv)) {
-        err << k39::cli::CliText::tr(
-            "The argument \"%1\" is not valid UTF-8 text, and "
-            "k39 can use only file names that are: rename the "
-            "file.")
+        err << k39::cli::CliText::tr("The argument \"%1\" is not valid UTF-8 text, and "
+                                     "k39 can use only file names that are: rename the "
+                                     "file.")
                    .arg(*argument)
             << Qt::endl;
         return k39::cli::kFailure;
@@ -41,8 +40,7 @@ int main(int argc, char** argv)
     if (out.status() != QTextStream::Ok && out.device())
         failure = out.device()->errorString(); // the system's reason, kept by the stream
     if (failure) {
-        err << k39::cli::CliText::tr("Cannot write to standard output: %1.")
-                   .arg(*failure)
+        err << k39::cli::CliText::tr("Cannot write to standard output: %1.").arg(*failure)
             << Qt::endl;
         status = k39::cli::kFailure;
     }

@@ -44,16 +44,14 @@ int NewCommand::run(const QStringList& arguments, QTextStream& out, QTextStream&
                                   CliText::tr("Change to band INDEX (0 to 6) first."),
                                   QStringLiteral("INDEX"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    CliText::tr("The data file to write."),
-                                    QStringLiteral("FILE"));
+                                    CliText::tr("The data file to write."), QStringLiteral("FILE"));
     parser.addOption(band);
     parser.addOption(output);
 
     if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
         return *done;
     if (!parser.positionalArguments().isEmpty()) {
-        err << CliText::tr("Unexpected argument: %1")
-                   .arg(parser.positionalArguments().first())
+        err << CliText::tr("Unexpected argument: %1").arg(parser.positionalArguments().first())
             << Qt::endl;
         return kFailure;
     }
@@ -65,8 +63,7 @@ int NewCommand::run(const QStringList& arguments, QTextStream& out, QTextStream&
     if (parser.isSet(band)) {
         bandIndex = parseBand(parser.value(band));
         if (!bandIndex) {
-            err << CliText::tr("The band must be a number from 0 to 6.")
-                << Qt::endl;
+            err << CliText::tr("The band must be a number from 0 to 6.") << Qt::endl;
             return kFailure;
         }
     }

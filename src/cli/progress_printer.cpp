@@ -31,11 +31,9 @@ bool stderrIsTerminal()
 
 ProgressPrinter::ProgressPrinter(QTextStream& err, clone::Direction direction)
     : err_(err),
-      title_(direction == clone::Direction::Read ? CliText::tr("Reading")
-                                                 : CliText::tr("Writing")),
+      title_(direction == clone::Direction::Read ? CliText::tr("Reading") : CliText::tr("Writing")),
       terminal_(stderrIsTerminal())
-{
-}
+{}
 
 void ProgressPrinter::show(int value, int maximum)
 {

@@ -66,8 +66,8 @@ int PortsCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
     if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
         return *done;
     if (!parser.positionalArguments().isEmpty())
-        throw CliError(CliText::tr("Unexpected argument: %1")
-                           .arg(parser.positionalArguments().first()));
+        throw CliError(
+            CliText::tr("Unexpected argument: %1").arg(parser.positionalArguments().first()));
     const std::vector<SerialPortEntry> ports = listSerialPorts();
     if (ports.empty())
         err << CliText::tr("No serial ports found.") << Qt::endl;
@@ -95,32 +95,29 @@ int ReadCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
     QCommandLineParser parser;
     parser.setApplicationDescription(summary());
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    CliText::tr("The data file to write."),
-                                    QStringLiteral("FILE"));
+                                    CliText::tr("The data file to write."), QStringLiteral("FILE"));
     parser.addOption(portOption());
     parser.addOption(output);
     parser.addOption(retriesOption());
     if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
         return *done;
     if (!parser.positionalArguments().isEmpty())
-        throw CliError(CliText::tr("Unexpected argument: %1")
-                           .arg(parser.positionalArguments().first()));
+        throw CliError(
+            CliText::tr("Unexpected argument: %1").arg(parser.positionalArguments().first()));
     if (parser.value(output).isEmpty())
         throw CliError(CliText::tr("No output file given (-o FILE)."));
     const ExchangeRequest request = exchangeRequest(parser, clone::Direction::Read);
 
     Session session(kEnglish);
-    runExchange(request, err, {}, [&](const CloneExchange& exchange) {
-        adoptReadImage(session.state(), exchange);
-    });
+    runExchange(request, err, {},
+                [&](const CloneExchange& exchange) { adoptReadImage(session.state(), exchange); });
     // The backup first: should the output file fail, what the radio held is still kept.
     try {
         out << CliText::tr("Backup: %1")
                    .arg(QDir::toNativeSeparators(saveReadBackup(session.state().image)))
             << Qt::endl;
     } catch (const DataFileError& e) {
-        err << CliText::tr("No backup of this read was saved: %1").arg(e.message())
-            << Qt::endl;
+        err << CliText::tr("No backup of this read was saved: %1").arg(e.message()) << Qt::endl;
     }
     writeDataFile(session.state(), parser.value(output));
     return kSuccess;
@@ -147,15 +144,13 @@ int WriteCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
         QStringLiteral("no-verify"),
         CliText::tr("Do not read the radio back to compare every written row."));
     const QCommandLineOption repeat(
-        QStringLiteral("repeat"),
-        CliText::tr("Write one radio after another until told to stop."));
+        QStringLiteral("repeat"), CliText::tr("Write one radio after another until told to stop."));
     parser.addOption(portOption());
     parser.addOption(retriesOption());
     parser.addOption(verify);
     parser.addOption(noVerify);
     parser.addOption(repeat);
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 CliText::tr("The data file."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), CliText::tr("The data file."));
     if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
         return *done;
     if (parser.positionalArguments().size() != 1 || parser.positionalArguments().first().isEmpty())
@@ -189,22 +184,18 @@ void WriteCommand::writeRadio(const ExchangeRequest& request, const RadioImage& 
                     [&](const CloneExchange& exchange) { exchange.copyBlocksInto(radio); });
     } catch (const CliError& e) {
         throw CliError(e.message() + QLatin1Char(' ') +
-                       CliText::tr(
-                           "The radio was written but could not be "
-                           "read back to check it."));
+                       CliText::tr("The radio was written but could not be "
+                                   "read back to check it."));
     }
     const QList<int> differ = writtenBytesThatDiffer(image, radio);
     if (!differ.isEmpty()) {
-        throw CliError(
-            CliText::tr("The radio on %1 holds other bytes than were written at: %2.")
-                .arg(request.portName, addressRanges(differ)) +
-            QLatin1Char(' ') +
-            CliText::tr(
-                "The radio now holds a mix of old and new "
-                "data: write it again."));
+        throw CliError(CliText::tr("The radio on %1 holds other bytes than were written at: %2.")
+                           .arg(request.portName, addressRanges(differ)) +
+                       QLatin1Char(' ') +
+                       CliText::tr("The radio now holds a mix of old and new "
+                                   "data: write it again."));
     }
-    err << CliText::tr("Verified: the radio holds every written row.")
-        << Qt::endl;
+    err << CliText::tr("Verified: the radio holds every written row.") << Qt::endl;
 }
 
 int WriteCommand::writeRadios(const ExchangeRequest& request, const RadioImage& image, bool verify,
@@ -227,20 +218,17 @@ int WriteCommand::writeRadios(const ExchangeRequest& request, const RadioImage& 
             err << e.message() << Qt::endl;
             out << CliText::tr("Radio %1 failed.").arg(radio);
         }
-        out << ' '
-            << CliText::tr("Connect the next radio and press Enter (q to stop).")
+        out << ' ' << CliText::tr("Connect the next radio and press Enter (q to stop).")
             << Qt::flush;
         const QString answer = canAsk ? answers.readLine() : QString();
         // The end of piped input, or a read error: no answer means stop.
         if (answer.isNull() || answers.status() != QTextStream::Ok)
             out << Qt::endl;
-        if (answer.isNull() || answers.status() != QTextStream::Ok || answer.trimmed().compare(QLatin1String("q"), Qt::CaseInsensitive) == 0)
+        if (answer.isNull() || answers.status() != QTextStream::Ok ||
+            answer.trimmed().compare(QLatin1String("q"), Qt::CaseInsensitive) == 0)
             break;
     }
-    out << CliText::tr("Radios written: %1, failed: %2.")
-               .arg(written)
-               .arg(failed)
-        << Qt::endl;
+    out << CliText::tr("Radios written: %1, failed: %2.").arg(written).arg(failed) << Qt::endl;
     return failed == 0 ? kSuccess : kFailure;
 }
 

@@ -25,8 +25,7 @@ int checkedRetries(const QString& text)
     bool ok = false;
     const int retries = text.toInt(&ok);
     if (!ok || retries < 0)
-        throw CliError(
-            CliText::tr("--retries needs a whole number from 0 on."));
+        throw CliError(CliText::tr("--retries needs a whole number from 0 on."));
     return retries;
 }
 
@@ -55,8 +54,7 @@ void runExchange(const ExchangeRequest& request, QTextStream& err,
     QObject::connect(&exchange, &CloneExchange::stalled, &loop, [&](const CloneFailure& f) {
         if (retriesLeft > 0) {
             --retriesLeft;
-            progress.note(f.message() + QLatin1Char(' ') +
-                          CliText::tr("Trying again."));
+            progress.note(f.message() + QLatin1Char(' ') + CliText::tr("Trying again."));
             exchange.retry();
             return;
         }
@@ -70,9 +68,8 @@ void runExchange(const ExchangeRequest& request, QTextStream& err,
     progress.finish();
     if (failure && exchange.radioChanged()) {
         throw CliError(failure->message() + QLatin1Char(' ') +
-                       CliText::tr(
-                           "The radio now holds a mix of old and new "
-                           "data: write it again."));
+                       CliText::tr("The radio now holds a mix of old and new "
+                                   "data: write it again."));
     }
     if (failure)
         throw CliError(failure->message());

@@ -8,7 +8,8 @@ namespace k39::cli {
 
 Session::Session(UiLanguage language)
 {
-    textsLoaded_ = startUp(state_, language, languageSwitch_, QCoreApplication::applicationDirPath());
+    textsLoaded_ =
+        startUp(state_, language, languageSwitch_, QCoreApplication::applicationDirPath());
 }
 
 } // namespace k39::cli

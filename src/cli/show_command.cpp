@@ -37,7 +37,8 @@ int ShowCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
 
     if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
         return *done;
-    if (parser.positionalArguments().size() != 1 || parser.positionalArguments().first().isEmpty()) {
+    if (parser.positionalArguments().size() != 1 ||
+        parser.positionalArguments().first().isEmpty()) {
         err << CliText::tr("Give exactly one data file.") << Qt::endl;
         return kFailure;
     }

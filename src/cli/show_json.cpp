@@ -11,8 +11,8 @@ namespace {
 // Key of each channel cell, in grid column order. The values are tokens that do not
 // depend on the language, so a document reads the same whatever --lang says.
 const std::array<const char*, ShownState::kCells> kChannelKeys{
-    "rxFrequency", "rxTone", "txFrequency", "txTone", "power",
-    "busyLock", "bandwidth", "scanAdd", "scrambler"};
+    "rxFrequency", "rxTone",    "txFrequency", "txTone",   "power",
+    "busyLock",    "bandwidth", "scanAdd",     "scrambler"};
 
 QString bandJson(const ShownState::Band& band)
 {
@@ -26,9 +26,12 @@ QString channelsJson(const ShownState& shown)
 {
     QStringList channels;
     for (int row = 0; row < ShownState::kChannels; ++row) {
-        QList<std::pair<QString, QString>> members{{QStringLiteral("channel"), QString::number(row + 1)}};
+        QList<std::pair<QString, QString>> members{
+            {QStringLiteral("channel"), QString::number(row + 1)}};
         for (int cell = 0; cell < ShownState::kCells; ++cell)
-            members.append({QString::fromLatin1(kChannelKeys[cell]), json::string(channelCellToken(shown.channelValues, row + 1, cell + 1))});
+            members.append(
+                {QString::fromLatin1(kChannelKeys[cell]),
+                 json::string(channelCellToken(shown.channelValues, row + 1, cell + 1))});
         channels << json::object(members);
     }
     // Each channel on its own line, under the first one.
@@ -58,12 +61,13 @@ QString tuningJson(const ShownState::Tuning& tuning)
 QString showJson(const ShownState& shown)
 {
     const QStringList messages(shown.messages.begin(), shown.messages.end());
-    return QStringLiteral("{\"band\": ") + bandJson(shown.band) + QStringLiteral(",\n")
-           + QStringLiteral(" \"channels\": ") + channelsJson(shown) + QStringLiteral(",\n")
-           + QStringLiteral(" \"settings\": ") + settingsJson(shown.settings) + QStringLiteral(",\n")
-           + QStringLiteral(" \"customInfo\": ") + json::string(shown.settings.customInfo)
-           + QStringLiteral(", \"messages\": ") + json::stringArray(messages) + QStringLiteral(",\n")
-           + QStringLiteral(" \"tuning\": ") + tuningJson(shown.tuning) + QStringLiteral("}\n");
+    return QStringLiteral("{\"band\": ") + bandJson(shown.band) + QStringLiteral(",\n") +
+           QStringLiteral(" \"channels\": ") + channelsJson(shown) + QStringLiteral(",\n") +
+           QStringLiteral(" \"settings\": ") + settingsJson(shown.settings) +
+           QStringLiteral(",\n") + QStringLiteral(" \"customInfo\": ") +
+           json::string(shown.settings.customInfo) + QStringLiteral(", \"messages\": ") +
+           json::stringArray(messages) + QStringLiteral(",\n") + QStringLiteral(" \"tuning\": ") +
+           tuningJson(shown.tuning) + QStringLiteral("}\n");
 }
 
 } // namespace k39::cli

@@ -19,23 +19,18 @@ QString heading(const QString& text)
 
 QString bandSection(const ShownState::Band& band)
 {
-    return CliText::tr("Range") + QStringLiteral(": ") + band.name
-           + QStringLiteral(" (%1-%2 MHz)\n").arg(json::number(band.lower), json::number(band.upper));
+    return CliText::tr("Range") + QStringLiteral(": ") + band.name +
+           QStringLiteral(" (%1-%2 MHz)\n").arg(json::number(band.lower), json::number(band.upper));
 }
 
 QString channelSection(const ShownState& shown)
 {
     QList<QStringList> rows;
-    rows << QStringList{CliText::tr("CH"),
-                        CliText::tr("Rx Frequency"),
-                        CliText::tr("QT/DQT"),
-                        CliText::tr("Tx Frequency"),
-                        CliText::tr("QT/DQT"),
-                        CliText::tr("Power"),
-                        CliText::tr("BCLD"),
-                        CliText::tr("W\\N"),
-                        CliText::tr("Scan Add"),
-                        words::resource(words::ResourceId::ScramblerNo)};
+    rows << QStringList{CliText::tr("CH"),       CliText::tr("Rx Frequency"),
+                        CliText::tr("QT/DQT"),   CliText::tr("Tx Frequency"),
+                        CliText::tr("QT/DQT"),   CliText::tr("Power"),
+                        CliText::tr("BCLD"),     CliText::tr("W\\N"),
+                        CliText::tr("Scan Add"), words::resource(words::ResourceId::ScramblerNo)};
     for (int row = 0; row < ShownState::kChannels; ++row) {
         QStringList cells{QString::number(row + 1)};
         for (const QString& cell : shown.channels[row])
@@ -65,7 +60,7 @@ QString messageSection(const ShownState& shown)
     // Texts from the file: control characters shown escaped, never sent to the terminal.
     const QList<QStringList> custom{{customInfoLabel(), printableText(shown.settings.customInfo)}};
     const QList<QStringList> slotRows{{QStringLiteral("1"), printableText(shown.messages[0])},
-                                   {QStringLiteral("2"), printableText(shown.messages[1])}};
+                                      {QStringLiteral("2"), printableText(shown.messages[1])}};
     return heading(CliText::tr("Embedded")) + textTable(custom, 2) +
            words::resource(words::ResourceId::EmbeddedMessage) + QLatin1Char('\n') +
            textTable(slotRows, 2);
@@ -90,8 +85,9 @@ QString tuningSection(const ShownState::Tuning& tuning)
 QString showTable(const ShownState& shown)
 {
     const QString gap = QStringLiteral("\n");
-    return bandSection(shown.band) + gap + channelSection(shown) + gap + settingsSection(shown.settings)
-           + gap + messageSection(shown) + gap + tuningSection(shown.tuning);
+    return bandSection(shown.band) + gap + channelSection(shown) + gap +
+           settingsSection(shown.settings) + gap + messageSection(shown) + gap +
+           tuningSection(shown.tuning);
 }
 
 } // namespace k39::cli

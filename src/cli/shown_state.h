@@ -33,7 +33,7 @@ struct ShownState {
 
     Band band;
     std::array<std::array<QString, kCells>, kChannels> channels; // in the chosen language
-    ChannelTable channelValues;                                   // the same, as values
+    ChannelTable channelValues; // the same, as values
     FunctionSettings settings; // custom information included
     std::array<QString, 2> messages;
     Tuning tuning;

@@ -10,11 +10,9 @@
 
 #include <algorithm>
 
-namespace k39
-{
+namespace k39 {
 
-namespace
-{
+namespace {
 
 QString errorTitle()
 {
@@ -57,9 +55,8 @@ QByteArray encodeDataFile(const RadioImage& image)
     try {
         return eliminatorEncode(plainDataFile(image));
     } catch (const EliminatorError&) {
-        throw DataFileError(
-            DataFileText::tr("The data could not be compressed."),
-            fileMessageTitle());
+        throw DataFileError(DataFileText::tr("The data could not be compressed."),
+                            fileMessageTitle());
     }
 }
 

@@ -5,8 +5,7 @@
 
 #include <stdexcept>
 
-namespace k39
-{
+namespace k39 {
 
 // A failed load or save, carrying the message box's text and title, and the reason
 // behind it where the message does not already say it (why the decoder refused the
@@ -17,8 +16,7 @@ public:
     DataFileError(const QString& message, const QString& title, const QString& detail = {})
         : std::runtime_error(message.toStdString()), message_(message), title_(title),
           detail_(detail)
-    {
-    }
+    {}
 
     const QString& message() const { return message_; }
     const QString& title() const { return title_; }

@@ -6,11 +6,11 @@ namespace k39 {
 
 namespace {
 
-constexpr int kHeaderSize = 7;       // sectionLength, b, n
+constexpr int kHeaderSize = 7; // sectionLength, b, n
 constexpr int kSectionFixedSize = 4; // b and n count into sectionLength
-constexpr int kGroupSize = 7;        // positions per flag byte
-constexpr quint8 kRunCode = 0x80;    // 0x80 + k: 7 + k other bytes, then b
-constexpr int kFullRun = 134;        // positions of a 0xFF unit, none of them b
+constexpr int kGroupSize = 7; // positions per flag byte
+constexpr quint8 kRunCode = 0x80; // 0x80 + k: 7 + k other bytes, then b
+constexpr int kFullRun = 134; // positions of a 0xFF unit, none of them b
 constexpr quint8 kFullRunCode = 0xFF;
 // A pass removing this many bytes is kept even when its code section makes it grow.
 constexpr int kAlwaysAcceptedCount = 1100;

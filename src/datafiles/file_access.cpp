@@ -15,11 +15,9 @@
 #include <unistd.h>
 #endif
 
-namespace k39
-{
+namespace k39 {
 
-namespace
-{
+namespace {
 
 QString notRegularReason()
 {
@@ -55,12 +53,10 @@ QString notDataFileReason(mode_t mode)
 void refuseForeignLinkInSharedFolder(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
-    struct stat link {
-    };
+    struct stat link {};
     if (::lstat(name.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
         return;
-    struct stat folder {
-    };
+    struct stat folder {};
     const QByteArray folderName = QFile::encodeName(QFileInfo(path).absolutePath());
     if (::stat(folderName.constData(), &folder) != 0)
         return;
@@ -106,10 +102,8 @@ void writeRegularFile(const QString& path, const QByteArray& bytes)
 bool isSameFile(const QString& a, const QString& b)
 {
 #ifdef Q_OS_UNIX
-    struct stat first {
-    };
-    struct stat second {
-    };
+    struct stat first {};
+    struct stat second {};
     return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
            ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
@@ -150,14 +144,12 @@ bool createNewFile(const QString& path, const QByteArray& bytes)
 
 QString cannotOpenMessage(const QString& path, const QString& reason)
 {
-    return DataFileText::tr("Cannot open \"%1\".\n%2")
-        .arg(QDir::toNativeSeparators(path), reason);
+    return DataFileText::tr("Cannot open \"%1\".\n%2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString cannotSaveMessage(const QString& path, const QString& reason)
 {
-    return DataFileText::tr("Cannot save \"%1\".\n%2")
-        .arg(QDir::toNativeSeparators(path), reason);
+    return DataFileText::tr("Cannot save \"%1\".\n%2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 #ifdef Q_OS_UNIX
@@ -167,8 +159,7 @@ void openRegularFile(QFile& file, const QString& path)
     const QByteArray name = QFile::encodeName(path);
     // The type is checked before opening: opening a serial device may already switch its
     // lines, and opening a pipe waits for a writer.
-    struct stat status {
-    };
+    struct stat status {};
     if (::stat(name.constData(), &status) != 0)
         failOpen(path, qt_error_string(errno));
     if (const QString reason = notDataFileReason(status.st_mode); !reason.isEmpty())
@@ -190,8 +181,7 @@ void openRegularFile(QFile& file, const QString& path)
 
 SaveTarget checkSaveTarget(const QString& path)
 {
-    struct stat status {
-    };
+    struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
         if (errno == ENOENT) {
             refuseForeignLinkInSharedFolder(path); // a dangling link is followed too

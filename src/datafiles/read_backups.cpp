@@ -47,7 +47,8 @@ QString dataLocation()
 
 void removeOldest(QDir dir, int keep)
 {
-    QStringList backups = dir.entryList({kPrefix + QLatin1Char('*') + kSuffix}, QDir::Files, QDir::Name);
+    QStringList backups =
+        dir.entryList({kPrefix + QLatin1Char('*') + kSuffix}, QDir::Files, QDir::Name);
     // By the stem: as whole names "read-...-ss-2.tw" would sort before "read-...-ss.tw",
     // '-' being below '.'.
     std::sort(backups.begin(), backups.end(), [](const QString& a, const QString& b) {
@@ -69,19 +70,19 @@ QString backupFolder()
     return location.isEmpty() ? QString() : QDir(location).filePath(QStringLiteral("backups"));
 }
 
-QString saveReadBackup(const RadioImage& image, const QString& folder, const QDateTime& when, int keep)
+QString saveReadBackup(const RadioImage& image, const QString& folder, const QDateTime& when,
+                       int keep)
 {
     if (!QDir::isAbsolutePath(folder)) {
-        throw DataFileError(ReadBackupsText::tr(
-            "There is no data folder to keep it in (HOME is "
-            "not set to an absolute path)."),
+        throw DataFileError(ReadBackupsText::tr("There is no data folder to keep it in (HOME is "
+                                                "not set to an absolute path)."),
                             QStringLiteral("K39"));
     }
     QDir dir(folder);
     if (!dir.mkpath(QStringLiteral("."))) {
-        throw DataFileError(ReadBackupsText::tr("Cannot make the folder %1.")
-                                .arg(QDir::toNativeSeparators(folder)),
-                            QStringLiteral("K39"));
+        throw DataFileError(
+            ReadBackupsText::tr("Cannot make the folder %1.").arg(QDir::toNativeSeparators(folder)),
+            QStringLiteral("K39"));
     }
     const QByteArray bytes = encodeDataFile(image);
     for (int n = 1; n <= kNamesPerSecond; ++n) {
@@ -91,9 +92,9 @@ QString saveReadBackup(const RadioImage& image, const QString& folder, const QDa
             return path;
         }
     }
-    throw DataFileError(cannotSaveMessage(dir.filePath(backupName(when, 1)),
-                                          qt_error_string(EEXIST)),
-                        QStringLiteral("K39"));
+    throw DataFileError(
+        cannotSaveMessage(dir.filePath(backupName(when, 1)), qt_error_string(EEXIST)),
+        QStringLiteral("K39"));
 }
 
 } // namespace k39

@@ -23,6 +23,7 @@ QString backupFolder();
 // Saves `image` as the backup of a read made at `when`, then removes the oldest backups
 // beyond `keep`. Returns the new file's path. Throws DataFileError when it cannot be saved.
 QString saveReadBackup(const RadioImage& image, const QString& folder = backupFolder(),
-                       const QDateTime& when = QDateTime::currentDateTime(), int keep = kBackupsKept);
+                       const QDateTime& when = QDateTime::currentDateTime(),
+                       int keep = kBackupsKept);
 
 } // namespace k39

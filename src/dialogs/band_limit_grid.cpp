@@ -16,8 +16,8 @@ constexpr int kColumnTwips = 1600;
 constexpr int kRowTwips = 400;
 constexpr int kLimitDigits = 3;
 // The editor sits 30 twips below the cell's top and is 60 twips lower than the cell.
-constexpr NumberEditorDelegate::Look kEditorLook{"bandLimitEditor", kPoints, kLimitDigits,
-                                                 30, 0, 60};
+constexpr NumberEditorDelegate::Look kEditorLook{
+    "bandLimitEditor", kPoints, kLimitDigits, 30, 0, 60};
 
 QTableWidgetItem* captionItem()
 {

@@ -300,11 +300,11 @@ void CloneDialog::onReadBackEnded(const CloneFailure* failure)
                       tr("Writing completed!") + QLatin1Char(' ') +
                           tr("The radio was read back and holds every written row."));
     } else {
-        dialogs_.tell(this, QMessageBox::Critical, tr("Error"),
-                      tr("The radio holds other bytes than were written at: %1.")
-                              .arg(addressRanges(differ)) +
-                          QLatin1Char(' ') +
-                          tr("The radio now holds a mix of old and new data: write it again."));
+        dialogs_.tell(
+            this, QMessageBox::Critical, tr("Error"),
+            tr("The radio holds other bytes than were written at: %1.").arg(addressRanges(differ)) +
+                QLatin1Char(' ') +
+                tr("The radio now holds a mix of old and new data: write it again."));
     }
     accept();
 }

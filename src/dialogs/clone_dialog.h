@@ -22,8 +22,8 @@ class UserDialogs;
 // The read/write window: nothing is sent until the start button (the default button)
 // is pressed; the bar and its label follow the exchange; a stalled exchange asks
 // Retry/Cancel; a completed one says so and closes. The window is made for one
-// direction, reading from the radio or writing to it. A write is read back and compared afterwards unless
-// its check box is cleared.
+// direction, reading from the radio or writing to it. A write is read back and compared afterwards
+// unless its check box is cleared.
 //
 // When the radio does not answer the wake-up on the user's port, the window tries each
 // other port that can be a programming cable once (scanCandidates), passing over ports
@@ -37,9 +37,8 @@ class CloneDialog : public QDialog
 public:
     // After a read the blocks go into the image and `showReadImage` adopts its band and
     // redraws the main window; without it the state alone is brought up to date.
-    CloneDialog(AppState& state, UserDialogs& dialogs, SerialLink& link,
-                clone::Direction direction, std::function<void()> showReadImage,
-                QWidget* parent = nullptr);
+    CloneDialog(AppState& state, UserDialogs& dialogs, SerialLink& link, clone::Direction direction,
+                std::function<void()> showReadImage, QWidget* parent = nullptr);
 
     void setTimings(const CloneTimings& timings);
     CloneExchange& exchange() { return exchange_; }
@@ -77,8 +76,8 @@ private:
 
     enum class Scan { NotYet, Scanning, Returning, Done };
     Scan scan_ = Scan::NotYet;
-    QString userPort_;     // the port the exchange started on
-    QStringList toScan_;   // ports the scan has still to try
+    QString userPort_; // the port the exchange started on
+    QStringList toScan_; // ports the scan has still to try
     QStringList triedPorts_;
     std::unique_ptr<CloneExchange> readBack_;
     CloneTimings timings_;

@@ -27,8 +27,7 @@ InPlaceGrid::InPlaceGrid(int rows, int columns, const NumberEditorDelegate::Look
 
 QLineEdit* InPlaceGrid::openEditor() const
 {
-    return state() == EditingState ? qobject_cast<QLineEdit*>(indexWidget(editedCell_))
-                                   : nullptr;
+    return state() == EditingState ? qobject_cast<QLineEdit*>(indexWidget(editedCell_)) : nullptr;
 }
 
 void InPlaceGrid::startEditing(QChar typedDigit)

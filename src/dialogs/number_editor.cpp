@@ -13,11 +13,9 @@ namespace {
 constexpr int kTypedDigits = 3;
 } // namespace
 
-NumberEditorDelegate::NumberEditorDelegate(const Look& look, CommitText commitText,
-                                           QObject* parent)
+NumberEditorDelegate::NumberEditorDelegate(const Look& look, CommitText commitText, QObject* parent)
     : CellEditorDelegate(parent), look_(look), commitText_(std::move(commitText))
-{
-}
+{}
 
 QWidget* NumberEditorDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                             const QModelIndex&) const
@@ -48,8 +46,7 @@ void NumberEditorDelegate::setModelData(QWidget* editor, QAbstractItemModel* mod
     commitText_(*model, index, static_cast<QLineEdit*>(editor)->text());
 }
 
-void NumberEditorDelegate::updateEditorGeometry(QWidget* editor,
-                                                const QStyleOptionViewItem& option,
+void NumberEditorDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                                                 const QModelIndex&) const
 {
     const QRect cell = option.rect;

@@ -31,8 +31,8 @@ public:
     };
     // Writes a committed text into its cell; the cell still holds what it held when the
     // editor opened.
-    using CommitText =
-        std::function<void(QAbstractItemModel& model, const QModelIndex& cell, const QString& typed)>;
+    using CommitText = std::function<void(QAbstractItemModel& model, const QModelIndex& cell,
+                                          const QString& typed)>;
 
     NumberEditorDelegate(const Look& look, CommitText commitText, QObject* parent);
 

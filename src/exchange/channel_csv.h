@@ -43,18 +43,17 @@ struct CsvChannel {
 };
 
 enum class CsvPlacement {
-    ByLocation,    // Location 1 to 16 is the channel; rows of other Locations are skipped
-    InFileOrder,   // the first rows that fit fill channels 1, 2, ... in the order of the file
+    ByLocation, // Location 1 to 16 is the channel; rows of other Locations are skipped
+    InFileOrder, // the first rows that fit fill channels 1, 2, ... in the order of the file
     LocationRange, // rows of the Locations first to last fill channels 1, 2, ... in file order
-    EveryRow,      // every row fills the next channel, a row without a frequency an empty one
+    EveryRow, // every row fills the next channel, a row without a frequency an empty one
 };
 
 struct CsvImportOptions {
     CsvImportOptions(CsvPlacement rowPlacement = CsvPlacement::ByLocation, int first = 0,
                      int last = 0, bool strictRows = false)
         : placement(rowPlacement), firstLocation(first), lastLocation(last), strict(strictRows)
-    {
-    }
+    {}
     CsvPlacement placement;
     int firstLocation; // LocationRange
     int lastLocation;
@@ -72,18 +71,18 @@ struct IssueGroup {
 
 struct ChannelCsvImport {
     QList<CsvChannel> channels; // in file order
-    ExchangeReport report;      // errors that refuse the list; with EveryRow, row by row
-    QList<IssueGroup> skipped;  // rows left out, by reason
-    QList<IssueGroup> changes;  // values taken otherwise than the list writes them
-    QStringList notRead;        // columns k39 does not read
-    bool header = false;        // the list names its columns
-    bool hasLocations = false;  // and one of them is the Location
-    int lowestLocation = 0;     // the Locations of the list's rows, 0 where there are none
+    ExchangeReport report; // errors that refuse the list; with EveryRow, row by row
+    QList<IssueGroup> skipped; // rows left out, by reason
+    QList<IssueGroup> changes; // values taken otherwise than the list writes them
+    QStringList notRead; // columns k39 does not read
+    bool header = false; // the list names its columns
+    bool hasLocations = false; // and one of them is the Location
+    int lowestLocation = 0; // the Locations of the list's rows, 0 where there are none
     int highestLocation = 0;
-    int outsideLocations = 0;   // rows whose Location is no channel (1 to 16)
-    int outsideBandRows = 0;    // rows with a frequency outside the band
-    bool noChannel = false;     // refused only because no row can be placed
-    int placed() const;         // channels the list sets
+    int outsideLocations = 0; // rows whose Location is no channel (1 to 16)
+    int outsideBandRows = 0; // rows with a frequency outside the band
+    bool noChannel = false; // refused only because no row can be placed
+    int placed() const; // channels the list sets
 };
 
 // Reads a channel list written by k39 or another program a piece at a time: columns

@@ -98,13 +98,20 @@ ColumnMap standardColumns()
 {
     using namespace csvcolumns;
     const std::pair<Role, Column> order[] = {
-        {Location, csvcolumns::Location},   {Frequency, csvcolumns::Frequency},
-        {Duplex, csvcolumns::Duplex},       {Offset, csvcolumns::Offset},
-        {ToneMode, csvcolumns::ToneMode},   {RToneFreq, csvcolumns::RToneFreq},
-        {CToneFreq, csvcolumns::CToneFreq}, {DtcsCode, csvcolumns::DtcsCode},
-        {DtcsPolarity, csvcolumns::DtcsPolarity}, {RxDtcsCode, csvcolumns::RxDtcsCode},
-        {CrossMode, csvcolumns::CrossMode}, {Mode, csvcolumns::Mode},
-        {Skip, csvcolumns::Skip},           {Power, csvcolumns::Power},
+        {Location, csvcolumns::Location},
+        {Frequency, csvcolumns::Frequency},
+        {Duplex, csvcolumns::Duplex},
+        {Offset, csvcolumns::Offset},
+        {ToneMode, csvcolumns::ToneMode},
+        {RToneFreq, csvcolumns::RToneFreq},
+        {CToneFreq, csvcolumns::CToneFreq},
+        {DtcsCode, csvcolumns::DtcsCode},
+        {DtcsPolarity, csvcolumns::DtcsPolarity},
+        {RxDtcsCode, csvcolumns::RxDtcsCode},
+        {CrossMode, csvcolumns::CrossMode},
+        {Mode, csvcolumns::Mode},
+        {Skip, csvcolumns::Skip},
+        {Power, csvcolumns::Power},
         {Comment, csvcolumns::Comment},
     };
     ColumnMap map;

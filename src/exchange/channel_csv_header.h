@@ -23,11 +23,11 @@ enum Role {
 // clang-format on
 
 struct ColumnMap {
-    bool header = false;                  // the first record names the columns
-    std::array<int, RoleCount> index{};   // the column of each role, -1 where there is none
-    std::array<QString, RoleCount> name;  // the column's name as the list writes it
-    QStringList notRead;                  // columns k39 does not read, as the list names them
-    QString error;                        // a column whose meaning is not certain
+    bool header = false; // the first record names the columns
+    std::array<int, RoleCount> index{}; // the column of each role, -1 where there is none
+    std::array<QString, RoleCount> name; // the column's name as the list writes it
+    QStringList notRead; // columns k39 does not read, as the list names them
+    QString error; // a column whose meaning is not certain
     bool has(Role role) const { return index[role] >= 0; }
 };
 

@@ -84,8 +84,7 @@ class ListReader
 public:
     ListReader(const BandLimits& band, const CsvImportOptions& options)
         : band_(band), options_(options)
-    {
-    }
+    {}
 
     ChannelCsvImport read(QIODevice& device)
     {

@@ -112,7 +112,7 @@ std::optional<qint64> RowReader::megahertz(Role role)
 // A frequency of the band at its nearest raster point; a move is a change. `outside` is
 // the message for a frequency outside the band.
 std::optional<qint64> RowReader::bandUnits(Role role, qint64 hz,
-                                          const std::function<QString()>& outside)
+                                           const std::function<QString()>& outside)
 {
     if (!isInBand(hz, band_)) {
         fail(Why::OutsideBand, bandText(), role, outside());
@@ -202,18 +202,16 @@ std::optional<std::optional<qint64>> RowReader::transmitUnits(qint64 rxHz, qint6
 
 // The transmit frequency from the Offset cell: `direction` "+", "-" or "split" (the cell is
 // the transmit frequency); without a direction column the offset's own sign gives it.
-std::optional<std::optional<qint64>> RowReader::offsetTransmit(qint64 rxHz,
-                                                               const QString& direction,
-                                                               bool directionColumn)
+std::optional<std::optional<qint64>>
+RowReader::offsetTransmit(qint64 rxHz, const QString& direction, bool directionColumn)
 {
     QString text = number(Offset);
     const QChar sign = text.isEmpty() ? QChar() : text.at(0);
     const bool signedOffset = sign == QLatin1Char('-') || sign == QLatin1Char('+');
     if (signedOffset)
         text = text.mid(1).trimmed();
-    const std::optional<qint64> hz = parseMegahertz(text.isEmpty() && !directionColumn
-                                                        ? QStringLiteral("0")
-                                                        : text);
+    const std::optional<qint64> hz =
+        parseMegahertz(text.isEmpty() && !directionColumn ? QStringLiteral("0") : text);
     if (!hz) {
         failCell(Offset, ExchangeText::tr("\"%1\" is not an offset in MHz.").arg(field(Offset)));
         return std::nullopt;

@@ -20,15 +20,23 @@ namespace k39::csvrow {
 
 // Why a row is not placed, or what was changed in it.
 enum class Why {
-    OutsideBand, ToneMode, Mode, BadCell, LocationOutside, AlreadySet, PastLastChannel,
-    NoFrequency, Snapped, PowerWord
+    OutsideBand,
+    ToneMode,
+    Mode,
+    BadCell,
+    LocationOutside,
+    AlreadySet,
+    PastLastChannel,
+    NoFrequency,
+    Snapped,
+    PowerWord
 };
 
 // The first thing in a row the radio cannot hold.
 struct Problem {
     Why why = Why::BadCell;
-    QString word;    // what the reason names: the band, the mode, the column
-    QString column;  // the column as the list names it
+    QString word; // what the reason names: the band, the mode, the column
+    QString column; // the column as the list names it
     QString message; // the cell as the list writes it, and the consequence
     bool fatal = false; // the list's columns cannot be read with certainty at all
 };

@@ -15,8 +15,7 @@ using namespace csvheader;
 
 bool RowReader::readTones(ChannelValues& values)
 {
-    return map_.has(RxTone) || map_.has(TxTone) ? readDirectionTones(values)
-                                                : readToneMode(values);
+    return map_.has(RxTone) || map_.has(TxTone) ? readDirectionTones(values) : readToneMode(values);
 }
 
 bool RowReader::readDirectionTones(ChannelValues& values)

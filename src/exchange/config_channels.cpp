@@ -53,9 +53,17 @@ private:
 
 const std::array<TwoStateCell, 4> kTwoStateCells{{
     {ChannelTable::Power, &ChannelValues::highPower, "high", "low", {"Hight", "高"}, {"Low", "低"}},
-    {ChannelTable::BusyLock, &ChannelValues::busyLock, "on", "off", {"Carrier", "载波"},
+    {ChannelTable::BusyLock,
+     &ChannelValues::busyLock,
+     "on",
+     "off",
+     {"Carrier", "载波"},
      {"Off", "关闭"}},
-    {ChannelTable::Bandwidth, &ChannelValues::wide, "wide", "narrow", {"Wide", "宽带"},
+    {ChannelTable::Bandwidth,
+     &ChannelValues::wide,
+     "wide",
+     "narrow",
+     {"Wide", "宽带"},
      {"Narrow", "窄带"}},
     {ChannelTable::ScanAdd, &ChannelValues::scanAdd, "on", "off", {"Yes", "有"}, {"No", "无"}},
 }};
@@ -107,8 +115,7 @@ class ChannelReader
 public:
     ChannelReader(AppState& state, ExchangeReport& report)
         : state_(state), report_(report), band_(state.bandLimits), table_(state.channels)
-    {
-    }
+    {}
 
     void read(const QJsonArray& channels)
     {
@@ -386,7 +393,7 @@ QString channelCellToken(const ChannelTable& table, int row, int cell)
     }
     if (const TwoStateCell* twoState = twoStateCell(cell))
         return QString::fromLatin1((*values).*twoState->field ? twoState->setToken
-                                                                : twoState->clearToken);
+                                                              : twoState->clearToken);
     return channelCellText(table, row, cell);
 }
 

@@ -60,13 +60,11 @@ std::optional<WideText> wideTextOf(const QByteArray& b)
 QString binaryKindOf(const QByteArray& bytes)
 {
     if (startsWith(bytes, "PK\x03\x04", 4))
-        return ExchangeText::tr(
-            "This is a zipped workbook (.xlsx or .ods), not comma-separated "
-            "text; save it from the spreadsheet as CSV.");
+        return ExchangeText::tr("This is a zipped workbook (.xlsx or .ods), not comma-separated "
+                                "text; save it from the spreadsheet as CSV.");
     if (startsWith(bytes, "\xD0\xCF\x11\xE0", 4))
-        return ExchangeText::tr(
-            "This is a workbook of an older spreadsheet (.xls), not "
-            "comma-separated text; save it from the spreadsheet as CSV.");
+        return ExchangeText::tr("This is a workbook of an older spreadsheet (.xls), not "
+                                "comma-separated text; save it from the spreadsheet as CSV.");
     if (bytes.left(kChunk).contains('\0'))
         return ExchangeText::tr(
             "The file holds zero bytes in no text encoding k39 knows (UTF-8, UTF-16, UTF-32 or "

@@ -63,7 +63,7 @@ private:
 
     QIODevice& device_;
     std::optional<QStringDecoder> decoder_; // for UTF-16 and UTF-32 text
-    QByteArray buffer_;                     // UTF-8 or ANSI bytes from pos_ on
+    QByteArray buffer_; // UTF-8 or ANSI bytes from pos_ on
     qsizetype pos_ = 0;
     bool atEnd_ = false;
     int line_ = 1;

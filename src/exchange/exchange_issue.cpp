@@ -20,9 +20,7 @@ QString describeIssueByLine(const ExchangeIssue& issue)
     if (issue.line <= 0)
         return describeIssue(QString(), issue);
     if (issue.field.isEmpty())
-        return ExchangeText::tr("Line %1: %2")
-            .arg(issue.line)
-            .arg(issue.message);
+        return ExchangeText::tr("Line %1: %2").arg(issue.line).arg(issue.message);
     return ExchangeText::tr("Line %1, %2: %3")
         .arg(issue.line)
         .arg(quotedPiece(issue.field), issue.message);

@@ -205,8 +205,8 @@ private:
             const quint8 changed = a_.at(address) ^ b_.at(address);
             if ((changed & ~explained_[std::size_t(address)]) != 0)
                 differences_.append({Area::Byte, address, QString(), QString(),
-                                     hexByte(a_.at(address)), hexByte(b_.at(address)),
-                                     QString(), QString()});
+                                     hexByte(a_.at(address)), hexByte(b_.at(address)), QString(),
+                                     QString()});
         }
     }
 

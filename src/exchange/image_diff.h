@@ -15,7 +15,7 @@ struct ImageDifference {
     enum class Area { Band, BandLimits, Channel, Setting, CustomInfo, Message, Tuning, Byte };
     Area area = Area::Byte;
     int index = 0; // channel 1-16, message 1-2, tuning segment 1-16, or the byte's address
-    QString key;   // the cell, setting or tuning row as show --json names it
+    QString key; // the cell, setting or tuning row as show --json names it
     QString label; // tuning: the segment's column header in the first image's band
     QJsonValue before;
     QJsonValue after;

@@ -85,11 +85,9 @@ std::optional<int> numberIn(const QJsonValue& value, int lowest, int highest, co
         return std::nullopt;
     if (*number >= lowest && *number <= highest)
         return number;
-    report.error(0, path,
-                 ExchangeText::tr("%1 is not a value from %2 to %3.")
-                     .arg(*number)
-                     .arg(lowest)
-                     .arg(highest));
+    report.error(
+        0, path,
+        ExchangeText::tr("%1 is not a value from %2 to %3.").arg(*number).arg(lowest).arg(highest));
     return std::nullopt;
 }
 

@@ -45,16 +45,28 @@ QString readString(const QByteArray& json, qsizetype& at)
         run.clear();
         const char escaped = at + 1 < json.size() ? json.at(++at) : '\\';
         switch (escaped) {
-        case 'b': text += QChar(0x08); break;
-        case 'f': text += QChar(0x0C); break;
-        case 'n': text += QChar(0x0A); break;
-        case 'r': text += QChar(0x0D); break;
-        case 't': text += QChar(0x09); break;
+        case 'b':
+            text += QChar(0x08);
+            break;
+        case 'f':
+            text += QChar(0x0C);
+            break;
+        case 'n':
+            text += QChar(0x0A);
+            break;
+        case 'r':
+            text += QChar(0x0D);
+            break;
+        case 't':
+            text += QChar(0x09);
+            break;
         case 'u':
             text += QChar(char16_t(json.mid(at + 1, 4).toUShort(nullptr, 16)));
             at += 4;
             break;
-        default: text += QLatin1Char(escaped); break;
+        default:
+            text += QLatin1Char(escaped);
+            break;
         }
     }
     ++at;

@@ -41,8 +41,8 @@ AboutBox::AboutBox(const AppState& state, QWidget* parent) : QDialog(parent)
     };
 
     const bool chinese = state.language == kChinese;
-    auto* title = new QLabel(
-        chinese ? state.softNames.titleChinese : state.softNames.titleEnglish, this);
+    auto* title =
+        new QLabel(chinese ? state.softNames.titleChinese : state.softNames.titleEnglish, this);
     title->setObjectName(QStringLiteral("titleLine"));
     QFont titleFont = look::songti(15.75);
     titleFont.setBold(true);

@@ -25,7 +25,10 @@ bool hasDecimalPoint(const QString& text)
     return false;
 }
 
-bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 } // namespace
 
@@ -67,9 +70,10 @@ ToneKey toneEditorKey(QChar key, const QString& text, int selectionLength)
 {
     const bool wholeSelected = selectionLength == text.size();
     const bool dcs = text.startsWith(QLatin1Char('D'));
-    const QChar upper = (key == QLatin1Char('d') || key == QLatin1Char('n') || key == QLatin1Char('i'))
-                            ? key.toUpper()
-                            : key;
+    const QChar upper =
+        (key == QLatin1Char('d') || key == QLatin1Char('n') || key == QLatin1Char('i'))
+            ? key.toUpper()
+            : key;
     bool accepted = false;
     if (isAsciiDigit(upper)) {
         accepted = wholeSelected || text.size() < (dcs ? kDcsDigitsEnd : kMaxToneChars);

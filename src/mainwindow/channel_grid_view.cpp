@@ -66,15 +66,22 @@ ChannelGridView::ChannelGridView(AppState& state, QWidget* parent)
     auto* choice = new ChoiceEditorDelegate(this);
     for (int column = 1; column < ChannelTableModel::kColumns; ++column) {
         switch (gridRules::editorFor(column)) {
-        case EditorKind::Frequency: setItemDelegateForColumn(column, frequency); break;
-        case EditorKind::Tone: setItemDelegateForColumn(column, tone); break;
-        case EditorKind::Choice: setItemDelegateForColumn(column, choice); break;
-        case EditorKind::None: break;
+        case EditorKind::Frequency:
+            setItemDelegateForColumn(column, frequency);
+            break;
+        case EditorKind::Tone:
+            setItemDelegateForColumn(column, tone);
+            break;
+        case EditorKind::Choice:
+            setItemDelegateForColumn(column, choice);
+            break;
+        case EditorKind::None:
+            break;
         }
     }
-    for (CellEditorDelegate* editor : {static_cast<CellEditorDelegate*>(frequency),
-                                       static_cast<CellEditorDelegate*>(tone),
-                                       static_cast<CellEditorDelegate*>(choice)})
+    for (CellEditorDelegate* editor :
+         {static_cast<CellEditorDelegate*>(frequency), static_cast<CellEditorDelegate*>(tone),
+          static_cast<CellEditorDelegate*>(choice)})
         connect(editor, &CellEditorDelegate::committedWithEnter, this,
                 &ChannelGridView::moveAfterEnter);
 
@@ -124,11 +131,20 @@ void ChannelGridView::commitEditorAndFocusGrid()
         setFocus();
 }
 
-void ChannelGridView::commitOpenEditor() { closeOpenEditor(); }
+void ChannelGridView::commitOpenEditor()
+{
+    closeOpenEditor();
+}
 
-void ChannelGridView::refreshChannels() { model_->channelsChanged(); }
+void ChannelGridView::refreshChannels()
+{
+    model_->channelsChanged();
+}
 
-void ChannelGridView::refreshHeader() { model_->headerChanged(); }
+void ChannelGridView::refreshHeader()
+{
+    model_->headerChanged();
+}
 
 QWidget* ChannelGridView::openEditor() const
 {
@@ -204,8 +220,8 @@ void ChannelGridView::keyPressEvent(QKeyEvent* event)
     }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString text = event->text();
-    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
-                                               Qt::MetaModifier));
+    const bool plain =
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     const bool character = enter || event->key() == Qt::Key_Escape ||
                            event->key() == Qt::Key_Backspace ||
                            (plain && text.size() == 1 && text.at(0).isPrint());

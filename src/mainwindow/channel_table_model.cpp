@@ -19,8 +19,7 @@ const QColor kEvenChannelBackground{243, 222, 192};
 
 ChannelTableModel::ChannelTableModel(AppState& state, QObject* parent)
     : QAbstractTableModel(parent), state_(state)
-{
-}
+{}
 
 int ChannelTableModel::rowCount(const QModelIndex& parent) const
 {
@@ -63,17 +62,28 @@ QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation,
     if (orientation == Qt::Vertical)
         return QString::number(section + 1);
     switch (section) {
-    case 0: return tr("CH");
-    case 1: return tr("Rx Frequency");
-    case 2: return tr("QT/DQT");
-    case 3: return tr("Tx Frequency");
-    case 4: return tr("QT/DQT");
-    case 5: return tr("Power");
-    case 6: return tr("BCLD");
-    case 7: return tr("W\\N");
-    case 8: return tr("Scan Add");
-    case 9: return words::resource(words::ResourceId::ScramblerNo);
-    default: return {};
+    case 0:
+        return tr("CH");
+    case 1:
+        return tr("Rx Frequency");
+    case 2:
+        return tr("QT/DQT");
+    case 3:
+        return tr("Tx Frequency");
+    case 4:
+        return tr("QT/DQT");
+    case 5:
+        return tr("Power");
+    case 6:
+        return tr("BCLD");
+    case 7:
+        return tr("W\\N");
+    case 8:
+        return tr("Scan Add");
+    case 9:
+        return words::resource(words::ResourceId::ScramblerNo);
+    default:
+        return {};
     }
 }
 

@@ -35,8 +35,7 @@ void ChoiceEditorDelegate::setModelData(QWidget* editor, QAbstractItemModel* mod
     model->setData(index, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
 }
 
-void ChoiceEditorDelegate::updateEditorGeometry(QWidget* editor,
-                                                const QStyleOptionViewItem& option,
+void ChoiceEditorDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                                                 const QModelIndex&) const
 {
     const int overhang = twips(editor, kOverhangTwips);

@@ -42,17 +42,15 @@ QString firstLines(const QStringList& lines)
 
 } // namespace
 
-CsvCommands::CsvCommands(MainWindow& window, FileCommands& files)
-    : window_(window), files_(files)
-{
-}
+CsvCommands::CsvCommands(MainWindow& window, FileCommands& files) : window_(window), files_(files)
+{}
 
 void CsvCommands::importList()
 {
     if (!files_.offerToSave())
         return;
-    const QString path = window_.dialogs().openFileName(
-        &window_, QString(), tr("CSV Files (*.csv);;All Files (*)"));
+    const QString path =
+        window_.dialogs().openFileName(&window_, QString(), tr("CSV Files (*.csv);;All Files (*)"));
     if (!path.isEmpty())
         importFile(path);
 }
@@ -69,9 +67,9 @@ std::optional<ChannelCsvImport> CsvCommands::readList(const QString& path,
     }
     ChannelCsvImport list = readChannelCsv(file, window_.state().bandLimits, options);
     if (file.error() != QFileDevice::NoError) {
-        window_.dialogs().tell(&window_, QMessageBox::Warning, kTitle,
-                               QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path),
-                                                            file.errorString()));
+        window_.dialogs().tell(
+            &window_, QMessageBox::Warning, kTitle,
+            QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
         return std::nullopt;
     }
     return list;
@@ -104,10 +102,11 @@ void CsvCommands::importFile(const QString& path)
         // without channels to empty).
         const QStringList lines = describeAll(list->report.errors) +
                                   importSummary(*list, ChannelTable()).mid(1) + details;
-        dialogs.tellWithDetails(&window_, QMessageBox::Warning, kTitle,
-                                tr("%1 was not imported; the channels are as they were.").arg(name) +
-                                    QStringLiteral("\n\n") + firstLines(lines),
-                                lines.join(QLatin1Char('\n')));
+        dialogs.tellWithDetails(
+            &window_, QMessageBox::Warning, kTitle,
+            tr("%1 was not imported; the channels are as they were.").arg(name) +
+                QStringLiteral("\n\n") + firstLines(lines),
+            lines.join(QLatin1Char('\n')));
         return;
     }
     // Like a file that is opened, the list reaches the image at once, so that the

@@ -35,19 +35,16 @@ QList<const ExchangeIssue*> byLine(const QList<ExchangeIssue>& issues)
     QList<const ExchangeIssue*> sorted;
     for (const ExchangeIssue& issue : issues)
         sorted << &issue;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const ExchangeIssue* a, const ExchangeIssue* b) {
-        return a->line < b->line;
-    });
+    std::stable_sort(
+        sorted.begin(), sorted.end(),
+        [](const ExchangeIssue* a, const ExchangeIssue* b) { return a->line < b->line; });
     return sorted;
 }
 
 } // namespace
 
 EditCommands::EditCommands(MainWindow& window, EditHistory& history)
-    : QObject(&window),
-      window_(window),
-      history_(history),
-      grid_(*window.channelGrid()),
+    : QObject(&window), window_(window), history_(history), grid_(*window.channelGrid()),
       menu_(new QMenu(&window))
 {
     menu_->setObjectName(QStringLiteral("editMenu"));
@@ -224,8 +221,8 @@ void EditCommands::paste()
         copied.text = QString::fromUtf8(data->data(kCsvFormat));
     const QList<int> chosen = grid_.chosenChannels();
     AppState& state = window_.state();
-    const ChannelPaste pasted = pasteChannels(copied, chosen.value(0, 1), state.channels,
-                                              state.image, state.bandLimits);
+    const ChannelPaste pasted =
+        pasteChannels(copied, chosen.value(0, 1), state.channels, state.image, state.bandLimits);
     history_.recordChange([] { return tr("Paste"); }); // one undo step
     grid_.refreshChannels();
     if (!pasted.pastedRows.isEmpty())

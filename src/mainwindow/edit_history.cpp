@@ -17,8 +17,7 @@ class EditHistory::Step : public QUndoCommand
 public:
     Step(EditHistory& history, EditSnapshot before, EditSnapshot after, StepName name)
         : history_(history), before_(before), after_(after), name_(std::move(name))
-    {
-    }
+    {}
 
     void undo() override { history_.restore(after_, before_); }
     void redo() override
@@ -39,9 +38,7 @@ private:
 };
 
 EditHistory::EditHistory(AppState& state, QObject* parent)
-    : QObject(parent),
-      state_(state),
-      stack_(new QUndoStack(this)),
+    : QObject(parent), state_(state), stack_(new QUndoStack(this)),
       current_(EditSnapshot::capture(state))
 {
     stack_->setUndoLimit(kUndoLimit);

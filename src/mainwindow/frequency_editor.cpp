@@ -10,7 +10,7 @@ namespace k39 {
 
 namespace {
 
-constexpr int kMaxLength = 9;         // "446.25000"
+constexpr int kMaxLength = 9; // "446.25000"
 constexpr int kWidthShortfallTwips = 20;
 const QColor kEditorBackground{255, 255, 0};
 
@@ -31,8 +31,8 @@ QWidget* FrequencyEditorDelegate::createEditor(QWidget* parent, const QStyleOpti
     edit->setPalette(palette);
     edit->setAutoFillBackground(true);
     // Only typed keys reach the text: no pasting or dropping of other characters.
-    edit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9.,]*")), edit));
+    edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), edit));
     edit->setContextMenuPolicy(Qt::NoContextMenu);
     edit->setAcceptDrops(false);
     edit->setAttribute(Qt::WA_InputMethodEnabled, false);

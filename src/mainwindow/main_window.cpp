@@ -29,8 +29,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-namespace k39
-{
+namespace k39 {
 
 MainWindow::MainWindow(AppState& state, PreferenceStore& preferences, LanguageSwitch& language,
                        UserDialogs& dialogs, QString programDir, QWidget* parent)
@@ -76,17 +75,17 @@ void MainWindow::buildEditHistory()
     // redraw the grid (New, a band change, a paste, an import, the tuning and message
     // windows).
     history_ = new EditHistory(state_, this);
-    connect(channelGrid_->channelModel(), &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& from, const QModelIndex& to) {
-                const bool oneChannel = from.row() == to.row();
-                const int column = from.column();
-                recordChange([this, oneChannel, column] {
-                    return oneChannel ? channelGrid_->model()
-                                            ->headerData(column, Qt::Horizontal)
-                                            .toString()
-                                      : tr("Channels");
-                });
+    connect(
+        channelGrid_->channelModel(), &QAbstractItemModel::dataChanged, this,
+        [this](const QModelIndex& from, const QModelIndex& to) {
+            const bool oneChannel = from.row() == to.row();
+            const int column = from.column();
+            recordChange([this, oneChannel, column] {
+                return oneChannel
+                           ? channelGrid_->model()->headerData(column, Qt::Horizontal).toString()
+                           : tr("Channels");
             });
+        });
     connect(settingsPage_, &SettingsPage::edited, this, &MainWindow::recordChange);
     connect(history_, &EditHistory::restored, this, [this](bool bandChanged) {
         if (bandChanged)

@@ -18,8 +18,7 @@ constexpr int kOverhangTwips = 20; // the drop-down stands out above and right o
 
 ToneEditorDelegate::ToneEditorDelegate(const QStringList& toneList, QObject* parent)
     : CellEditorDelegate(parent), tones_(new QStringListModel(toneList, this))
-{
-}
+{}
 
 QWidget* ToneEditorDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                           const QModelIndex&) const
@@ -57,8 +56,7 @@ void ToneEditorDelegate::setModelData(QWidget* editor, QAbstractItemModel* model
     model->setData(index, normalizeToneText(typed), Qt::EditRole);
 }
 
-void ToneEditorDelegate::updateEditorGeometry(QWidget* editor,
-                                              const QStyleOptionViewItem& option,
+void ToneEditorDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                                               const QModelIndex&) const
 {
     const int overhang = twips(editor, kOverhangTwips);

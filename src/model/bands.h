@@ -50,8 +50,7 @@ bool changeBand(AppState& state, int index, const std::function<bool()>& confirm
 // index the band list should select, or nothing when the code names no band (the band
 // and the list's selection stay). `beforeRefresh` runs after the band is taken and
 // before the limits are rewritten (opening a file takes its snapshot there).
-std::optional<int> adoptImageBand(AppState& state,
-                                  const std::function<void()>& beforeRefresh = {});
+std::optional<int> adoptImageBand(AppState& state, const std::function<void()>& beforeRefresh = {});
 
 // Clamps a typed frequency to the band and snaps it to the 5 / 6.25 kHz raster.
 // An unreadable text gives the lower limit.

@@ -10,7 +10,7 @@ namespace k39 {
 
 // One programmed channel as plain values, free of the language.
 struct ChannelValues {
-    qint64 rxUnits = 0;            // 10 Hz
+    qint64 rxUnits = 0; // 10 Hz
     std::optional<qint64> txUnits; // nothing: receive only
     Tone rxTone;
     Tone txTone;

@@ -52,8 +52,7 @@ std::optional<ChannelValues> decodeChannel(const RadioImage& image, int channel)
     values.highPower = (powerAndWidthFlags & layout::kHighPowerBit) != 0;
     values.busyLock = hasBit(image, record + layout::kBusyLockFlags, layout::kBusyLockBit);
     values.wide = (powerAndWidthFlags & layout::kWideBit) != 0;
-    values.scanAdd =
-        hasBit(image, layout::scanAddAddress(channel), layout::scanAddMask(channel));
+    values.scanAdd = hasBit(image, layout::scanAddAddress(channel), layout::scanAddMask(channel));
     values.scrambler = image.at(record + layout::kScrambler) & layout::kScramblerMask;
     return values;
 }

@@ -22,7 +22,17 @@ class ChannelTable
 public:
     static constexpr int kRows = 16;
     static constexpr int kCells = 9;
-    enum Cell { RxFrequency = 1, RxTone, TxFrequency, TxTone, Power, BusyLock, Bandwidth, ScanAdd, Scrambler };
+    enum Cell {
+        RxFrequency = 1,
+        RxTone,
+        TxFrequency,
+        TxTone,
+        Power,
+        BusyLock,
+        Bandwidth,
+        ScanAdd,
+        Scrambler
+    };
 
     // Rows 1..16; nothing for an empty row. Other rows read as empty and ignore writes.
     const std::optional<ChannelValues>& channel(int row) const;

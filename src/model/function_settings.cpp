@@ -10,7 +10,8 @@ namespace {
 
 using FS = FunctionSettings;
 
-constexpr SettingBinding list(const char* key, int address, int count, LoadRule rule, int FS::*entry)
+constexpr SettingBinding list(const char* key, int address, int count, LoadRule rule,
+                              int FS::*entry)
 {
     return {key, SettingKind::List, address, count, rule, entry, nullptr};
 }

@@ -48,17 +48,17 @@ struct FunctionSettings {
 constexpr quint8 kNoEntryByte = 0xFF;
 
 enum class SettingKind {
-    List,       // one byte, one list entry
-    DelayPair,  // two bytes for one list entry (scan resume delays)
-    CheckBox,   // one byte, 0 = clear, anything else = checked
+    List, // one byte, one list entry
+    DelayPair, // two bytes for one list entry (scan resume delays)
+    CheckBox, // one byte, 0 = clear, anything else = checked
 };
 
 // How a list byte becomes an entry (and back).
 enum class LoadRule {
-    Direct,      // 0..count-1 select that entry, anything else entry 0; stored as the entry
+    Direct, // 0..count-1 select that entry, anything else entry 0; stored as the entry
     KeepOutside, // 0..count-1 select that entry, anything else keeps the selection
-    OnOff,       // 0 gives entry 0, anything else entry 1
-    OneBased,    // 1..count give entry value-1, anything else entry 0; stored as entry+1
+    OnOff, // 0 gives entry 0, anything else entry 1
+    OneBased, // 1..count give entry value-1, anything else entry 0; stored as entry+1
 };
 
 // One control of the panel and the byte(s) behind it. `entry` is set for lists and

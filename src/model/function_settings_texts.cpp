@@ -25,16 +25,31 @@ QString offOn(int e)
 QString voicePrompt(int e)
 {
     switch (e) {
-    case 0: return words::off();
-    case 1: return SettingsText::tr("Chinese");
-    default: return SettingsText::tr("English");
+    case 0:
+        return words::off();
+    case 1:
+        return SettingsText::tr("Chinese");
+    default:
+        return SettingsText::tr("English");
     }
 }
 
-QString number(int e) { return QString::number(e); }
-QString oneBased(int e) { return QString::number(e + 1); }
-QString offOrNumber(int e) { return e == 0 ? words::off() : QString::number(e); }
-QString timeOut(int e) { return e == 0 ? words::off() : QString::number(15 * e); } // seconds
+QString number(int e)
+{
+    return QString::number(e);
+}
+QString oneBased(int e)
+{
+    return QString::number(e + 1);
+}
+QString offOrNumber(int e)
+{
+    return e == 0 ? words::off() : QString::number(e);
+}
+QString timeOut(int e)
+{
+    return e == 0 ? words::off() : QString::number(15 * e);
+} // seconds
 
 // Entry n (from 1) is 0.50 s + 0.05 s per step; entry 0 is blank.
 QString lookBack(int e)

@@ -10,7 +10,7 @@ constexpr quint8 kKindCtcss = 0x0;
 constexpr quint8 kKindDcsNormal = 0x2;
 constexpr quint8 kKindDcsInverted = 0xA;
 constexpr quint8 kKindNone = 0xF;
-constexpr int kDcsBase = 0x800;  // a DCS value is 0x800 + the octal code
+constexpr int kDcsBase = 0x800; // a DCS value is 0x800 + the octal code
 constexpr int kDcsLimit = 0xA00; // first value past code 777
 
 int toneAddress(Side side, int channel)

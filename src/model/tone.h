@@ -13,8 +13,8 @@ struct Tone {
     // grid shows no text for it and the radio stores it as no tone.
     enum class Kind { None, Ctcss, Dcs, Blank };
     Kind kind = Kind::None;
-    int tenthsHz = 0;      // CTCSS
-    int dcsCode = 0;       // DCS: the value of the three octal digits (023 is 19)
+    int tenthsHz = 0; // CTCSS
+    int dcsCode = 0; // DCS: the value of the three octal digits (023 is 19)
     bool inverted = false; // DCS
 
     static Tone ctcss(int tenthsHz) { return {Kind::Ctcss, tenthsHz, 0, false}; }

@@ -41,7 +41,10 @@ constexpr int kHighestDcsCode = 777;
 constexpr int kLastDcsCode = 0777; // the value of the highest code, D777
 constexpr int kMaxCtcssWholeDigits = 4;
 
-bool isOctalDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('7'); }
+bool isOctalDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('7');
+}
 
 // Tenths of a Hz as the grid shows them: one decimal, the system's decimal separator.
 QString tenthsText(int tenths)

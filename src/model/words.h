@@ -6,13 +6,13 @@
 // whose translator is installed (see platform/language.h).
 namespace k39::words {
 
-QString off();      // tone off, busy lockout off
-QString high();     // "Hight": high power
+QString off(); // tone off, busy lockout off
+QString high(); // "Hight": high power
 QString low();
-QString carrier();  // busy lockout by carrier
+QString carrier(); // busy lockout by carrier
 QString narrow();
 QString wide();
-QString yes();      // in the scan list
+QString yes(); // in the scan list
 QString no();
 QString bandChangeQuestion();
 

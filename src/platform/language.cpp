@@ -12,11 +12,9 @@ QString LanguageSwitch::builtInChinese()
 }
 
 LanguageSwitch::LanguageSwitch(QString chineseFile)
-    : chineseFile_(std::move(chineseFile)),
-      chinese_(std::make_unique<QTranslator>()),
+    : chineseFile_(std::move(chineseFile)), chinese_(std::make_unique<QTranslator>()),
       toolkitChinese_(std::make_unique<QTranslator>())
-{
-}
+{}
 
 LanguageSwitch::~LanguageSwitch()
 {

@@ -26,8 +26,7 @@ constexpr int kMaxValueBytes = 1024;
 bool isUsableFile(const QString& path)
 {
 #ifdef Q_OS_UNIX
-    struct stat status {
-    };
+    struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return errno == ENOENT;
     return S_ISREG(status.st_mode) && status.st_size <= PreferenceStore::kMaxFileSize;
@@ -50,8 +49,7 @@ std::unique_ptr<QSettings> iniSettings(const QString& path)
 PreferenceStore::PreferenceStore(std::unique_ptr<QSettings> settings, QString group,
                                  QString filePath)
     : settings_(std::move(settings)), group_(std::move(group)), filePath_(std::move(filePath))
-{
-}
+{}
 
 PreferenceStore::PreferenceStore(PreferenceStore&&) noexcept = default;
 PreferenceStore& PreferenceStore::operator=(PreferenceStore&&) noexcept = default;
@@ -60,10 +58,10 @@ PreferenceStore::~PreferenceStore() = default;
 PreferenceStore PreferenceStore::forCurrentUser()
 {
 #ifdef Q_OS_WIN
-    return PreferenceStore(std::make_unique<QSettings>(
-                               QStringLiteral("HKEY_CURRENT_USER\\SoftWare\\ \\K39"),
-                               QSettings::NativeFormat),
-                           QString());
+    return PreferenceStore(
+        std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\SoftWare\\ \\K39"),
+                                    QSettings::NativeFormat),
+        QString());
 #else
     // Where QSettings keeps the user's INI file for organisation and program "k39".
     return inFile(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))

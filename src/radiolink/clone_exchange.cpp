@@ -204,8 +204,7 @@ bool CloneExchange::sendBytes(const QByteArray& packet)
 {
     QIODevice* device = link_.device();
     if (!device || device->write(packet) != packet.size()) {
-        onLinkLost(device ? device->errorString()
-                          : tr("the port is closed"));
+        onLinkLost(device ? device->errorString() : tr("the port is closed"));
         return false;
     }
     link_.push();
@@ -227,9 +226,7 @@ void CloneExchange::onReadyRead()
     received_ += bytes;
     if (settleTimer_.isActive()) {
         settleTimer_.stop();
-        reject(tr("%1 bytes instead of %2")
-                   .arg(received_.size())
-                   .arg(1));
+        reject(tr("%1 bytes instead of %2").arg(received_.size()).arg(1));
         return;
     }
     processAnswer();
@@ -248,14 +245,11 @@ void CloneExchange::processAnswer()
         if (received_.isEmpty())
             return;
         if (quint8(received_.at(0)) != clone::kAck) {
-            reject(tr("%1 instead of the acknowledge 0x06")
-                       .arg(hexByte(quint8(received_.at(0)))));
+            reject(tr("%1 instead of the acknowledge 0x06").arg(hexByte(quint8(received_.at(0)))));
             return;
         }
         if (received_.size() > 1) {
-            reject(tr("%1 bytes instead of %2")
-                       .arg(received_.size())
-                       .arg(1));
+            reject(tr("%1 bytes instead of %2").arg(received_.size()).arg(1));
             return;
         }
         replyTimer_.stop();
@@ -273,9 +267,7 @@ void CloneExchange::processAnswer()
         if (received_.size() < answerLength_)
             return; // the rest is still on its way
         if (received_.size() > answerLength_) {
-            reject(tr("%1 bytes instead of %2")
-                       .arg(received_.size())
-                       .arg(answerLength_));
+            reject(tr("%1 bytes instead of %2").arg(received_.size()).arg(answerLength_));
             return;
         }
         replyTimer_.stop();
@@ -377,9 +369,7 @@ void CloneExchange::onReplyTimeout()
         } else {
             const int expected = awaitsAcknowledge() ? 1 : answerLength_;
             failure_ = {CloneFailure::Kind::WrongAnswer, portName_, awaitedPacket(),
-                        tr("%1 bytes instead of %2")
-                            .arg(received_.size())
-                            .arg(expected)};
+                        tr("%1 bytes instead of %2").arg(received_.size()).arg(expected)};
         }
     }
     if (retryCount_ < kSilentResends) {
@@ -463,14 +453,11 @@ QString CloneExchange::awaitedPacket() const
     case Phase::HandshakeAck:
         return tr("the acknowledge after the handshake");
     case Phase::WriteBlock:
-        return tr("the write packet for %1")
-            .arg(hexAddress(clone::writeAddress(block_)));
+        return tr("the write packet for %1").arg(hexAddress(clone::writeAddress(block_)));
     case Phase::ReadAck:
-        return tr("the acknowledge of the block at %1")
-            .arg(hexAddress(clone::readAddress(block_)));
+        return tr("the acknowledge of the block at %1").arg(hexAddress(clone::readAddress(block_)));
     case Phase::ReadRequest:
-        return tr("the read request for %1")
-            .arg(hexAddress(clone::readAddress(block_)));
+        return tr("the read request for %1").arg(hexAddress(clone::readAddress(block_)));
     default:
         return failure_.packet; // stalled: the packet the resends were for
     }

@@ -103,16 +103,16 @@ Q_SIGNALS:
 private:
     // Where the exchange stands: the packet whose answer is awaited, or how it ended.
     enum class Phase {
-        Idle,         // not started, or the port would not open
-        WakeUp,       // the wake-up is out
-        Handshake,    // the handshake is out; its reply is awaited
+        Idle, // not started, or the port would not open
+        WakeUp, // the wake-up is out
+        Handshake, // the handshake is out; its reply is awaited
         HandshakeAck, // our acknowledge of the handshake reply is out
-        ReadRequest,  // the read request for block_ is out; its reply is awaited
-        ReadAck,      // our acknowledge of block_ is out
-        WriteBlock,   // the write packet of block_ is out
-        Stalled,      // the resends are used up
-        Completed,    // the closing byte is on the wire
-        Stopped,      // cancelled, or the link was lost
+        ReadRequest, // the read request for block_ is out; its reply is awaited
+        ReadAck, // our acknowledge of block_ is out
+        WriteBlock, // the write packet of block_ is out
+        Stalled, // the resends are used up
+        Completed, // the closing byte is on the wire
+        Stopped, // cancelled, or the link was lost
     };
 
     bool openPort();
@@ -149,7 +149,7 @@ private:
     bool portScan_ = true;
 
     Phase phase_ = Phase::Idle;
-    int block_ = 0;        // counted from 0 in sending order
+    int block_ = 0; // counted from 0 in sending order
     bool wokenUp_ = false; // the radio acknowledged this start's wake-up
     QString portName_;
     int answerLength_ = 1;

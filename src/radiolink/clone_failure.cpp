@@ -17,8 +17,7 @@ QString CloneFailure::message() const
 {
     switch (kind) {
     case Kind::NoAnswer:
-        return CloneFailureText::tr("No answer from the radio on %1 to %2.")
-            .arg(portName, packet);
+        return CloneFailureText::tr("No answer from the radio on %1 to %2.").arg(portName, packet);
     case Kind::WrongAnswer:
         return CloneFailureText::tr("Wrong answer from the radio on %1 to %2: %3.")
             .arg(portName, packet, detail);

@@ -7,10 +7,10 @@ namespace k39 {
 // Why an exchange stopped short: the Retry/Cancel question, or the command line's error.
 struct CloneFailure {
     enum class Kind {
-        NoAnswer,    // nothing (or too little) within the reply time
+        NoAnswer, // nothing (or too little) within the reply time
         WrongAnswer, // a non-acknowledge, a stray byte too many, a reply of the wrong length
-        LinkLost,    // the device failed or vanished
-        OpenFailed,  // the port could not be opened
+        LinkLost, // the device failed or vanished
+        OpenFailed, // the port could not be opened
     };
 
     Kind kind = Kind::NoAnswer;

@@ -36,8 +36,7 @@ std::variant<QString, PortNameError> devicePath(const QString& text, MissingDevi
 {
     const QString path = text.startsWith(QLatin1Char('/')) ? text : QStringLiteral("/dev/") + text;
     if (missingDevice == MissingDevice::Refused && !QFileInfo::exists(path)) {
-        return PortNameError{
-            PortNamesText::tr("There is no device %1.").arg(path)};
+        return PortNameError{PortNamesText::tr("There is no device %1.").arg(path)};
     }
     return path;
 }
@@ -65,7 +64,7 @@ QStringList serialPortNames()
 }
 
 std::variant<QString, PortNameError> portNameFromText(const QString& text,
-                                                     MissingDevice missingDevice)
+                                                      MissingDevice missingDevice)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())

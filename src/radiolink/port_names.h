@@ -12,7 +12,7 @@
 namespace k39 {
 
 struct SerialPortEntry {
-    QString name;        // what the user picks and the exchange opens
+    QString name; // what the user picks and the exchange opens
     QString description; // the system's description, may be empty
 };
 
@@ -29,8 +29,8 @@ struct PortNameError {
 // A device that is not there yet is refused too, unless `missingDevice` is Accepted (the
 // command line: cables are plugged in after the program starts).
 enum class MissingDevice { Refused, Accepted };
-std::variant<QString, PortNameError> portNameFromText(
-    const QString& text, MissingDevice missingDevice = MissingDevice::Refused);
+std::variant<QString, PortNameError>
+portNameFromText(const QString& text, MissingDevice missingDevice = MissingDevice::Refused);
 
 // True for a device path that does not exist (an unplugged cable); never on Windows,
 // where the port's open says so.

@@ -63,19 +63,17 @@ bool isLoss(QSerialPort::SerialPortError error)
 QString portOpenFailureText(const QString& portName, const QString& systemDescription,
                             bool accessDenied)
 {
-    QString text = SerialPortLink::tr("The port %1 cannot be opened: %2.")
-                       .arg(portName, systemDescription);
+    QString text =
+        SerialPortLink::tr("The port %1 cannot be opened: %2.").arg(portName, systemDescription);
     if (accessDenied) {
 #ifdef Q_OS_LINUX
         text += QLatin1Char(' ') +
-                SerialPortLink::tr(
-                    "To use serial ports, add your user to the dialout group "
-                    "(sudo usermod -aG dialout $USER) and log in again.");
+                SerialPortLink::tr("To use serial ports, add your user to the dialout group "
+                                   "(sudo usermod -aG dialout $USER) and log in again.");
 #else
         text += QLatin1Char(' ') +
-                SerialPortLink::tr(
-                    "Close any other program that uses the port, or ask the "
-                    "administrator for access to it.");
+                SerialPortLink::tr("Close any other program that uses the port, or ask the "
+                                   "administrator for access to it.");
 #endif
     }
     return text;
@@ -106,9 +104,8 @@ std::optional<QString> SerialPortLink::open(const QString& portName)
         // device"; the user needs to hear that the port is busy.
         const QString text =
             port_.error() == QSerialPort::PermissionError && !denied
-                ? SerialPortLink::tr(
-                    "The port %1 is in use by another program. Close that "
-                    "program, or choose another port.")
+                ? SerialPortLink::tr("The port %1 is in use by another program. Close that "
+                                     "program, or choose another port.")
                       .arg(portName)
                 : portOpenFailureText(portName, port_.errorString(), denied);
         port_.clearError();
@@ -179,10 +176,9 @@ void SerialPortLink::onError(QSerialPort::SerialPortError error)
     if (!port_.isOpen() || !isLoss(error))
         return;
     // A read that ends the stream is reported as a read error with a stale system text.
-    const QString reason =
-        error == QSerialPort::WriteError
-            ? port_.errorString()
-            : SerialPortLink::tr("the device hung up or was unplugged");
+    const QString reason = error == QSerialPort::WriteError
+                               ? port_.errorString()
+                               : SerialPortLink::tr("the device hung up or was unplugged");
     close();
     Q_EMIT lost(reason);
 }

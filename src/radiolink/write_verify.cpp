@@ -24,7 +24,8 @@ QList<int> writtenBytesThatDiffer(const RadioImage& sent, const RadioImage& read
     std::sort(rows.begin(), rows.end());
     QList<int> addresses;
     for (const int row : rows) {
-        for (int address = row * clone::kBlockSize; address < (row + 1) * clone::kBlockSize; ++address) {
+        for (int address = row * clone::kBlockSize; address < (row + 1) * clone::kBlockSize;
+             ++address) {
             if (sent.at(address) != readBack.at(address))
                 addresses.append(address);
         }
@@ -40,7 +41,8 @@ QString addressRanges(const QList<int>& addresses)
         while (last + 1 < addresses.size() && addresses.at(last + 1) == addresses.at(last) + 1)
             ++last;
         parts.append(last == i ? hexAddress(addresses.at(i))
-                               : hexAddress(addresses.at(i)) + QLatin1Char('-') + hexAddress(addresses.at(last)));
+                               : hexAddress(addresses.at(i)) + QLatin1Char('-') +
+                                     hexAddress(addresses.at(last)));
         i = last + 1;
     }
     return parts.join(QStringLiteral(", "));

@@ -55,8 +55,7 @@ class LineLoop
 public:
     LineLoop(PtyLine& line, SimulatedRadio& radio, const LoopOptions& options)
         : line_(line), radio_(radio), options_(options)
-    {
-    }
+    {}
 
     int run(const volatile int& stop)
     {

@@ -10,9 +10,9 @@ class PtyLine;
 class SimulatedRadio;
 
 struct LoopOptions {
-    bool pace = false;    // hold every byte, both ways, to its 9600 8N2 wire time
+    bool pace = false; // hold every byte, both ways, to its 9600 8N2 wire time
     bool verbose = false; // report exchanges and line settings on stderr
-    bool timing = false;  // report each exchange's time against its wire time on stdout
+    bool timing = false; // report each exchange's time against its wire time on stdout
     // Runs after every completed write.
     std::function<void()> afterWrite;
 };

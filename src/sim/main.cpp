@@ -27,8 +27,7 @@ void onStopSignal(int)
 
 void installStopHandlers()
 {
-    struct sigaction action {
-    };
+    struct sigaction action {};
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0; // no SA_RESTART: poll() returns at once

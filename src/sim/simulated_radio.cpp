@@ -34,8 +34,7 @@ bool isBlockAddress(int address)
 
 SimulatedRadio::SimulatedRadio(const RadioImage& image, Faults faults)
     : image_(image), faults_(std::move(faults))
-{
-}
+{}
 
 bool SimulatedRadio::takeExchangeEnded()
 {

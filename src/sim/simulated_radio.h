@@ -17,16 +17,16 @@ namespace k39::sim {
 
 struct Faults {
     bool silent = false; // never answers anything
-    int strayBytes = 0;  // bytes (0x00) sent before answer `strayAt`
+    int strayBytes = 0; // bytes (0x00) sent before answer `strayAt`
     int strayAt = 1;
-    std::set<int> drop;           // answers not sent
-    std::set<int> shortAnswer;    // answers sent without their last byte
-    std::set<int> longAnswer;     // answers sent with one byte (0x00) too many
+    std::set<int> drop; // answers not sent
+    std::set<int> shortAnswer; // answers sent without their last byte
+    std::set<int> longAnswer; // answers sent with one byte (0x00) too many
     std::set<int> notAcknowledge; // answers replaced by 0x15 (a refused write is not stored)
-    std::set<int> duplicate;      // answers sent again, late: just before the next answer
-    std::set<int> otherAddress;   // read replies carrying the next block's header and data
-    int hangUpAt = 0;             // the line is hung up instead of giving this answer
-    std::set<int> corruptWrite;   // write packets (counted from 1) stored with a wrong byte
+    std::set<int> duplicate; // answers sent again, late: just before the next answer
+    std::set<int> otherAddress; // read replies carrying the next block's header and data
+    int hangUpAt = 0; // the line is hung up instead of giving this answer
+    std::set<int> corruptWrite; // write packets (counted from 1) stored with a wrong byte
 };
 
 class SimulatedRadio

@@ -70,7 +70,10 @@ bool CellEditorDelegate::isEnter(const QKeyEvent* event)
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
-QFont CellEditorDelegate::editorFont() { return look::songti(kEditorPointSize); }
+QFont CellEditorDelegate::editorFont()
+{
+    return look::songti(kEditorPointSize);
+}
 
 int CellEditorDelegate::twips(const QWidget* widget, int twips)
 {

@@ -11,8 +11,7 @@
 
 namespace k39 {
 
-ListPlacementDialog::ListPlacementDialog(int lowestLocation, int highestLocation,
-                                         QWidget* parent)
+ListPlacementDialog::ListPlacementDialog(int lowestLocation, int highestLocation, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("listPlacementDialog"));

@@ -6,8 +6,9 @@
 
 namespace k39 {
 
-QMessageBox::StandardButton QtUserDialogs::ask(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                               const QString& text, QMessageBox::StandardButtons buttons,
+QMessageBox::StandardButton QtUserDialogs::ask(QWidget* parent, QMessageBox::Icon icon,
+                                               const QString& title, const QString& text,
+                                               QMessageBox::StandardButtons buttons,
                                                QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, title, text, buttons, parent);
@@ -15,7 +16,8 @@ QMessageBox::StandardButton QtUserDialogs::ask(QWidget* parent, QMessageBox::Ico
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-void QtUserDialogs::tell(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
+void QtUserDialogs::tell(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                         const QString& text)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     box.exec();

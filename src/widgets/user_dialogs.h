@@ -17,10 +17,12 @@ class UserDialogs
 public:
     virtual ~UserDialogs() = default;
 
-    virtual QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                            const QString& text, QMessageBox::StandardButtons buttons,
+    virtual QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon,
+                                            const QString& title, const QString& text,
+                                            QMessageBox::StandardButtons buttons,
                                             QMessageBox::StandardButton defaultButton) = 0;
-    virtual void tell(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) = 0;
+    virtual void tell(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                      const QString& text) = 0;
     // A message with a scrollable area of details below it.
     virtual void tellWithDetails(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                  const QString& text, const QString& details) = 0;
@@ -41,7 +43,8 @@ public:
     QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                     const QString& text, QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton defaultButton) override;
-    void tell(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) override;
+    void tell(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+              const QString& text) override;
     void tellWithDetails(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                          const QString& text, const QString& details) override;
     std::optional<CsvImportOptions> choosePlacement(QWidget* parent, int lowestLocation,

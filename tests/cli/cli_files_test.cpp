@@ -66,7 +66,8 @@ TEST_F(CliFiles, OutputNamingAnInputIsRefusedAndTheInputKept)
         EXPECT_EQ(readFile(path(c.file)), before) << c.name;
     }
     // --base is read before the output is written: updating a file in place stays possible.
-    EXPECT_EQ(runCli({"import", path("l.csv"), "--base", path("r.tw"), "-o", path("r.tw")}).exitCode, 0);
+    EXPECT_EQ(
+        runCli({"import", path("l.csv"), "--base", path("r.tw"), "-o", path("r.tw")}).exitCode, 0);
 }
 
 TEST_F(CliFiles, ExportRefusesAReadOnlyFileAsSavingDoes)
@@ -98,9 +99,9 @@ TEST_F(CliFiles, LostStandardOutputIsAFailure)
             << run.err.toStdString();
     }
     // A file-size limit cuts the JSON short: the exit says so.
-    const CliRun limited = runShell(
-        QStringLiteral("ulimit -f 1; exec \"$0\" \"$@\" > \"%1\"").arg(path("cut.json")),
-        {"show", path("r.tw"), "--json"});
+    const CliRun limited =
+        runShell(QStringLiteral("ulimit -f 1; exec \"$0\" \"$@\" > \"%1\"").arg(path("cut.json")),
+                 {"show", path("r.tw"), "--json"});
     EXPECT_EQ(limited.exitCode, 1);
     EXPECT_TRUE(limited.err.contains("Cannot write to standard output: File too large."))
         << limited.err.toStdString();
@@ -161,7 +162,8 @@ TEST_F(CliFiles, TextsFromAFileReachTheTerminalEscaped)
     const CliRun refused = runCli({"import", path("band.json"), "-o", path("b.tw")});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_FALSE(refused.err.contains(QChar(0x1B)));
-    EXPECT_TRUE(refused.err.contains(R"("\u001b[2J)" + QString(36, 'x') + "…\" is none of the bands"))
+    EXPECT_TRUE(
+        refused.err.contains(R"("\u001b[2J)" + QString(36, 'x') + "…\" is none of the bands"))
         << refused.err.toStdString();
 }
 
@@ -175,7 +177,8 @@ TEST_F(CliFiles, NamesThatAreNoUtf8AreRefusedNotChanged)
 {
     const QString folder = dir_.path();
     const CliRun created = runShell(
-        QStringLiteral("cd \"%1\" && exec \"$0\" new -o \"$(printf 'new\\377.tw')\"").arg(folder), {});
+        QStringLiteral("cd \"%1\" && exec \"$0\" new -o \"$(printf 'new\\377.tw')\"").arg(folder),
+        {});
     EXPECT_EQ(created.exitCode, 1);
     EXPECT_TRUE(created.err.contains(
         R"(The argument "new\xff.tw" is not valid UTF-8 text, and k39 can use only file names that are: rename the file.)"))

@@ -26,8 +26,8 @@ inline CliRun runCli(const QStringList& arguments)
     CliRun run;
     QTextStream out(&run.out);
     QTextStream err(&run.err);
-    run.exitCode = k39::cli::runCli(QStringList{QCoreApplication::arguments().value(0)} + arguments,
-                                    out, err);
+    run.exitCode =
+        k39::cli::runCli(QStringList{QCoreApplication::arguments().value(0)} + arguments, out, err);
     out.flush();
     err.flush();
     return run;
@@ -36,8 +36,9 @@ inline CliRun runCli(const QStringList& arguments)
 #ifdef K39_CLI_PATH
 // Runs the built k39-cli as its own process: for what the program adds around the commands
 // (its version, exit status, standard streams) and for the environment it is given.
-inline CliRun runCliProcess(const QStringList& arguments,
-                            const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+inline CliRun
+runCliProcess(const QStringList& arguments,
+              const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessEnvironment(env);

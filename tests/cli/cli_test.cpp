@@ -27,7 +27,8 @@ namespace {
 
 QString expected(const char* name)
 {
-    return QString::fromUtf8(readFile(QStringLiteral(K39_CLI_EXPECTED_DIR "/") + QLatin1String(name)));
+    return QString::fromUtf8(
+        readFile(QStringLiteral(K39_CLI_EXPECTED_DIR "/") + QLatin1String(name)));
 }
 
 class CliTest : public ::testing::Test
@@ -60,10 +61,12 @@ TEST_F(CliTest, VersionAndHelpSucceed)
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, QStringLiteral("k39-cli " K39_EXPECTED_VERSION "\n"));
 
-    for (const QStringList& args : {QStringList{"--help"}, QStringList{"new", "--help"}, QStringList{"show", "-h"}}) {
+    for (const QStringList& args :
+         {QStringList{"--help"}, QStringList{"new", "--help"}, QStringList{"show", "-h"}}) {
         const CliRun help = runCli(args);
         EXPECT_EQ(help.exitCode, 0) << args.join(' ').toStdString();
-        EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: k39-cli"))) << help.out.toStdString();
+        EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: k39-cli")))
+            << help.out.toStdString();
     }
 }
 
@@ -142,7 +145,7 @@ TEST_F(CliTest, FileFailuresSayWhatWasDoneToWhichFile)
     const QString refused = QStringLiteral("Incorrect File Type. (other bytes start past the end)");
     // The system's own descriptions of a missing file and of a missing folder.
 #ifdef Q_OS_WIN
-    const QString noFile = qt_error_string(2);   // ERROR_FILE_NOT_FOUND
+    const QString noFile = qt_error_string(2); // ERROR_FILE_NOT_FOUND
     const QString noFolder = qt_error_string(3); // ERROR_PATH_NOT_FOUND
 #else
     const QString noFile = QStringLiteral("No such file or directory");
@@ -162,7 +165,9 @@ TEST_F(CliTest, FileFailuresSayWhatWasDoneToWhichFile)
          "Cannot open \"" + text + "\".\n" + refused + "\n"},
         {{"import", path("list.csv"), "-o", path("no/such/dir/x.tw")},
          "Cannot save \"" + unwritable + "\".\n" + noFolder + "\n"},
-        {{"diff", path("text.tw"), path("missing.tw")}, "Cannot open \"" + text + "\".\n" + refused + "\n", 2},
+        {{"diff", path("text.tw"), path("missing.tw")},
+         "Cannot open \"" + text + "\".\n" + refused + "\n",
+         2},
     };
     // The system's descriptions in English.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -229,9 +234,10 @@ TEST_F(CliTest, TableInChineseUsesChineseWords)
     const QString file = fileWithAChannel();
     const CliRun zh = runCli({"show", file, "--lang", "zh"});
     ASSERT_EQ(zh.exitCode, 0) << zh.err.toStdString();
-    for (const QString& word : {QStringLiteral("信道"), QStringLiteral("接收频率"), QStringLiteral("高"),
-                                QStringLiteral("宽带"), QStringLiteral("语音通知"), QStringLiteral("中文"),
-                                QStringLiteral("打开"), QStringLiteral("电调")}) {
+    for (const QString& word :
+         {QStringLiteral("信道"), QStringLiteral("接收频率"), QStringLiteral("高"),
+          QStringLiteral("宽带"), QStringLiteral("语音通知"), QStringLiteral("中文"),
+          QStringLiteral("打开"), QStringLiteral("电调")}) {
         EXPECT_TRUE(zh.out.contains(word)) << word.toStdString();
     }
 
@@ -254,12 +260,13 @@ TEST_F(CliTest, ShowNeedsNoFileOfItsOwn)
     for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
         env.insert(QLatin1String(variable), scratch.path());
     env.insert(QStringLiteral("TMPDIR"), scratch.filePath(QStringLiteral("missing")));
-    const CliRun show = runCliProcess({QStringLiteral("show"), file, QStringLiteral("--lang"),
-                                       QStringLiteral("en")},
-                                      env);
+    const CliRun show = runCliProcess(
+        {QStringLiteral("show"), file, QStringLiteral("--lang"), QStringLiteral("en")}, env);
     EXPECT_EQ(show.exitCode, 0) << show.err.toStdString();
-    EXPECT_TRUE(QDir(scratch.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
-        << QDir(scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+    EXPECT_TRUE(
+        QDir(scratch.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        << QDir(scratch.path())
+               .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
                .join(' ')
                .toStdString();
 }

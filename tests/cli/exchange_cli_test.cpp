@@ -46,9 +46,9 @@ protected:
         int channel = 1;
         for (const Channel& c : channels)
             putChannel(image, channel++, c);
-        image.set(0x0134, 7);    // squelch
-        image.set(0x012C, 1);    // scrambler activation
-        image.set(0x012D, 0);    // compander off
+        image.set(0x0134, 7); // squelch
+        image.set(0x012C, 1); // scrambler activation
+        image.set(0x012D, 0); // compander off
         image.set(0x0165, 0x20); // rx scan delay entry 31
         image.set(layout::kTuningSq + 2, 0x33);
         encodeCustomInfo(image, QStringLiteral("K39 中文"), CodePage::radio());

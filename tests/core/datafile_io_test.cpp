@@ -138,11 +138,13 @@ TEST_F(DataFileIo, SaveIntoReadOnlyDirectoryKeepsTheOldFile)
     writeAll(sub + "/radio.tw", oldContent);
     QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     if (access(sub.toLocal8Bit().constData(), W_OK) == 0) {
-        QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                       QFileDevice::ExeOwner);
         GTEST_SKIP() << "directory permissions do not bind this user";
     }
     EXPECT_THROW(writeDataFile(state, sub + "/radio.tw"), DataFileError);
-    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(sub,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(readAll(sub + "/radio.tw"), oldContent);
 }
 
@@ -201,8 +203,7 @@ TEST_F(DataFileIo, OnlyRegularFilesAreDataFiles)
     specials << QStringLiteral("/dev/null");
 
     for (const QString& special : specials) {
-        struct stat before {
-        };
+        struct stat before {};
         ASSERT_EQ(stat(QFile::encodeName(special).constData(), &before), 0);
         for (bool saving : {false, true}) {
             try {
@@ -216,8 +217,7 @@ TEST_F(DataFileIo, OnlyRegularFilesAreDataFiles)
                 EXPECT_TRUE(e.message().contains("not a regular file"))
                     << e.message().toStdString();
             }
-            struct stat after {
-            };
+            struct stat after {};
             ASSERT_EQ(stat(QFile::encodeName(special).constData(), &after), 0);
             EXPECT_EQ(after.st_mode, before.st_mode) << special.toStdString();
             EXPECT_EQ(after.st_ino, before.st_ino) << special.toStdString();
@@ -256,8 +256,7 @@ TEST_F(DataFileIo, OversizedFileIsRefusedAsNotADataFile)
 
 } // namespace
 
-namespace
-{
+namespace {
 
 TEST_F(DataFileIo, FileWithoutReadPermissionSaysSo)
 {

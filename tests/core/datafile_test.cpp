@@ -47,8 +47,7 @@ struct Observed {
     explicit Observed(const AppState& s)
         : image(s.image), savedImage(s.savedImage), bandIndex(s.bandIndex),
           confirmedBand(s.confirmedBand), filePath(s.filePath)
-    {
-    }
+    {}
     bool operator==(const Observed& o) const
     {
         return image == o.image && savedImage == o.savedImage && bandIndex == o.bandIndex &&
@@ -89,8 +88,7 @@ struct RefusedFile {
 };
 
 class DataFileRefused : public ::testing::TestWithParam<RefusedFile>
-{
-};
+{};
 
 TEST_P(DataFileRefused, LeavesStateUntouched)
 {
@@ -127,21 +125,23 @@ const QByteArray kFactoryRecord = plainDataFile(factoryImage());
 INSTANTIATE_TEST_SUITE_P(
     DataFile, DataFileRefused,
     ::testing::Values(
-        RefusedFile{"lower-case signature",
-                    fileOf(withBytesReplaced(kFactoryRecord, 0, "slqfeo")), "K39"},
+        RefusedFile{"lower-case signature", fileOf(withBytesReplaced(kFactoryRecord, 0, "slqfeo")),
+                    "K39"},
         RefusedFile{"one letter changed", fileOf(withBytesReplaced(kFactoryRecord, 5, "0")), "K39"},
         RefusedFile{"record of 8,207 bytes", fileOf(kFactoryRecord.left(8207)), "K39"},
         RefusedFile{"record of 8,209 bytes", fileOf(kFactoryRecord + "\x01"), "K39"},
         RefusedFile{"signature alone", fileOf("SLQFEO"), "K39"},
-        RefusedFile{"text file", QByteArray("CH1 446.00625 67.0\r\nCH2 446.01875 Off\r\n"), "Error"},
+        RefusedFile{"text file", QByteArray("CH1 446.00625 67.0\r\nCH2 446.01875 Off\r\n"),
+                    "Error"},
         RefusedFile{"empty file", QByteArray(), "Error"},
         RefusedFile{"plain record without the pass count", kFactoryRecord, "Error"},
         RefusedFile{"section length past the end",
                     withBytesReplaced(kFactoryFile, 0, "\xFF\xFF\xFF"), "Error"},
         RefusedFile{"truncated to half", kFactoryFile.left(kFactoryFile.size() / 2), nullptr},
         RefusedFile{"last byte lost", kFactoryFile.chopped(1), nullptr},
-        RefusedFile{"one pass too many", withBytesReplaced(kFactoryFile, kFactoryFile.size() - 1,
-                                                           QByteArray(1, kFactoryFile.back() + 1)),
+        RefusedFile{"one pass too many",
+                    withBytesReplaced(kFactoryFile, kFactoryFile.size() - 1,
+                                      QByteArray(1, kFactoryFile.back() + 1)),
                     "Error"}),
     NamedCase());
 
@@ -226,7 +226,8 @@ TEST_F(DataFileLoad, RefreshesTheWorkingCopies)
     loadSettings(freshSettings, state.image);
     for (int row = 1; row <= ChannelTable::kRows; ++row) {
         for (int cell = 1; cell <= ChannelTable::kCells; ++cell)
-            EXPECT_EQ(channelCellText(state.channels, row, cell), channelCellText(fresh, row, cell)) << row << "," << cell;
+            EXPECT_EQ(channelCellText(state.channels, row, cell), channelCellText(fresh, row, cell))
+                << row << "," << cell;
     }
     EXPECT_EQ(state.settings.squelch, freshSettings.squelch);
     EXPECT_EQ(state.settings.customInfo, freshSettings.customInfo);
@@ -234,8 +235,7 @@ TEST_F(DataFileLoad, RefreshesTheWorkingCopies)
 
 // --- hand-made streams: the loader takes whatever the decoder can follow to the record
 
-namespace
-{
+namespace {
 
 // One pass, then the pass count: section length, b, n, code bytes, other bytes.
 QByteArray onePass(quint8 b, int n, const QByteArray& code, const QByteArray& others,
@@ -276,8 +276,7 @@ struct HandMadeStream {
 };
 
 class HandMadeStreams : public ::testing::TestWithParam<HandMadeStream>
-{
-};
+{};
 
 TEST_P(HandMadeStreams, LoadAsTheDecoderReadsThem)
 {

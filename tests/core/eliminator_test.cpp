@@ -48,8 +48,8 @@ TEST(eliminatorEncode, SignatureFollowedByFFsNeedsFivePasses)
     // 1,171 full groups (0x7F) and a last group of 4 (0x78).
     QByteArray firstPass = record;
     ASSERT_TRUE(eliminatePass(firstPass));
-    const QByteArray expectedFirst = hex("000499 FF 00200A 01") + repeated(1171, 0x7F) + hex("78") +
-                                     QByteArray("SLQFEO");
+    const QByteArray expectedFirst =
+        hex("000499 FF 00200A 01") + repeated(1171, 0x7F) + hex("78") + QByteArray("SLQFEO");
     EXPECT_EQ(firstPass, expectedFirst);
 
     const QByteArray stored = eliminatorEncode(record);
@@ -91,8 +91,7 @@ struct RunCase {
 };
 
 class EliminatorRunCodes : public ::testing::TestWithParam<RunCase>
-{
-};
+{};
 
 TEST_P(EliminatorRunCodes, RunBeforeFirstEliminatedByte)
 {
@@ -112,15 +111,16 @@ TEST_P(EliminatorRunCodes, RunBeforeFirstEliminatedByte)
 
 INSTANTIATE_TEST_SUITE_P(
     Eliminator, EliminatorRunCodes,
-    ::testing::Values(RunCase{0, hex("7F7F7F7F")},     // groups of b only
-                      RunCase{6, hex("017F7F7F7F")},   // b in the seventh position
-                      RunCase{7, hex("807F7F7F7F")},   // shortest run
-                      RunCase{8, hex("817F7F7F7F")},   //
+    ::testing::Values(RunCase{0, hex("7F7F7F7F")}, // groups of b only
+                      RunCase{6, hex("017F7F7F7F")}, // b in the seventh position
+                      RunCase{7, hex("807F7F7F7F")}, // shortest run
+                      RunCase{8, hex("817F7F7F7F")}, //
                       RunCase{133, hex("FE7F7F7F7F")}, // longest run with its b
                       RunCase{134, hex("FF7F7F7F7F")}, // a full run, then b starts a new unit
-                      RunCase{135, hex("FF3F7F7F7F")},
-                      RunCase{268, hex("FFFF7F7F7F")}),
-    [](const auto& caseInfo) { return std::to_string(caseInfo.param.othersBefore) + "_others_before"; });
+                      RunCase{135, hex("FF3F7F7F7F")}, RunCase{268, hex("FFFF7F7F7F")}),
+    [](const auto& caseInfo) {
+        return std::to_string(caseInfo.param.othersBefore) + "_others_before";
+    });
 
 TEST(eliminatorEncode, MoreThan255PassesIsAnError)
 {
@@ -204,8 +204,7 @@ struct BadStream {
 };
 
 class EliminatorRefuses : public ::testing::TestWithParam<BadStream>
-{
-};
+{};
 
 TEST_P(EliminatorRefuses, Stream)
 {
@@ -247,8 +246,7 @@ struct OddStream {
 };
 
 class EliminatorFollows : public ::testing::TestWithParam<OddStream>
-{
-};
+{};
 
 TEST_P(EliminatorFollows, Stream)
 {

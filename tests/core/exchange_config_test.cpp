@@ -76,7 +76,8 @@ TEST_F(ConfigJson, ChannelWordsOfEitherLanguageAndAbsentKeysKeepTheirValues)
     }
     EXPECT_EQ(state.image.at(layout::kScanAddLow), expected.at(layout::kScanAddLow));
     EXPECT_EQ(state.image.at(layout::kScanAddHigh), expected.at(layout::kScanAddHigh));
-    EXPECT_EQ(channelCellText(state.channels, 2, ChannelTable::TxTone), "Off"); // as the grid fills it in
+    EXPECT_EQ(channelCellText(state.channels, 2, ChannelTable::TxTone),
+              "Off"); // as the grid fills it in
 }
 
 TEST_F(ConfigJson, BadValuesAndUnknownKeysAreErrorsNamingTheKeyAndChangeNothing)
@@ -148,7 +149,7 @@ TEST_F(ConfigJson, AnotherBandIsAConfirmedBandChangeBeforeTheChannels)
 TEST_F(ConfigJson, OnlyTheSettingsThatChangeAreWritten)
 {
     state.image.set(0x0134, 12); // a squelch byte the panel shows as entry 0
-    state.image.set(0x012C, 1);  // scrambler and compander both set: loads as compander
+    state.image.set(0x012C, 1); // scrambler and compander both set: loads as compander
     loadSettings(state.settings, state.image);
     ASSERT_TRUE(apply(R"({"settings": {"squelch": 0, "beep": 0, "rxScanDelay": 255}})").ok());
     EXPECT_EQ(state.image.at(0x0134), 12);
@@ -212,7 +213,9 @@ TEST_F(ConfigJson, DocumentsThatContradictThemselvesAreRefused)
     EXPECT_FALSE(apply(R"({"customInfo": "power", "messages": ["", ""]})").ok());
     EXPECT_EQ(state.image, on);
     // Keys repeated in different objects are no conflict.
-    EXPECT_TRUE(apply(R"({"channels": [{"channel": 1, "power": "Low"}, {"channel": 2, "power": "Low"}]})").ok());
+    EXPECT_TRUE(
+        apply(R"({"channels": [{"channel": 1, "power": "Low"}, {"channel": 2, "power": "Low"}]})")
+            .ok());
 }
 
 // Documents written before the tokens held the grid's words of either language; they
@@ -247,7 +250,8 @@ TEST_F(ConfigJson, OldWordsOfBothLanguagesAndTokensGiveTheSameImage)
              "power": "低", "scanAdd": "无"}]})"},
     };
     RadioImage expected = emptyChannels();
-    putChannel(expected, 1, {44600625, 44600625, kNoTone, dcsInverted(023), false, true, false, false});
+    putChannel(expected, 1,
+               {44600625, 44600625, kNoTone, dcsInverted(023), false, true, false, false});
     putChannel(expected, 2, {44650000, std::nullopt, ctcss(885)});
     putChannel(expected, 3, {44610000, 44620000, kNoTone, kNoTone, false, false, true, false});
     const AppState base = state;
@@ -257,8 +261,8 @@ TEST_F(ConfigJson, OldWordsOfBothLanguagesAndTokensGiveTheSameImage)
             state = base;
             state.channels.refreshChannels(state.image);
             const ExchangeReport report = apply(c.json);
-            ASSERT_TRUE(report.ok()) << c.name << ": "
-                                     << describeIssue({}, report.errors.value(0)).toStdString();
+            ASSERT_TRUE(report.ok())
+                << c.name << ": " << describeIssue({}, report.errors.value(0)).toStdString();
             for (int channel : {1, 2, 3}) {
                 for (int i = 0; i < layout::kChannelRecordSize; ++i)
                     EXPECT_EQ(state.image.at(layout::channelRecord(channel) + i),

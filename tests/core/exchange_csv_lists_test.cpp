@@ -132,8 +132,8 @@ const ListCase kLists[] = {
 // The Locations a list runs over, as the question about placing its rows gives them.
 TEST(ChannelLists, TheLocationsOfAListAreKnown)
 {
-    const ChannelCsvImport list = readChannelCsv(
-        QString::fromUtf8(kLists[2].text), kBand400to500); // numbered from 0
+    const ChannelCsvImport list =
+        readChannelCsv(QString::fromUtf8(kLists[2].text), kBand400to500); // numbered from 0
     EXPECT_EQ(list.lowestLocation, 0);
     EXPECT_EQ(list.highestLocation, 17);
     EXPECT_EQ(list.outsideLocations, 2);
@@ -257,7 +257,8 @@ TEST(ChannelLists, TheSummarySaysWhichChannelsTheListEmpties)
         setChannelValues(before, row, values);
     }
     const ChannelCsvImport list = readBytes("Location,Frequency\n1,446.1\n2,446.2\n");
-    EXPECT_TRUE(importSummary(list, before).contains("14 channels not in the list are emptied: 3-16."));
+    EXPECT_TRUE(
+        importSummary(list, before).contains("14 channels not in the list are emptied: 3-16."));
 }
 
 TEST(ChannelLists, ALongListIsReadAsAStreamWithItsLineNumbers)

@@ -51,7 +51,7 @@ TEST(ImageDiff, NamesWhatTheProgramShowsAndListsTheRestByAddress)
     b.set(layout::channelRecord(3) + layout::kUninterpretedByte, 0x00); // not shown: by address
     b.set(layout::channelRecord(3) + layout::kPowerAndWidthFlags,
           quint8(b.at(layout::channelRecord(3) + layout::kPowerAndWidthFlags) | 0x01));
-    b.set(0x0136, 0);  // beep off
+    b.set(0x0136, 0); // beep off
     b.set(0x0134, 12); // squelch 3 -> a byte that shows as entry 0
     b.set(0x01B9, 0x33);
     b.set(layout::kBandUpperLimit, 0x50);

@@ -34,8 +34,8 @@ protected:
         putChannel(image, 1, {44600625, std::nullopt, dcsInverted(0754)});
         image.set(layout::channelRecord(1) + layout::kUninterpretedByte, 0x5A);
         image.set(layout::channelRecord(1) + layout::kBusyLockFlags, 0x13);
-        putChannel(image, 2, {44612500, 44112500, ctcss(1000), ctcss(670), false, true, false,
-                              false, 5});
+        putChannel(image, 2,
+                   {44612500, 44112500, ctcss(1000), ctcss(670), false, true, false, false, 5});
         putChannel(image, 4, {43000000, 43000000});
         table.refreshChannels(image);
     }
@@ -101,8 +101,8 @@ TEST_F(ChannelPasting, SpreadsheetCellsWithABadRowTakeTheGoodRowsOnly)
                                                      "446.20312\tHigh\tFM\n"),
                                       5);
     EXPECT_EQ(pasted.pastedRows, (QList<int>{5, 7}));
-    EXPECT_EQ(row(5), (QStringList{"446.10000", "Off", "446.10000", "Off", "Low", "Off",
-                                   "Narrow", "Yes", "0"}));
+    EXPECT_EQ(row(5), (QStringList{"446.10000", "Off", "446.10000", "Off", "Low", "Off", "Narrow",
+                                   "Yes", "0"}));
     EXPECT_EQ(row(6), channel6);
     EXPECT_EQ(row(7).first(), QStringLiteral("446.20500")); // the nearest raster point
     ASSERT_EQ(pasted.report.errors.size(), 1);
@@ -137,10 +137,11 @@ TEST(ImportPlacement, ByLocationUnlessAHeaderNamesNone)
     const std::array<std::pair<const char*, int>, 3> cases{{
         {"Location,Frequency\n3,446\n", 3},
         {"Frequency;Power\n446;High\n", 1}, // no Location column: in file order
-        {"3,,446.000000\n", 3},             // no header: the usual columns
+        {"3,,446.000000\n", 3}, // no header: the usual columns
     }};
     for (const auto& [text, channel] : cases) {
-        const ChannelCsvImport list = readChannelCsv(QString::fromLatin1(text), BandLimits{400, 500});
+        const ChannelCsvImport list =
+            readChannelCsv(QString::fromLatin1(text), BandLimits{400, 500});
         ASSERT_EQ(list.channels.size(), 1) << text;
         EXPECT_EQ(list.channels[0].channel, channel) << text;
     }

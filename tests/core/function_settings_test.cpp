@@ -141,7 +141,8 @@ struct ListCase {
     quint8 stored;
 };
 
-class ListSettingTest : public ::testing::TestWithParam<ListCase> {};
+class ListSettingTest : public ::testing::TestWithParam<ListCase>
+{};
 
 TEST_P(ListSettingTest, LoadsAndStoresBack)
 {
@@ -158,32 +159,32 @@ TEST_P(ListSettingTest, LoadsAndStoresBack)
     EXPECT_EQ(out.at(b.address), c.stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(FunctionSettings, ListSettingTest, ::testing::Values(
-    ListCase{"voicePrompt", 0, 0, 0}, ListCase{"voicePrompt", 2, 2, 2},
-    ListCase{"voicePrompt", 7, 1, 1}, // keeps the previous entry (factory: Chinese)
-    ListCase{"batterySave", 0, 0, 0}, ListCase{"batterySave", 0x80, 1, 1},
-    ListCase{"squelch", 9, 9, 9}, ListCase{"squelch", 12, 0, 0},
-    ListCase{"beep", 0xFF, 1, 1},
-    ListCase{"timeOutTimer", 0, 0, 0}, ListCase{"timeOutTimer", 39, 39, 39},
-    ListCase{"timeOutTimer", 40, 0, 0},
-    ListCase{"timeOutWarn", 10, 10, 10}, ListCase{"timeOutWarn", 11, 0, 0},
-    ListCase{"pttId", 2, 2, 2}, ListCase{"pttId", 3, 0, 0},
-    ListCase{"copy", 0, 0, 0}, ListCase{"copy", 2, 1, 1},
-    ListCase{"priority", 2, 2, 2}, ListCase{"priority", 3, 0, 0},
-    ListCase{"priorityChannel", 0, 0, 1}, ListCase{"priorityChannel", 1, 0, 1},
-    ListCase{"priorityChannel", 16, 15, 16}, ListCase{"priorityChannel", 17, 0, 1},
-    ListCase{"priorityChannel", 20, 0, 1},
-    ListCase{"lookBackA", 91, 91, 91}, ListCase{"lookBackA", 92, 0, 0},
-    ListCase{"lookBackB", 91, 91, 91}, ListCase{"lookBackB", 0xFF, 0, 0},
-    ListCase{"revertChannel", 3, 3, 3}, ListCase{"revertChannel", 4, 0, 0},
-    ListCase{"voxFunction", 0, 0, 0}, ListCase{"voxFunction", 5, 1, 1},
-    ListCase{"voxDelay", 5, 5, 5}, ListCase{"voxDelay", 6, 0, 0},
-    ListCase{"voxGain", 10, 10, 10}, ListCase{"voxGain", 11, 0, 0},
-    ListCase{"voxProceedTone", 0x40, 1, 1},
-    ListCase{"pf1", 0, 0, 1}, ListCase{"pf1", 1, 0, 1}, ListCase{"pf1", 11, 10, 11},
-    ListCase{"pf1", 12, 0, 1},
-    ListCase{"pf2", 6, 5, 6}, ListCase{"pf2", 0xFF, 0, 1}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.key) + "_byte_" + std::to_string(caseInfo.param.loaded); });
+INSTANTIATE_TEST_SUITE_P(
+    FunctionSettings, ListSettingTest,
+    ::testing::Values(
+        ListCase{"voicePrompt", 0, 0, 0}, ListCase{"voicePrompt", 2, 2, 2},
+        ListCase{"voicePrompt", 7, 1, 1}, // keeps the previous entry (factory: Chinese)
+        ListCase{"batterySave", 0, 0, 0}, ListCase{"batterySave", 0x80, 1, 1},
+        ListCase{"squelch", 9, 9, 9}, ListCase{"squelch", 12, 0, 0}, ListCase{"beep", 0xFF, 1, 1},
+        ListCase{"timeOutTimer", 0, 0, 0}, ListCase{"timeOutTimer", 39, 39, 39},
+        ListCase{"timeOutTimer", 40, 0, 0}, ListCase{"timeOutWarn", 10, 10, 10},
+        ListCase{"timeOutWarn", 11, 0, 0}, ListCase{"pttId", 2, 2, 2}, ListCase{"pttId", 3, 0, 0},
+        ListCase{"copy", 0, 0, 0}, ListCase{"copy", 2, 1, 1}, ListCase{"priority", 2, 2, 2},
+        ListCase{"priority", 3, 0, 0}, ListCase{"priorityChannel", 0, 0, 1},
+        ListCase{"priorityChannel", 1, 0, 1}, ListCase{"priorityChannel", 16, 15, 16},
+        ListCase{"priorityChannel", 17, 0, 1}, ListCase{"priorityChannel", 20, 0, 1},
+        ListCase{"lookBackA", 91, 91, 91}, ListCase{"lookBackA", 92, 0, 0},
+        ListCase{"lookBackB", 91, 91, 91}, ListCase{"lookBackB", 0xFF, 0, 0},
+        ListCase{"revertChannel", 3, 3, 3}, ListCase{"revertChannel", 4, 0, 0},
+        ListCase{"voxFunction", 0, 0, 0}, ListCase{"voxFunction", 5, 1, 1},
+        ListCase{"voxDelay", 5, 5, 5}, ListCase{"voxDelay", 6, 0, 0},
+        ListCase{"voxGain", 10, 10, 10}, ListCase{"voxGain", 11, 0, 0},
+        ListCase{"voxProceedTone", 0x40, 1, 1}, ListCase{"pf1", 0, 0, 1}, ListCase{"pf1", 1, 0, 1},
+        ListCase{"pf1", 11, 10, 11}, ListCase{"pf1", 12, 0, 1}, ListCase{"pf2", 6, 5, 6},
+        ListCase{"pf2", 0xFF, 0, 1}),
+    [](const auto& caseInfo) {
+        return std::string(caseInfo.param.key) + "_byte_" + std::to_string(caseInfo.param.loaded);
+    });
 
 // Where each setting lives and how many entries its list has, written out rather than taken
 // from the bindings, so a binding moved to the wrong byte fails here.
@@ -196,14 +197,30 @@ struct PlaceCase {
 TEST(FunctionSettings, EachSettingLivesAtItsOwnAddress)
 {
     const PlaceCase places[] = {
-        {"pf1", 0x011D, 11},          {"pf2", 0x011E, 11},           {"scramblerActivation", 0x012C, 2},
-        {"compander", 0x012D, 2},     {"voicePrompt", 0x012F, 3},    {"timeOutTimer", 0x0130, 40},
-        {"timeOutWarn", 0x0131, 11},  {"pttId", 0x0132, 3},          {"squelch", 0x0134, 10},
-        {"batterySave", 0x0135, 2},   {"beep", 0x0136, 2},           {"voxCancel", 0x0137, 2},
-        {"voxInhibitRx", 0x0138, 2},  {"voxFunction", 0x0139, 2},    {"voxGain", 0x013A, 11},
-        {"voxDelay", 0x013B, 6},      {"voxProceedTone", 0x013C, 2}, {"copy", 0x013E, 2},
-        {"priority", 0x0160, 3},      {"priorityChannel", 0x0161, 16}, {"lookBackA", 0x0162, 92},
-        {"lookBackB", 0x0163, 92},    {"revertChannel", 0x0164, 4},  {"rxScanDelay", 0x0165, 256},
+        {"pf1", 0x011D, 11},
+        {"pf2", 0x011E, 11},
+        {"scramblerActivation", 0x012C, 2},
+        {"compander", 0x012D, 2},
+        {"voicePrompt", 0x012F, 3},
+        {"timeOutTimer", 0x0130, 40},
+        {"timeOutWarn", 0x0131, 11},
+        {"pttId", 0x0132, 3},
+        {"squelch", 0x0134, 10},
+        {"batterySave", 0x0135, 2},
+        {"beep", 0x0136, 2},
+        {"voxCancel", 0x0137, 2},
+        {"voxInhibitRx", 0x0138, 2},
+        {"voxFunction", 0x0139, 2},
+        {"voxGain", 0x013A, 11},
+        {"voxDelay", 0x013B, 6},
+        {"voxProceedTone", 0x013C, 2},
+        {"copy", 0x013E, 2},
+        {"priority", 0x0160, 3},
+        {"priorityChannel", 0x0161, 16},
+        {"lookBackA", 0x0162, 92},
+        {"lookBackB", 0x0163, 92},
+        {"revertChannel", 0x0164, 4},
+        {"rxScanDelay", 0x0165, 256},
         {"txScanDelay", 0x0167, 256},
     };
     ASSERT_EQ(std::size(places), kSettingBindings.size());
@@ -219,9 +236,9 @@ TEST(FunctionSettings, SquelchAndTimeOutAreReadFromTheirOwnBytes)
     // Two neighbouring settings with distinct values: swapped addresses would swap them.
     RadioImage image = factoryImage();
     image.set(0x0130, 12); // time-out timer
-    image.set(0x0131, 4);  // time-out warning
-    image.set(0x0134, 7);  // squelch
-    image.set(0x0161, 5);  // priority channel 5 (one-based)
+    image.set(0x0131, 4); // time-out warning
+    image.set(0x0134, 7); // squelch
+    image.set(0x0161, 5); // priority channel 5 (one-based)
     FunctionSettings settings;
     loadSettings(settings, image);
     EXPECT_EQ(settings.timeOutTimer, 12);
@@ -256,7 +273,8 @@ struct PairCase {
     quint8 storedSecond;
 };
 
-class DelayPairTest : public ::testing::TestWithParam<PairCase> {};
+class DelayPairTest : public ::testing::TestWithParam<PairCase>
+{};
 
 TEST_P(DelayPairTest, LoadsAndStoresBothDelays)
 {
@@ -277,15 +295,15 @@ TEST_P(DelayPairTest, LoadsAndStoresBothDelays)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FunctionSettings, DelayPairTest, ::testing::Values(
-    PairCase{0x05, 0xFF, 4, 0x05, 0xFF},
-    PairCase{0x10, 0x0F, 255, 0x10, 0x0F},
-    PairCase{0x20, 0x00, 0, 0x01, 0xFF},
-    PairCase{0x10, 0x0E, 0, 0x01, 0xFF},
-    PairCase{0x00, 0xFF, 0, 0x01, 0xFF},
-    PairCase{0x01, 0xFF, 0, 0x01, 0xFF},
-    PairCase{0xFF, 0xFF, 254, 0xFF, 0xFF}),
-    [](const auto& caseInfo) { return "bytes_" + hexByte(caseInfo.param.first) + "_" + hexByte(caseInfo.param.second); });
+INSTANTIATE_TEST_SUITE_P(
+    FunctionSettings, DelayPairTest,
+    ::testing::Values(PairCase{0x05, 0xFF, 4, 0x05, 0xFF}, PairCase{0x10, 0x0F, 255, 0x10, 0x0F},
+                      PairCase{0x20, 0x00, 0, 0x01, 0xFF}, PairCase{0x10, 0x0E, 0, 0x01, 0xFF},
+                      PairCase{0x00, 0xFF, 0, 0x01, 0xFF}, PairCase{0x01, 0xFF, 0, 0x01, 0xFF},
+                      PairCase{0xFF, 0xFF, 254, 0xFF, 0xFF}),
+    [](const auto& caseInfo) {
+        return "bytes_" + hexByte(caseInfo.param.first) + "_" + hexByte(caseInfo.param.second);
+    });
 
 TEST(FunctionSettings, ListsWithoutAnEntryStoreFF)
 {
@@ -333,7 +351,8 @@ struct ExclusionCase {
     quint8 storedCompander;
 };
 
-class CompanderScramblerTest : public ::testing::TestWithParam<ExclusionCase> {};
+class CompanderScramblerTest : public ::testing::TestWithParam<ExclusionCase>
+{};
 
 TEST_P(CompanderScramblerTest, LoadsWithTheCompanderWinning)
 {
@@ -350,15 +369,15 @@ TEST_P(CompanderScramblerTest, LoadsWithTheCompanderWinning)
     EXPECT_EQ(image.at(0x012D), c.storedCompander);
 }
 
-INSTANTIATE_TEST_SUITE_P(FunctionSettings, CompanderScramblerTest, ::testing::Values(
-    ExclusionCase{0xFF, 0xFF, false, true, 0, 1},
-    ExclusionCase{0x01, 0x00, true, false, 1, 0},
-    ExclusionCase{0x00, 0x05, false, true, 0, 1},
-    ExclusionCase{0x00, 0x00, false, false, 0, 0}),
-    [](const auto& caseInfo) {
-        return "scrambler_" + hexByte(caseInfo.param.scramblerByte) + "_compander_" +
-               hexByte(caseInfo.param.companderByte);
-    });
+INSTANTIATE_TEST_SUITE_P(FunctionSettings, CompanderScramblerTest,
+                         ::testing::Values(ExclusionCase{0xFF, 0xFF, false, true, 0, 1},
+                                           ExclusionCase{0x01, 0x00, true, false, 1, 0},
+                                           ExclusionCase{0x00, 0x05, false, true, 0, 1},
+                                           ExclusionCase{0x00, 0x00, false, false, 0, 0}),
+                         [](const auto& caseInfo) {
+                             return "scrambler_" + hexByte(caseInfo.param.scramblerByte) +
+                                    "_compander_" + hexByte(caseInfo.param.companderByte);
+                         });
 
 TEST(FunctionSettings, CheckingOneBoxClearsTheOther)
 {
@@ -431,24 +450,21 @@ TEST_P(SettingTextTest, ShowsTheListTextOfTheLanguage)
     EXPECT_EQ(settingEntryText(binding(c.key), c.entry), QString::fromUtf8(c.chinese));
 }
 
-INSTANTIATE_TEST_SUITE_P(FunctionSettings, SettingTextTest, ::testing::Values(
-    TextCase{"voicePrompt", 1, "Chinese", "中文"},
-    TextCase{"voicePrompt", 2, "English", "英文"},
-    TextCase{"batterySave", 1, "On", "打开"},
-    TextCase{"squelch", 3, "3", "3"},
-    TextCase{"timeOutTimer", 0, "Off", "关闭"},
-    TextCase{"timeOutTimer", 6, "90", "90"},
-    TextCase{"timeOutTimer", 39, "585", "585"},
-    TextCase{"timeOutTimer", 40, "", ""},
-    TextCase{"priorityChannel", 0, "1", "1"},
-    TextCase{"lookBackA", 0, "", ""},
-    TextCase{"lookBackA", 1, "0.50", "0.50"},
-    TextCase{"lookBackB", 91, "5.00", "5.00"},
-    TextCase{"voxDelay", 3, "1.5 S", "1.5 S"},
-    TextCase{"voicePrompt", -1, "", ""}),
+INSTANTIATE_TEST_SUITE_P(
+    FunctionSettings, SettingTextTest,
+    ::testing::Values(
+        TextCase{"voicePrompt", 1, "Chinese", "中文"},
+        TextCase{"voicePrompt", 2, "English", "英文"}, TextCase{"batterySave", 1, "On", "打开"},
+        TextCase{"squelch", 3, "3", "3"}, TextCase{"timeOutTimer", 0, "Off", "关闭"},
+        TextCase{"timeOutTimer", 6, "90", "90"}, TextCase{"timeOutTimer", 39, "585", "585"},
+        TextCase{"timeOutTimer", 40, "", ""}, TextCase{"priorityChannel", 0, "1", "1"},
+        TextCase{"lookBackA", 0, "", ""}, TextCase{"lookBackA", 1, "0.50", "0.50"},
+        TextCase{"lookBackB", 91, "5.00", "5.00"}, TextCase{"voxDelay", 3, "1.5 S", "1.5 S"},
+        TextCase{"voicePrompt", -1, "", ""}),
     [](const auto& caseInfo) {
         const int entry = caseInfo.param.entry;
-        return std::string(caseInfo.param.key) + (entry < 0 ? "_no_entry" : "_entry_" + std::to_string(entry));
+        return std::string(caseInfo.param.key) +
+               (entry < 0 ? "_no_entry" : "_entry_" + std::to_string(entry));
     });
 
 TEST(FunctionSettings, LabelsFollowTheLanguage)

@@ -37,7 +37,7 @@ QString repeated(const QString& text, int times)
 }
 
 const QString kZhong = QStringLiteral("中"); // D6 D0
-const QString kWen = QStringLiteral("文");   // CE C4
+const QString kWen = QStringLiteral("文"); // CE C4
 
 } // namespace
 
@@ -47,7 +47,8 @@ struct DecodeCase {
     QString text;
 };
 
-class SlotDecodeTest : public ::testing::TestWithParam<DecodeCase> {};
+class SlotDecodeTest : public ::testing::TestWithParam<DecodeCase>
+{};
 
 TEST_P(SlotDecodeTest, DecodesTheSlot)
 {
@@ -58,16 +59,19 @@ TEST_P(SlotDecodeTest, DecodesTheSlot)
 
 const QString kLoneLead = CodePage::radio().toUnicode(QByteArray::fromHex("D6"));
 
-INSTANTIATE_TEST_SUITE_P(Messages, SlotDecodeTest, ::testing::Values(
-    DecodeCase{"AllFF", hexBytes("", 32), QString()},
-    DecodeCase{"Letters", hexBytes("41 42 43", 32), QStringLiteral("ABC")},
-    DecodeCase{"FFInsideIsSkipped", hexBytes("41 FF 42", 32), QStringLiteral("AB")},
-    DecodeCase{"DoubleByte", hexBytes("D6 D0 CE C4", 32), kZhong + kWen},
-    DecodeCase{"SixteenDoubleByte", QByteArray::fromHex("D6D0").repeated(16), repeated(kZhong, 16)},
-    DecodeCase{"PairAtTheEnd", QByteArray(30, 'A') + QByteArray::fromHex("D6D0"),
-               QString(30, QLatin1Char('A')) + kZhong},
-    DecodeCase{"LoneLeadByteAtTheEnd", QByteArray(31, 'A') + QByteArray::fromHex("D6"),
-               QString(31, QLatin1Char('A')) + kLoneLead}),
+INSTANTIATE_TEST_SUITE_P(
+    Messages, SlotDecodeTest,
+    ::testing::Values(
+        DecodeCase{"AllFF", hexBytes("", 32), QString()},
+        DecodeCase{"Letters", hexBytes("41 42 43", 32), QStringLiteral("ABC")},
+        DecodeCase{"FFInsideIsSkipped", hexBytes("41 FF 42", 32), QStringLiteral("AB")},
+        DecodeCase{"DoubleByte", hexBytes("D6 D0 CE C4", 32), kZhong + kWen},
+        DecodeCase{"SixteenDoubleByte", QByteArray::fromHex("D6D0").repeated(16),
+                   repeated(kZhong, 16)},
+        DecodeCase{"PairAtTheEnd", QByteArray(30, 'A') + QByteArray::fromHex("D6D0"),
+                   QString(30, QLatin1Char('A')) + kZhong},
+        DecodeCase{"LoneLeadByteAtTheEnd", QByteArray(31, 'A') + QByteArray::fromHex("D6"),
+                   QString(31, QLatin1Char('A')) + kLoneLead}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct EncodeCase {
@@ -76,7 +80,8 @@ struct EncodeCase {
     QByteArray slot;
 };
 
-class SlotEncodeTest : public ::testing::TestWithParam<EncodeCase> {};
+class SlotEncodeTest : public ::testing::TestWithParam<EncodeCase>
+{};
 
 TEST_P(SlotEncodeTest, EncodesIntoSlotOneOnly)
 {
@@ -131,7 +136,8 @@ struct CustomInfoCase {
     QString text;
 };
 
-class CustomInfoDecodeTest : public ::testing::TestWithParam<CustomInfoCase> {};
+class CustomInfoDecodeTest : public ::testing::TestWithParam<CustomInfoCase>
+{};
 
 TEST_P(CustomInfoDecodeTest, StopsAtTheFirstFFAndAfterSixteenBytes)
 {
@@ -158,7 +164,8 @@ struct CustomInfoEncodeCase {
     QByteArray bytes; // 0x0300..0x030F
 };
 
-class CustomInfoEncodeTest : public ::testing::TestWithParam<CustomInfoEncodeCase> {};
+class CustomInfoEncodeTest : public ::testing::TestWithParam<CustomInfoEncodeCase>
+{};
 
 TEST_P(CustomInfoEncodeTest, FillsSixteenBytesAndLeavesTheRestOfTheSlot)
 {

@@ -71,11 +71,13 @@ struct BandCase {
     std::array<quint8, 4> limitBytes;
 };
 
-void PrintTo(const BandCase& c, std::ostream* os) { *os << c.listText; }
+void PrintTo(const BandCase& c, std::ostream* os)
+{
+    *os << c.listText;
+}
 
 class BandRows : public Bands, public ::testing::WithParamInterface<BandCase>
-{
-};
+{};
 
 TEST_P(BandRows, GiveTheirLimitsCodeAndLimitBytes)
 {
@@ -91,14 +93,15 @@ TEST_P(BandRows, GiveTheirLimitsCodeAndLimitBytes)
     EXPECT_EQ(limitBytes(state.image), c.limitBytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BandRows, ::testing::Values(
-    BandCase{0, "400-500MHz", 400, 500, 0x33, {0x40, 0x00, 0x50, 0x00}},
-    BandCase{1, "450-490MHz", 450, 490, 0x21, {0x45, 0x00, 0x49, 0x00}},
-    BandCase{2, "400-430MHz", 400, 430, 0x43, {0x40, 0x00, 0x43, 0x00}},
-    BandCase{3, "370-390MHz", 370, 390, 0x63, {0x37, 0x00, 0x39, 0x00}},
-    BandCase{4, "350-370MHz", 350, 370, 0x53, {0x35, 0x00, 0x37, 0x00}},
-    BandCase{5, "600-620MHz", 600, 620, 0x73, {0x60, 0x00, 0x62, 0x00}},
-    BandCase{6, "136-174MHz", 136, 174, 0x01, {0x13, 0x60, 0x17, 0x40}}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, BandRows,
+    ::testing::Values(BandCase{0, "400-500MHz", 400, 500, 0x33, {0x40, 0x00, 0x50, 0x00}},
+                      BandCase{1, "450-490MHz", 450, 490, 0x21, {0x45, 0x00, 0x49, 0x00}},
+                      BandCase{2, "400-430MHz", 400, 430, 0x43, {0x40, 0x00, 0x43, 0x00}},
+                      BandCase{3, "370-390MHz", 370, 390, 0x63, {0x37, 0x00, 0x39, 0x00}},
+                      BandCase{4, "350-370MHz", 350, 370, 0x53, {0x35, 0x00, 0x37, 0x00}},
+                      BandCase{5, "600-620MHz", 600, 620, 0x73, {0x60, 0x00, 0x62, 0x00}},
+                      BandCase{6, "136-174MHz", 136, 174, 0x01, {0x13, 0x60, 0x17, 0x40}}),
     [](const auto& caseInfo) { return caseName(caseInfo.param.listText); });
 
 TEST_F(Bands, CodesOutsideTheTableNameNoBand)
@@ -234,8 +237,7 @@ void PrintTo(const AdoptionCase& c, std::ostream* os)
 }
 
 class Adoption : public Bands, public ::testing::WithParamInterface<AdoptionCase>
-{
-};
+{};
 
 TEST_P(Adoption, TakesTheBandOfTheArrivedImage)
 {
@@ -260,13 +262,17 @@ TEST_P(Adoption, TakesTheBandOfTheArrivedImage)
     EXPECT_EQ(state.image.at(0x01BD), c.code) << "the code stays as it arrived";
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, Adoption, ::testing::Values(
-    AdoptionCase{0x33, 0, 0, {0x40, 0x00, 0x50, 0x00}},
-    AdoptionCase{0x73, 0, 5, {0x60, 0x00, 0x62, 0x00}},
-    AdoptionCase{0x01, 2, 6, {0x13, 0x60, 0x17, 0x40}},
-    AdoptionCase{0x99, 2, 2, {0x40, 0x00, 0x43, 0x00}},   // unknown code: the current band stays
-    AdoptionCase{0xFF, 0, 0, {0x40, 0x00, 0x50, 0x00}}),
-    [](const auto& caseInfo) { return "code_" + caseName(QString::number(caseInfo.param.code, 16)); });
+INSTANTIATE_TEST_SUITE_P(
+    Codes, Adoption,
+    ::testing::Values(
+        AdoptionCase{0x33, 0, 0, {0x40, 0x00, 0x50, 0x00}},
+        AdoptionCase{0x73, 0, 5, {0x60, 0x00, 0x62, 0x00}},
+        AdoptionCase{0x01, 2, 6, {0x13, 0x60, 0x17, 0x40}},
+        AdoptionCase{0x99, 2, 2, {0x40, 0x00, 0x43, 0x00}}, // unknown code: the current band stays
+        AdoptionCase{0xFF, 0, 0, {0x40, 0x00, 0x50, 0x00}}),
+    [](const auto& caseInfo) {
+        return "code_" + caseName(QString::number(caseInfo.param.code, 16));
+    });
 
 TEST_F(Bands, AdoptionWorksWithoutAHook)
 {
@@ -288,8 +294,7 @@ void PrintTo(const TypedFrequencyCase& c, std::ostream* os)
 }
 
 class FrequencyNormalizing : public Bands, public ::testing::WithParamInterface<TypedFrequencyCase>
-{
-};
+{};
 
 TEST_P(FrequencyNormalizing, ClampsAndSnapsToTheRaster)
 {
@@ -301,38 +306,33 @@ TEST_P(FrequencyNormalizing, ClampsAndSnapsToTheRaster)
         << c.typed;
 }
 
-INSTANTIATE_TEST_SUITE_P(Typed, FrequencyNormalizing, ::testing::Values(
-    TypedFrequencyCase{0, "446.007", "446.00625"},
-    TypedFrequencyCase{0, "446.004", "446.00000"},
-    TypedFrequencyCase{0, "446.0125", "446.01250"},
-    TypedFrequencyCase{0, "446.1", "446.10000"},
-    TypedFrequencyCase{0, "520", "500.00000"},
-    TypedFrequencyCase{0, "300", "400.00000"},
-    TypedFrequencyCase{0, "446.25", "446.25000"},
-    TypedFrequencyCase{0, "446.00624", "446.00500"},
-    TypedFrequencyCase{0, "446.006245", "446.00625"},   // rounds half up to the raster point
-    TypedFrequencyCase{0, "446.0062449", "446.00500"},
-    TypedFrequencyCase{0, "446.00999", "446.00625"},
-    TypedFrequencyCase{0, "400", "400.00000"},
-    TypedFrequencyCase{0, "500", "500.00000"},
-    TypedFrequencyCase{0, "500.00001", "500.00000"},
-    TypedFrequencyCase{0, "499.99999", "499.99500"},
-    TypedFrequencyCase{0, "0446.25", "446.25000"},
-    TypedFrequencyCase{0, "446.1.5", "446.10000"},
-    TypedFrequencyCase{0, "446.", "446.00000"},
-    TypedFrequencyCase{0, "99999999999999999999", "500.00000"},
-    TypedFrequencyCase{0, "", "400.00000"},
-    TypedFrequencyCase{0, ".", "400.00000"},
-    TypedFrequencyCase{0, "abc", "400.00000"},
-    TypedFrequencyCase{0, "446,25", "446.25000"},       // a typed comma is a decimal comma
-    TypedFrequencyCase{5, "615.5", "615.50000"},
-    TypedFrequencyCase{5, "599", "600.00000"},
-    TypedFrequencyCase{5, "620.1", "620.00000"},
-    TypedFrequencyCase{5, "446.25", "600.00000"},
-    TypedFrequencyCase{6, "145.5", "145.50000"},
-    TypedFrequencyCase{6, "136.0125", "136.01250"},
-    TypedFrequencyCase{6, "200", "174.00000"}),
-    [](const auto& caseInfo) { return "band_" + std::to_string(caseInfo.param.band) + "_" + caseName(caseInfo.param.typed); });
+INSTANTIATE_TEST_SUITE_P(
+    Typed, FrequencyNormalizing,
+    ::testing::Values(
+        TypedFrequencyCase{0, "446.007", "446.00625"},
+        TypedFrequencyCase{0, "446.004", "446.00000"},
+        TypedFrequencyCase{0, "446.0125", "446.01250"}, TypedFrequencyCase{0, "446.1", "446.10000"},
+        TypedFrequencyCase{0, "520", "500.00000"}, TypedFrequencyCase{0, "300", "400.00000"},
+        TypedFrequencyCase{0, "446.25", "446.25000"},
+        TypedFrequencyCase{0, "446.00624", "446.00500"},
+        TypedFrequencyCase{0, "446.006245", "446.00625"}, // rounds half up to the raster point
+        TypedFrequencyCase{0, "446.0062449", "446.00500"},
+        TypedFrequencyCase{0, "446.00999", "446.00625"}, TypedFrequencyCase{0, "400", "400.00000"},
+        TypedFrequencyCase{0, "500", "500.00000"}, TypedFrequencyCase{0, "500.00001", "500.00000"},
+        TypedFrequencyCase{0, "499.99999", "499.99500"},
+        TypedFrequencyCase{0, "0446.25", "446.25000"},
+        TypedFrequencyCase{0, "446.1.5", "446.10000"}, TypedFrequencyCase{0, "446.", "446.00000"},
+        TypedFrequencyCase{0, "99999999999999999999", "500.00000"},
+        TypedFrequencyCase{0, "", "400.00000"}, TypedFrequencyCase{0, ".", "400.00000"},
+        TypedFrequencyCase{0, "abc", "400.00000"},
+        TypedFrequencyCase{0, "446,25", "446.25000"}, // a typed comma is a decimal comma
+        TypedFrequencyCase{5, "615.5", "615.50000"}, TypedFrequencyCase{5, "599", "600.00000"},
+        TypedFrequencyCase{5, "620.1", "620.00000"}, TypedFrequencyCase{5, "446.25", "600.00000"},
+        TypedFrequencyCase{6, "145.5", "145.50000"}, TypedFrequencyCase{6, "136.0125", "136.01250"},
+        TypedFrequencyCase{6, "200", "174.00000"}),
+    [](const auto& caseInfo) {
+        return "band_" + std::to_string(caseInfo.param.band) + "_" + caseName(caseInfo.param.typed);
+    });
 
 // Documents write MHz with "." and any number of decimals (Hz rounded half up); the grid
 // writes up to five decimals after any one separator, in units of 10 Hz.

@@ -14,8 +14,7 @@ namespace {
 // Every entry the choice editor offers is a word the commit understands: chosen in a cell,
 // committed and decoded again, it comes back unchanged, in either language.
 class ChannelChoicesTest : public testing::TestWithParam<UiLanguage>
-{
-};
+{};
 
 TEST_P(ChannelChoicesTest, EveryChoiceSurvivesACommit)
 {

@@ -71,11 +71,13 @@ struct FrequencyCase {
     const char* text;
 };
 
-void PrintTo(const FrequencyCase& c, std::ostream* os) { *os << c.text; }
+void PrintTo(const FrequencyCase& c, std::ostream* os)
+{
+    *os << c.text;
+}
 
 class FrequencyCodec : public Channels, public ::testing::WithParamInterface<FrequencyCase>
-{
-};
+{};
 
 TEST_P(FrequencyCodec, DecodesAndEncodesBothSides)
 {
@@ -93,14 +95,15 @@ TEST_P(FrequencyCodec, DecodesAndEncodesBothSides)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, FrequencyCodec, ::testing::Values(
-    FrequencyCase{{0x00, 0x50, 0x62, 0x44}, "446.25000"},
-    FrequencyCase{{0x25, 0x06, 0x00, 0x44}, "440.00625"},
-    FrequencyCase{{0x00, 0x00, 0x60, 0x13}, "136.00000"},
-    FrequencyCase{{0x99, 0x99, 0x99, 0x99}, "999.99999"},
-    FrequencyCase{{0x00, 0x00, 0x00, 0x01}, "10.00000"}, // short integer part survives
-    FrequencyCase{{0x00, 0x00, 0x00, 0x00}, "0.00000"}),
-    [](const auto& caseInfo) { return caseName(caseInfo.param.text); });
+INSTANTIATE_TEST_SUITE_P(Examples, FrequencyCodec,
+                         ::testing::Values(FrequencyCase{{0x00, 0x50, 0x62, 0x44}, "446.25000"},
+                                           FrequencyCase{{0x25, 0x06, 0x00, 0x44}, "440.00625"},
+                                           FrequencyCase{{0x00, 0x00, 0x60, 0x13}, "136.00000"},
+                                           FrequencyCase{{0x99, 0x99, 0x99, 0x99}, "999.99999"},
+                                           FrequencyCase{{0x00, 0x00, 0x00, 0x01},
+                                                         "10.00000"}, // short integer part survives
+                                           FrequencyCase{{0x00, 0x00, 0x00, 0x00}, "0.00000"}),
+                         [](const auto& caseInfo) { return caseName(caseInfo.param.text); });
 
 TEST_F(Channels, FrequencyWithAMarkerOrANonDecimalNibbleReadsEmpty)
 {
@@ -198,8 +201,8 @@ TEST_F(Channels, RxFrequencyWithAMarkerEmptiesTheChannel)
     EXPECT_EQ(rowOf(table, 6), QStringList(9, QString()));
 
     table.commitChannels(image);
-    EXPECT_EQ(recordOf(image, 6), (Record{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                          0xFF, 0xFF, 0xFF, 0xFF, 0xF8, 0xF0, 0xFC, 0xFF}));
+    EXPECT_EQ(recordOf(image, 6), (Record{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                          0xFF, 0xFF, 0xFF, 0xF8, 0xF0, 0xFC, 0xFF}));
     EXPECT_EQ(image.at(layout::kScanAddLow), 0x20);
 }
 
@@ -241,8 +244,8 @@ TEST_F(Channels, NewChannelCommitsItsDefaults)
     table.setChannelRx(11, QStringLiteral("446.25"), kBand400to500);
     table.commitChannels(image);
     const Record stored = recordOf(image, 11);
-    EXPECT_EQ(stored, (Record{0x00, 0x50, 0x62, 0x44, 0x00, 0x50, 0x62, 0x44,
-                              0xFF, 0xFF, 0xFF, 0xFF, 0xF7, 0xFF, 0xFF, 0xF8}));
+    EXPECT_EQ(stored, (Record{0x00, 0x50, 0x62, 0x44, 0x00, 0x50, 0x62, 0x44, 0xFF, 0xFF, 0xFF,
+                              0xFF, 0xF7, 0xFF, 0xFF, 0xF8}));
     EXPECT_EQ(image.at(layout::kScanAddHigh), 0xFF); // was set already in the blank image
 }
 
@@ -272,8 +275,8 @@ TEST_F(Channels, DeletedChannelIsStoredEmptyWithItsScanBitKept)
     EXPECT_EQ(rowOf(table, 12), QStringList(9, QString()));
 
     table.commitChannels(image);
-    EXPECT_EQ(recordOf(image, 12), (Record{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                           0xFF, 0xFF, 0xFF, 0xFF, 0xF8, 0xF0, 0xFC, 0xFF}));
+    EXPECT_EQ(recordOf(image, 12), (Record{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                           0xFF, 0xFF, 0xFF, 0xF8, 0xF0, 0xFC, 0xFF}));
     EXPECT_EQ(image.at(layout::kScanAddHigh), 0x08);
 }
 
@@ -283,11 +286,13 @@ struct ScanBitCase {
     quint8 mask;
 };
 
-void PrintTo(const ScanBitCase& c, std::ostream* os) { *os << "channel " << c.channel; }
+void PrintTo(const ScanBitCase& c, std::ostream* os)
+{
+    *os << "channel " << c.channel;
+}
 
 class ScanAddBits : public Channels, public ::testing::WithParamInterface<ScanBitCase>
-{
-};
+{};
 
 TEST_P(ScanAddBits, FollowTheScanCell)
 {
@@ -308,12 +313,14 @@ TEST_P(ScanAddBits, FollowTheScanCell)
     EXPECT_EQ(image.at(c.address), 0x00);
 }
 
-INSTANTIATE_TEST_SUITE_P(Channels, ScanAddBits, ::testing::Values(
-    ScanBitCase{1, layout::kScanAddLow, 0x01},
-    ScanBitCase{8, layout::kScanAddLow, 0x80},
-    ScanBitCase{9, layout::kScanAddHigh, 0x01},
-    ScanBitCase{16, layout::kScanAddHigh, 0x80}),
-    [](const auto& caseInfo) { return "channel_" + std::to_string(caseInfo.param.channel); });
+INSTANTIATE_TEST_SUITE_P(Channels, ScanAddBits,
+                         ::testing::Values(ScanBitCase{1, layout::kScanAddLow, 0x01},
+                                           ScanBitCase{8, layout::kScanAddLow, 0x80},
+                                           ScanBitCase{9, layout::kScanAddHigh, 0x01},
+                                           ScanBitCase{16, layout::kScanAddHigh, 0x80}),
+                         [](const auto& caseInfo) {
+                             return "channel_" + std::to_string(caseInfo.param.channel);
+                         });
 
 TEST_F(Channels, UnknownOptionTextsSetPowerAndWidthButLeaveLockAndScan)
 {

@@ -55,7 +55,8 @@ TEST_F(EditSnapshots, UndoAndRedoOfACellEditRestoreTheTableAndKeepHiddenBits)
     EXPECT_EQ(EditSnapshot::capture(state), before);
 
     EditSnapshot::apply(state, before, after);
-    EXPECT_EQ(channelCellText(state.channels, 2, ChannelTable::RxFrequency), QStringLiteral("450.00000"));
+    EXPECT_EQ(channelCellText(state.channels, 2, ChannelTable::RxFrequency),
+              QStringLiteral("450.00000"));
     EXPECT_EQ(channelCellText(state.channels, 1, ChannelTable::Power), editedPower);
     EXPECT_EQ(EditSnapshot::capture(state), after);
 }
@@ -102,7 +103,8 @@ TEST_F(EditSnapshots, UndoOfABandChangeRestoresBandChannelsAndLimitsOnly)
     EXPECT_EQ(state.bandIndex, 0);
     EXPECT_EQ(state.confirmedBand, 0);
     EXPECT_EQ(state.bandLimits.lowerMHz, 400);
-    EXPECT_EQ(channelCellText(state.channels, 1, ChannelTable::RxFrequency), QStringLiteral("446.25000"));
+    EXPECT_EQ(channelCellText(state.channels, 1, ChannelTable::RxFrequency),
+              QStringLiteral("446.25000"));
     for (int address = 0; address < RadioImage::kSize; ++address) {
         if (address != 0x0134) {
             EXPECT_EQ(state.image.at(address), image.at(address)) << address;

@@ -20,7 +20,10 @@ struct ToneCode {
     quint8 high;
 };
 
-bool operator==(ToneCode a, ToneCode b) { return a.low == b.low && a.high == b.high; }
+bool operator==(ToneCode a, ToneCode b)
+{
+    return a.low == b.low && a.high == b.high;
+}
 
 void PrintTo(ToneCode code, std::ostream* os)
 {
@@ -93,8 +96,7 @@ void PrintTo(const DecodeCase& c, std::ostream* os)
 }
 
 class ToneDecoding : public Tones, public ::testing::WithParamInterface<DecodeCase>
-{
-};
+{};
 
 TEST_P(ToneDecoding, GivesTheGridText)
 {
@@ -102,24 +104,20 @@ TEST_P(ToneDecoding, GivesTheGridText)
     EXPECT_EQ(toneText(toneOfBytes({c.code.low, c.code.high})), QString::fromUtf8(c.text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, ToneDecoding, ::testing::Values(
-    DecodeCase{{0xFF, 0xFF}, "Off"},
-    DecodeCase{{0x00, 0xF0}, "Off"},    // any code of the no-tone kind
-    DecodeCase{{0x9E, 0x02}, "67.0"},
-    DecodeCase{{0xED, 0x09}, "254.1"},
-    DecodeCase{{0x58, 0x02}, "60.0"},
-    DecodeCase{{0x13, 0x28}, "D023N"},
-    DecodeCase{{0x13, 0xA8}, "D023I"},
-    DecodeCase{{0xEC, 0x29}, "D754N"},
-    DecodeCase{{0xEC, 0xA9}, "D754I"},
-    DecodeCase{{0xFF, 0x29}, "D777N"},
-    DecodeCase{{0x00, 0x28}, "D000N"},
-    DecodeCase{{0x13, 0x18}, ""},       // kinds the radio does not use
-    DecodeCase{{0x13, 0x58}, ""},
-    DecodeCase{{0x13, 0xB8}, ""},
-    DecodeCase{{0xFF, 0x27}, ""},       // DCS value below 0x800
-    DecodeCase{{0x00, 0x2A}, ""},       // DCS value at 0xA00
-    DecodeCase{{0xFF, 0xAF}, ""}),
+INSTANTIATE_TEST_SUITE_P(
+    Codes, ToneDecoding,
+    ::testing::Values(DecodeCase{{0xFF, 0xFF}, "Off"},
+                      DecodeCase{{0x00, 0xF0}, "Off"}, // any code of the no-tone kind
+                      DecodeCase{{0x9E, 0x02}, "67.0"}, DecodeCase{{0xED, 0x09}, "254.1"},
+                      DecodeCase{{0x58, 0x02}, "60.0"}, DecodeCase{{0x13, 0x28}, "D023N"},
+                      DecodeCase{{0x13, 0xA8}, "D023I"}, DecodeCase{{0xEC, 0x29}, "D754N"},
+                      DecodeCase{{0xEC, 0xA9}, "D754I"}, DecodeCase{{0xFF, 0x29}, "D777N"},
+                      DecodeCase{{0x00, 0x28}, "D000N"},
+                      DecodeCase{{0x13, 0x18}, ""}, // kinds the radio does not use
+                      DecodeCase{{0x13, 0x58}, ""}, DecodeCase{{0x13, 0xB8}, ""},
+                      DecodeCase{{0xFF, 0x27}, ""}, // DCS value below 0x800
+                      DecodeCase{{0x00, 0x2A}, ""}, // DCS value at 0xA00
+                      DecodeCase{{0xFF, 0xAF}, ""}),
     [](const auto& caseInfo) {
         const ToneCode code = caseInfo.param.code;
         return "code_" + QStringLiteral("%1_%2")
@@ -133,11 +131,13 @@ struct EncodeCase {
     ToneCode code;
 };
 
-void PrintTo(const EncodeCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const EncodeCase& c, std::ostream* os)
+{
+    *os << '"' << c.text << '"';
+}
 
 class ToneEncoding : public Tones, public ::testing::WithParamInterface<EncodeCase>
-{
-};
+{};
 
 TEST_P(ToneEncoding, WritesTheCode)
 {
@@ -145,25 +145,19 @@ TEST_P(ToneEncoding, WritesTheCode)
     EXPECT_EQ(encoded(QString::fromUtf8(c.text)), c.code) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ToneEncoding, ::testing::Values(
-    EncodeCase{"", {0xFF, 0xFF}},
-    EncodeCase{"Off", {0xFF, 0xFF}},
-    EncodeCase{"67.0", {0x9E, 0x02}},
-    EncodeCase{"254.1", {0xED, 0x09}},
-    EncodeCase{"60.0", {0x58, 0x02}},   // not in the list, stored as typed
-    EncodeCase{"D023N", {0x13, 0x28}},
-    EncodeCase{"D023I", {0x13, 0xA8}},
-    EncodeCase{"D754I", {0xEC, 0xA9}},
-    EncodeCase{"D023", {0x13, 0x28}},
-    // Texts that are no tone store no tone rather than a wrong one.
-    EncodeCase{"关闭", {0xFF, 0xFF}},
-    EncodeCase{"None", {0xFF, 0xFF}},
-    EncodeCase{"D089N", {0xFF, 0xFF}},
-    EncodeCase{"D02", {0xFF, 0xFF}},
-    EncodeCase{"D023X", {0xFF, 0xFF}},
-    EncodeCase{"67.0N", {0xFF, 0xFF}},
-    EncodeCase{"500.0", {0xFF, 0xFF}},  // beyond the 12 bits of the code
-    EncodeCase{"-5", {0xFF, 0xFF}}),
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ToneEncoding,
+    ::testing::Values(EncodeCase{"", {0xFF, 0xFF}}, EncodeCase{"Off", {0xFF, 0xFF}},
+                      EncodeCase{"67.0", {0x9E, 0x02}}, EncodeCase{"254.1", {0xED, 0x09}},
+                      EncodeCase{"60.0", {0x58, 0x02}}, // not in the list, stored as typed
+                      EncodeCase{"D023N", {0x13, 0x28}}, EncodeCase{"D023I", {0x13, 0xA8}},
+                      EncodeCase{"D754I", {0xEC, 0xA9}}, EncodeCase{"D023", {0x13, 0x28}},
+                      // Texts that are no tone store no tone rather than a wrong one.
+                      EncodeCase{"关闭", {0xFF, 0xFF}}, EncodeCase{"None", {0xFF, 0xFF}},
+                      EncodeCase{"D089N", {0xFF, 0xFF}}, EncodeCase{"D02", {0xFF, 0xFF}},
+                      EncodeCase{"D023X", {0xFF, 0xFF}}, EncodeCase{"67.0N", {0xFF, 0xFF}},
+                      EncodeCase{"500.0", {0xFF, 0xFF}}, // beyond the 12 bits of the code
+                      EncodeCase{"-5", {0xFF, 0xFF}}),
     [](const auto& caseInfo) { return caseName(caseInfo.param.text); });
 
 struct ToneTextCase {
@@ -171,11 +165,13 @@ struct ToneTextCase {
     const char* text;
 };
 
-void PrintTo(const ToneTextCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+void PrintTo(const ToneTextCase& c, std::ostream* os)
+{
+    *os << '"' << c.typed << '"';
+}
 
 class ToneNormalizing : public Tones, public ::testing::WithParamInterface<ToneTextCase>
-{
-};
+{};
 
 TEST_P(ToneNormalizing, GivesACanonicalText)
 {
@@ -183,29 +179,18 @@ TEST_P(ToneNormalizing, GivesACanonicalText)
     EXPECT_EQ(normalizeToneText(QString::fromUtf8(c.typed)), QString::fromUtf8(c.text)) << c.typed;
 }
 
-INSTANTIATE_TEST_SUITE_P(Typed, ToneNormalizing, ::testing::Values(
-    ToneTextCase{"50", "60.0"},
-    ToneTextCase{"300", "254.1"},
-    ToneTextCase{"88.5", "88.5"},
-    ToneTextCase{"60", "60.0"},
-    ToneTextCase{"254.1", "254.1"},
-    ToneTextCase{"254.14", "254.1"},
-    ToneTextCase{"88.56", "88.6"},
-    ToneTextCase{"67.0N", "Off"},      // starts like a number but is none
-    ToneTextCase{"d23", "Off"},
-    ToneTextCase{"", "Off"},
-    ToneTextCase{"None", "Off"},
-    ToneTextCase{"x", "Off"},
-    ToneTextCase{"D23", "D023N"},
-    ToneTextCase{"D999I", "D777I"},
-    ToneTextCase{"D089N", "D077N"},
-    ToneTextCase{"D19", "D017N"},
-    ToneTextCase{"D8", "D007N"},
-    ToneTextCase{"D023I", "D023I"},
-    ToneTextCase{"D", "D000N"},
-    ToneTextCase{"DN", "D000N"},
-    ToneTextCase{"D2.5", "D003N"},
-    ToneTextCase{"D99999999999999999999", "D777N"}),
+INSTANTIATE_TEST_SUITE_P(
+    Typed, ToneNormalizing,
+    ::testing::Values(
+        ToneTextCase{"50", "60.0"}, ToneTextCase{"300", "254.1"}, ToneTextCase{"88.5", "88.5"},
+        ToneTextCase{"60", "60.0"}, ToneTextCase{"254.1", "254.1"}, ToneTextCase{"254.14", "254.1"},
+        ToneTextCase{"88.56", "88.6"},
+        ToneTextCase{"67.0N", "Off"}, // starts like a number but is none
+        ToneTextCase{"d23", "Off"}, ToneTextCase{"", "Off"}, ToneTextCase{"None", "Off"},
+        ToneTextCase{"x", "Off"}, ToneTextCase{"D23", "D023N"}, ToneTextCase{"D999I", "D777I"},
+        ToneTextCase{"D089N", "D077N"}, ToneTextCase{"D19", "D017N"}, ToneTextCase{"D8", "D007N"},
+        ToneTextCase{"D023I", "D023I"}, ToneTextCase{"D", "D000N"}, ToneTextCase{"DN", "D000N"},
+        ToneTextCase{"D2.5", "D003N"}, ToneTextCase{"D99999999999999999999", "D777N"}),
     [](const auto& caseInfo) { return caseName(caseInfo.param.typed); });
 
 TEST_F(Tones, NoToneTextFollowsTheLanguage)

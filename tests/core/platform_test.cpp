@@ -58,7 +58,7 @@ TEST(CodePage, CharactersOutsideTheCodePageBecomeQuestionMarks)
 {
     const CodePage gbk("GBK");
     EXPECT_EQ(gbk.fromUnicode(QString::fromUtf16(u"a\u0E01b")), QByteArray("a?b")); // Thai
-    EXPECT_EQ(gbk.fromUnicode(QString::fromUtf16(u"\U0001F600")), QByteArray("?"));  // emoji
+    EXPECT_EQ(gbk.fromUnicode(QString::fromUtf16(u"\U0001F600")), QByteArray("?")); // emoji
 }
 
 TEST(CodePage, DoubleBytePairs)
@@ -81,7 +81,8 @@ TEST(CodePage, RadioTextsAreGbkOnEverySystem)
 {
     const CodePage radio = CodePage::radio();
     ASSERT_TRUE(radio.isValid());
-    EXPECT_EQ(radio.fromUnicode(QString::fromUtf16(u"中文 K39")), QByteArray("\xD6\xD0\xCE\xC4 K39"));
+    EXPECT_EQ(radio.fromUnicode(QString::fromUtf16(u"中文 K39")),
+              QByteArray("\xD6\xD0\xCE\xC4 K39"));
     EXPECT_EQ(radio.toUnicode(QByteArray("\xB9\xD8\xB1\xD5")), QString::fromUtf16(u"关闭"));
     EXPECT_EQ(radio.doubleByteChar(0xB9, 0xD8), QString::fromUtf16(u"关"));
 }
@@ -111,7 +112,8 @@ TEST(Language, StoredTextToLanguage)
         const char* text;
         quint8 language;
     } cases[] = {
-        {"", 1}, {"0", 0}, {"1", 1}, {"0abc", 0}, {"1x", 1}, {"abc", 0}, {"2", 1}, {"255", 1}, {"-1", 0},
+        {"", 1},    {"0", 0}, {"1", 1},   {"0abc", 0}, {"1x", 1},
+        {"abc", 0}, {"2", 1}, {"255", 1}, {"-1", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(quint8(languageFromText(QString::fromLatin1(c.text))), c.language) << c.text;
@@ -122,7 +124,8 @@ TEST(Language, SwitchChangesTheCoreWords)
     LanguageSwitch language;
     ASSERT_TRUE(language.apply(kChinese));
     EXPECT_EQ(words::high(), QString::fromUtf16(u"高"));
-    EXPECT_EQ(words::resource(words::ResourceId::IncorrectFileType), QString::fromUtf16(u"文件类型不正确。"));
+    EXPECT_EQ(words::resource(words::ResourceId::IncorrectFileType),
+              QString::fromUtf16(u"文件类型不正确。"));
     ASSERT_TRUE(language.apply(kEnglish));
     EXPECT_EQ(words::high(), QStringLiteral("Hight"));
     EXPECT_EQ(words::resource(words::ResourceId::None), QStringLiteral("None"));
@@ -251,14 +254,15 @@ TEST_F(PreferencesTest, StartUpAndExitRoundTrip)
     AppState state;
     startUp(state, store, language, programDir.path());
     EXPECT_EQ(state.language, kEnglish); // the language is restored ...
-    EXPECT_EQ(state.bandIndex, 0);       // ... the band is not
+    EXPECT_EQ(state.bandIndex, 0); // ... the band is not
     language.apply(kEnglish);
 }
 
 TEST(SoftNames, ParsesAtMostFiveLines)
 {
     const CodePage gbk("GBK");
-    const SoftNames names = parseSoftNames("\xD6\xD0\r\nBrand\r\nTitle\r\nEnglish\r\n1.0\r\nextra\r\n", gbk);
+    const SoftNames names =
+        parseSoftNames("\xD6\xD0\r\nBrand\r\nTitle\r\nEnglish\r\n1.0\r\nextra\r\n", gbk);
     EXPECT_EQ(names[0], QString::fromUtf16(u"中"));
     EXPECT_EQ(names[1], QStringLiteral("Brand"));
     EXPECT_EQ(names[4], QStringLiteral("1.0"));
@@ -309,8 +313,9 @@ TEST(startUp, ProgramDirectoryGetsExactlyOneTrailingSeparator)
 TEST(startUp, TitleFollowsTheLanguage)
 {
     AppState state;
-    state.softNames = {QStringLiteral("zh brand"), QStringLiteral("en brand"), QStringLiteral("zh title"),
-                       QStringLiteral("en title"), QStringLiteral("1.0")};
+    state.softNames = {QStringLiteral("zh brand"), QStringLiteral("en brand"),
+                       QStringLiteral("zh title"), QStringLiteral("en title"),
+                       QStringLiteral("1.0")};
     state.language = kChinese;
     EXPECT_EQ(appTitle(state), QStringLiteral("zh title"));
     state.language = kEnglish;
@@ -329,8 +334,7 @@ struct PreferencesPlace {
 
 bool isCharacterDevice(const QString& path)
 {
-    struct stat status {
-    };
+    struct stat status {};
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISCHR(status.st_mode);
 }
 
@@ -348,14 +352,15 @@ TEST_F(PreferencesTest, OnlyARegularFileIsReadOrReplaced)
              const QString device = folder + QStringLiteral("/zero");
              return makeZeroDevice(device) && QFile::link(device, path);
          },
-         [](const QString& path) { return QFileInfo(path).isSymLink() && isCharacterDevice(path); }},
+         [](const QString& path) {
+             return QFileInfo(path).isSymLink() && isCharacterDevice(path);
+         }},
         {"a pipe",
          [](const QString& path, const QString&) {
              return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
          },
          [](const QString& path) {
-             struct stat status {
-             };
+             struct stat status {};
              return ::stat(QFile::encodeName(path).constData(), &status) == 0 &&
                     S_ISFIFO(status.st_mode);
          }},

@@ -14,7 +14,8 @@ struct BandCase {
     QStringList headers;
 };
 
-class TuningColumnsTest : public ::testing::TestWithParam<BandCase> {};
+class TuningColumnsTest : public ::testing::TestWithParam<BandCase>
+{};
 
 TEST_P(TuningColumnsTest, ShowsOneColumnPerTenMegahertzSegment)
 {
@@ -24,17 +25,22 @@ TEST_P(TuningColumnsTest, ShowsOneColumnPerTenMegahertzSegment)
     EXPECT_EQ(tuningSegmentWidthTwips(segmentCount(c.lower, c.upper)), c.widthTwips);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tuning, TuningColumnsTest, ::testing::Values(
-    BandCase{400, 500, 1000, {"405M", "415M", "425M", "435M", "445M", "455M", "465M", "475M",
-                              "485M", "495M", "505M"}},
-    BandCase{450, 490, 2200, {"455M", "465M", "475M", "485M", "495M"}},
-    BandCase{400, 430, 2750, {"405M", "415M", "425M", "435M"}},
-    BandCase{370, 390, 3667, {"375M", "385M", "395M"}},
-    BandCase{350, 370, 3667, {"355M", "365M", "375M"}},
-    BandCase{600, 620, 3667, {"605M", "615M", "625M"}},
-    BandCase{136, 174, 2200, {"135M", "145M", "155M", "165M", "175M"}}),
+INSTANTIATE_TEST_SUITE_P(
+    Tuning, TuningColumnsTest,
+    ::testing::Values(BandCase{400,
+                               500,
+                               1000,
+                               {"405M", "415M", "425M", "435M", "445M", "455M", "465M", "475M",
+                                "485M", "495M", "505M"}},
+                      BandCase{450, 490, 2200, {"455M", "465M", "475M", "485M", "495M"}},
+                      BandCase{400, 430, 2750, {"405M", "415M", "425M", "435M"}},
+                      BandCase{370, 390, 3667, {"375M", "385M", "395M"}},
+                      BandCase{350, 370, 3667, {"355M", "365M", "375M"}},
+                      BandCase{600, 620, 3667, {"605M", "615M", "625M"}},
+                      BandCase{136, 174, 2200, {"135M", "145M", "155M", "165M", "175M"}}),
     [](const auto& caseInfo) {
-        return "band_" + std::to_string(caseInfo.param.lower) + "_" + std::to_string(caseInfo.param.upper);
+        return "band_" + std::to_string(caseInfo.param.lower) + "_" +
+               std::to_string(caseInfo.param.upper);
     });
 
 TEST(Tuning, SegmentCountStaysWithinTheTable)
@@ -70,8 +76,9 @@ TEST(Tuning, EditorTextBecomesAByteValue)
     const struct {
         const char* text;
         int value;
-    } cases[] = {{"", 0}, {"0", 0}, {"007", 7}, {"255", 255}, {"256", 255}, {"300", 255},
-                 {"12a", 12}, {"x5", 0}, {"99999999999999999999999", 255}};
+    } cases[] = {{"", 0},      {"0", 0},     {"007", 7},
+                 {"255", 255}, {"256", 255}, {"300", 255},
+                 {"12a", 12},  {"x5", 0},    {"99999999999999999999999", 255}};
     for (const auto& c : cases)
         EXPECT_EQ(tuningValueFromText(QString::fromLatin1(c.text)), c.value) << c.text;
 }
@@ -82,8 +89,8 @@ TEST(BandLimitRow, CommittedTextIsClampedOrRestored)
         const char* typed;
         const char* saved;
         const char* committed;
-    } cases[] = {{"", "400", "400"},    {"99", "400", "100"}, {"999", "400", "550"},
-                 {"610", "620", "550"}, {"450", "400", "450"}, {"0", "400", "100"},
+    } cases[] = {{"", "400", "400"},           {"99", "400", "100"},  {"999", "400", "550"},
+                 {"610", "620", "550"},        {"450", "400", "450"}, {"0", "400", "100"},
                  {"99999999999", "400", "550"}};
     for (const auto& c : cases) {
         EXPECT_EQ(

@@ -46,8 +46,9 @@ void checkRead(const QString& text, k39::CsvPlacement placement)
         require(!issue.message.isEmpty(), "a finding without a message");
     // A list that fills no channel (paste's empty rows included) writes out as a list that
     // places nothing, which is refused.
-    const bool fillsAChannel = std::any_of(list.channels.cbegin(), list.channels.cend(),
-                                           [](const k39::CsvChannel& c) { return c.values.has_value(); });
+    const bool fillsAChannel =
+        std::any_of(list.channels.cbegin(), list.channels.cend(),
+                    [](const k39::CsvChannel& c) { return c.values.has_value(); });
     if (!list.report.ok() || !fillsAChannel)
         return;
 
@@ -72,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QString text = k39::csv::decode(bytes);
     for (const k39::CsvPlacement placement :
-         {k39::CsvPlacement::ByLocation, k39::CsvPlacement::InFileOrder, k39::CsvPlacement::EveryRow})
+         {k39::CsvPlacement::ByLocation, k39::CsvPlacement::InFileOrder,
+          k39::CsvPlacement::EveryRow})
         checkRead(text, placement);
     return 0;
 }

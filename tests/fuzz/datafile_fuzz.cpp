@@ -120,7 +120,8 @@ void checkLoad(const QByteArray& input)
     } catch (const k39::DataFileError& e) {
         require(!isRecord(literal), "refused a stream that decodes to the record");
         require(!e.message().isEmpty(), "refusal without a message");
-        require(state.image == image && state.savedImage == savedImage, "refused load changed the image");
+        require(state.image == image && state.savedImage == savedImage,
+                "refused load changed the image");
     }
 }
 

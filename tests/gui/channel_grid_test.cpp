@@ -26,11 +26,10 @@ using namespace k39;
 
 namespace {
 
-const QStringList kNewChannel{QStringLiteral("446.25000"), QStringLiteral("Off"),
-                              QStringLiteral("446.25000"), QStringLiteral("Off"),
-                              QStringLiteral("Hight"),     QStringLiteral("Off"),
-                              QStringLiteral("Wide"),      QStringLiteral("Yes"),
-                              QStringLiteral("0")};
+const QStringList kNewChannel{
+    QStringLiteral("446.25000"), QStringLiteral("Off"),   QStringLiteral("446.25000"),
+    QStringLiteral("Off"),       QStringLiteral("Hight"), QStringLiteral("Off"),
+    QStringLiteral("Wide"),      QStringLiteral("Yes"),   QStringLiteral("0")};
 
 using Cursor = QPair<int, int>;
 
@@ -111,12 +110,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("editorText");
-        QTest::newRow("digits and point") << "446.25" << "446.25";
-        QTest::newRow("comma") << "446,25" << "446,25";
-        QTest::newRow("letters ignored") << "4a4b6 x" << "446";
-        QTest::newRow("a tenth character refused") << "4462500001" << "446250000";
-        QTest::newRow("opened by a point") << ".5" << ".5";
-        QTest::newRow("backspace") << "4467\b" << "446";
+        QTest::newRow("digits and point") << "446.25"
+                                          << "446.25";
+        QTest::newRow("comma") << "446,25"
+                               << "446,25";
+        QTest::newRow("letters ignored") << "4a4b6 x"
+                                         << "446";
+        QTest::newRow("a tenth character refused") << "4462500001"
+                                                   << "446250000";
+        QTest::newRow("opened by a point") << ".5"
+                                           << ".5";
+        QTest::newRow("backspace") << "4467\b"
+                                   << "446";
     }
 
     void frequencyEditorKeys()
@@ -214,23 +219,58 @@ private Q_SLOTS:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("editorText");
         QTest::addColumn<QString>("cellText");
-        QTest::newRow("above the highest tone") << "300" << "300" << "254.1";
-        QTest::newRow("below the lowest tone") << "50" << "50" << "60.0";
-        QTest::newRow("a listed tone") << "88.5" << "88.5" << "88.5";
-        QTest::newRow("digit after five characters") << "254.19" << "254.1" << "254.1";
-        QTest::newRow("six digits") << "123456" << "12345" << "254.1";
-        QTest::newRow("second point refused") << "1.2.3" << "1.23" << "60.0";
-        QTest::newRow("point into an empty text") << "\x1b.5" << "5" << "60.0";
-        QTest::newRow("point after four characters") << "1234.5" << "12345" << "254.1";
-        QTest::newRow("DCS digits clamped") << "D8" << "D8" << "D007N";
-        QTest::newRow("DCS inverted clamped") << "D999I" << "D999I" << "D777I";
-        QTest::newRow("lower-case letters") << "d023i" << "D023I" << "D023I";
-        QTest::newRow("N before three digits") << "D02N" << "D02" << "D002N";
-        QTest::newRow("digit after DCS code") << "D0234" << "D023" << "D023N";
-        QTest::newRow("D after a digit") << "1D" << "1" << "60.0";
-        QTest::newRow("other letters") << "x7q" << "7" << "60.0";
-        QTest::newRow("escape empties") << "\x1b" << "" << "Off";
-        QTest::newRow("escape, then more") << "12\x1b" "D23" << "D23" << "D023N";
+        QTest::newRow("above the highest tone") << "300"
+                                                << "300"
+                                                << "254.1";
+        QTest::newRow("below the lowest tone") << "50"
+                                               << "50"
+                                               << "60.0";
+        QTest::newRow("a listed tone") << "88.5"
+                                       << "88.5"
+                                       << "88.5";
+        QTest::newRow("digit after five characters") << "254.19"
+                                                     << "254.1"
+                                                     << "254.1";
+        QTest::newRow("six digits") << "123456"
+                                    << "12345"
+                                    << "254.1";
+        QTest::newRow("second point refused") << "1.2.3"
+                                              << "1.23"
+                                              << "60.0";
+        QTest::newRow("point into an empty text") << "\x1b.5"
+                                                  << "5"
+                                                  << "60.0";
+        QTest::newRow("point after four characters") << "1234.5"
+                                                     << "12345"
+                                                     << "254.1";
+        QTest::newRow("DCS digits clamped") << "D8"
+                                            << "D8"
+                                            << "D007N";
+        QTest::newRow("DCS inverted clamped") << "D999I"
+                                              << "D999I"
+                                              << "D777I";
+        QTest::newRow("lower-case letters") << "d023i"
+                                            << "D023I"
+                                            << "D023I";
+        QTest::newRow("N before three digits") << "D02N"
+                                               << "D02"
+                                               << "D002N";
+        QTest::newRow("digit after DCS code") << "D0234"
+                                              << "D023"
+                                              << "D023N";
+        QTest::newRow("D after a digit") << "1D"
+                                         << "1"
+                                         << "60.0";
+        QTest::newRow("other letters") << "x7q"
+                                       << "7"
+                                       << "60.0";
+        QTest::newRow("escape empties") << "\x1b"
+                                        << ""
+                                        << "Off";
+        QTest::newRow("escape, then more") << "12\x1b"
+                                              "D23"
+                                           << "D23"
+                                           << "D023N";
     }
 
     void toneEditorKeys()
@@ -342,7 +382,8 @@ private Q_SLOTS:
         QTest::addColumn<Cursor>("to");
         QTest::newRow("right") << Cursor(5, 1) << int(Qt::Key_Right) << Cursor(5, 2);
         QTest::newRow("down") << Cursor(5, 1) << int(Qt::Key_Down) << Cursor(6, 1);
-        QTest::newRow("left stops at column 1") << Cursor(5, 1) << int(Qt::Key_Left) << Cursor(5, 1);
+        QTest::newRow("left stops at column 1")
+            << Cursor(5, 1) << int(Qt::Key_Left) << Cursor(5, 1);
         QTest::newRow("home") << Cursor(5, 7) << int(Qt::Key_Home) << Cursor(5, 1);
         QTest::newRow("end") << Cursor(5, 2) << int(Qt::Key_End) << Cursor(5, 9);
         QTest::newRow("tab wraps") << Cursor(5, 9) << int(Qt::Key_Tab) << Cursor(6, 1);
@@ -498,11 +539,11 @@ private Q_SLOTS:
         QVERIFY(w.showActive());
         w.type(QStringLiteral("446.25"));
         w.window.switchLanguage(kChinese);
-        QCOMPARE(w.row(1), (QStringList{QStringLiteral("446.25000"), QStringLiteral("关闭"),
-                                        QStringLiteral("446.25000"), QStringLiteral("关闭"),
-                                        QStringLiteral("高"), QStringLiteral("关闭"),
-                                        QStringLiteral("宽带"), QStringLiteral("有"),
-                                        QStringLiteral("0")}));
+        QCOMPARE(w.row(1),
+                 (QStringList{QStringLiteral("446.25000"), QStringLiteral("关闭"),
+                              QStringLiteral("446.25000"), QStringLiteral("关闭"),
+                              QStringLiteral("高"), QStringLiteral("关闭"), QStringLiteral("宽带"),
+                              QStringLiteral("有"), QStringLiteral("0")}));
         QAbstractItemModel* model = w.grid()->model();
         QCOMPARE(model->headerData(7, Qt::Horizontal).toString(), QStringLiteral("宽\\窄带"));
         QCOMPARE(model->headerData(9, Qt::Horizontal).toString(), QStringLiteral("扰频组别"));

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QTest>
 
-
 using namespace k39;
 
 int main(int argc, char** argv)
@@ -40,7 +39,8 @@ int main(int argc, char** argv)
         ok &= saveWindowPicture(tuning, out.filePath(QStringLiteral("tuning-%1.png").arg(suffix)));
         const auto* apply = tuning.findChild<QPushButton*>(QStringLiteral("applyButton"));
         tuning.resize(tuning.width(), apply->geometry().bottom() + 30);
-        ok &= saveWindowPicture(tuning, out.filePath(QStringLiteral("tuning-enlarged-%1.png").arg(suffix)));
+        ok &= saveWindowPicture(tuning,
+                                out.filePath(QStringLiteral("tuning-enlarged-%1.png").arg(suffix)));
 
         // The widest band, a committed 0 and an open editor.
         state.bandIndex = 0;
@@ -54,10 +54,12 @@ int main(int argc, char** argv)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
-        ok &= saveWindowPicture(wide, out.filePath(QStringLiteral("tuning-wide-%1.png").arg(suffix)));
+        ok &=
+            saveWindowPicture(wide, out.filePath(QStringLiteral("tuning-wide-%1.png").arg(suffix)));
 
         MessageDialog messages(state);
-        ok &= saveWindowPicture(messages, out.filePath(QStringLiteral("messages-%1.png").arg(suffix)));
+        ok &= saveWindowPicture(messages,
+                                out.filePath(QStringLiteral("messages-%1.png").arg(suffix)));
     }
     return ok ? 0 : 1;
 }

@@ -256,9 +256,9 @@ private Q_SLOTS:
         QStringList menus;
         for (const QAction* entry : w.window.menuBar()->actions())
             menus << (entry->menu() ? entry->menu()->objectName() : entry->objectName());
-        QCOMPARE(menus.mid(0, 3), (QStringList{QStringLiteral("fileMenu"),
-                                               QStringLiteral("editMenu"),
-                                               QStringLiteral("programmingMenu")}));
+        QCOMPARE(menus.mid(0, 3),
+                 (QStringList{QStringLiteral("fileMenu"), QStringLiteral("editMenu"),
+                              QStringLiteral("programmingMenu")}));
         auto* edit = w.window.findChild<QMenu*>(QStringLiteral("editMenu"));
         QCOMPARE(edit->title(), QStringLiteral("Edit(&E)"));
         QStringList entries;
@@ -292,8 +292,8 @@ private Q_SLOTS:
         const QPoint from = w.grid()->visualRect(w.index(10, 0)).center();
         const QPoint to = w.grid()->visualRect(w.index(12, 0)).center();
         QTest::mousePress(w.grid()->viewport(), Qt::LeftButton, {}, from);
-        QMouseEvent move(QEvent::MouseMove, to, w.grid()->viewport()->mapToGlobal(to),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, to, w.grid()->viewport()->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(w.grid()->viewport(), &move);
         QTest::mouseRelease(w.grid()->viewport(), Qt::LeftButton, {}, to);
         QCOMPARE(w.grid()->selectedChannels(), (Channels{10, 11, 12}));
@@ -439,15 +439,14 @@ private Q_SLOTS:
             w.window.switchLanguage(language);
             w.click(2, 0);
             w.click(4, 0, Qt::ShiftModifier);
-            const QString suffix = language == kChinese ? QStringLiteral("-zh.png")
-                                                        : QStringLiteral("-en.png");
+            const QString suffix =
+                language == kChinese ? QStringLiteral("-zh.png") : QStringLiteral("-en.png");
             QVERIFY(w.window.grab().save(QDir(dir).filePath(QStringLiteral("rows") + suffix)));
             for (const char* name : {"editMenu", "fileMenu"}) {
                 auto* menu = w.window.findChild<QMenu*>(QLatin1String(name));
                 menu->popup(w.window.mapToGlobal(QPoint(40, 30)));
                 QVERIFY(QTest::qWaitForWindowExposed(menu));
-                QVERIFY(menu->grab().save(
-                    QDir(dir).filePath(QLatin1String(name) + suffix)));
+                QVERIFY(menu->grab().save(QDir(dir).filePath(QLatin1String(name) + suffix)));
                 menu->hide();
             }
         }

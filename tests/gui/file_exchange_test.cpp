@@ -60,8 +60,8 @@ private Q_SLOTS:
     {
         dir_.reset(new QTemporaryDir);
         QVERIFY(writeTestSoftNames(dir_->path()));
-        PreferenceStore::inFile(prefsPath()).setValue(QStringLiteral("Language"),
-                                                      QStringLiteral("0"));
+        PreferenceStore::inFile(prefsPath())
+            .setValue(QStringLiteral("Language"), QStringLiteral("0"));
         started_.reset(new StartedWindow(prefsPath(), dir_->path()));
     }
     void cleanup() { started_.reset(); }
@@ -325,18 +325,36 @@ private Q_SLOTS:
     }
 
 private:
-    AppState& state() { return started_->state; }
-    ScriptedDialogs& dialogs() { return started_->dialogs; }
-    ChannelGridView* grid() { return started_->window.channelGrid(); }
-    QString path(const char* name) const { return dir_->filePath(QLatin1String(name)); }
-    QString prefsPath() const { return dir_->filePath(QStringLiteral("prefs.ini")); }
+    AppState& state()
+    {
+        return started_->state;
+    }
+    ScriptedDialogs& dialogs()
+    {
+        return started_->dialogs;
+    }
+    ChannelGridView* grid()
+    {
+        return started_->window.channelGrid();
+    }
+    QString path(const char* name) const
+    {
+        return dir_->filePath(QLatin1String(name));
+    }
+    QString prefsPath() const
+    {
+        return dir_->filePath(QStringLiteral("prefs.ini"));
+    }
     QAction* action(const char* name)
     {
         auto* found = started_->window.findChild<QAction*>(QLatin1String(name));
         Q_ASSERT(found);
         return found;
     }
-    QString cell(int channel, int column) { return channelCellText(state().channels, channel, column); }
+    QString cell(int channel, int column)
+    {
+        return channelCellText(state().channels, channel, column);
+    }
     QStringList row(int channel)
     {
         QStringList cells;

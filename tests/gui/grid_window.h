@@ -17,8 +17,7 @@
 #include <QPair>
 #include <QTest>
 
-namespace k39
-{
+namespace k39 {
 
 // The main window, started in the stored language and shown with the keyboard focus.
 struct GridWindow {
@@ -26,8 +25,7 @@ struct GridWindow {
                UiLanguage startLanguage = kEnglish)
         : prefs(storedLanguage(prefsPath, startLanguage)),
           window(state, prefs, language, dialogs, programDir)
-    {
-    }
+    {}
     ~GridWindow() { language.apply(kEnglish); }
 
     static PreferenceStore storedLanguage(const QString& path, UiLanguage startLanguage)
@@ -49,7 +47,10 @@ struct GridWindow {
     {
         return grid()->model()->index(channel - 1, column);
     }
-    QString cell(int channel, int column) const { return channelCellText(state.channels, channel, column); }
+    QString cell(int channel, int column) const
+    {
+        return channelCellText(state.channels, channel, column);
+    }
     QStringList row(int channel) const
     {
         QStringList cells;

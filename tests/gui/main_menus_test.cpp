@@ -286,7 +286,8 @@ private Q_SLOTS:
                                 channelCellText(started.state.channels, 3, 1));
             });
         }
-        for (const auto& [key, frequency] : {std::pair{Qt::Key_R, "446.25"}, std::pair{Qt::Key_W, "447.5"}}) {
+        for (const auto& [key, frequency] :
+             {std::pair{Qt::Key_R, "446.25"}, std::pair{Qt::Key_W, "447.5"}}) {
             // Active again after the previous command's window.
             QApplication::setActiveWindow(&started.window);
             QVERIFY(QTest::qWaitForWindowActive(&started.window));

@@ -16,7 +16,7 @@ using namespace dialogtest;
 namespace {
 
 const QString kZhong = QString::fromUtf16(u"中"); // D6 D0 in GBK
-const QString kWen = QString::fromUtf16(u"文");   // CE C4
+const QString kWen = QString::fromUtf16(u"文"); // CE C4
 
 QByteArray slotBytes(const RadioImage& image, int slot)
 {
@@ -62,7 +62,8 @@ private Q_SLOTS:
         QTest::addColumn<UiLanguage>("language");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("button");
-        QTest::newRow("English") << kEnglish << "Embedded Message" << "&Close";
+        QTest::newRow("English") << kEnglish << "Embedded Message"
+                                 << "&Close";
         QTest::newRow("Chinese") << kChinese << QString::fromUtf16(u"嵌入信息")
                                  << QString::fromUtf16(u"关闭(&C)");
     }

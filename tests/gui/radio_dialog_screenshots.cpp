@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QTest>
 
-
 using namespace k39;
 
 int main(int argc, char** argv)
@@ -33,11 +32,13 @@ int main(int argc, char** argv)
         link.addPort(state.comPort); // a line without a radio: the exchange waits
         for (const clone::Direction direction : {clone::Direction::Read, clone::Direction::Write}) {
             CloneDialog clone(state, dialogs, link, direction, {});
-            const QString name =
-                direction == clone::Direction::Read ? QStringLiteral("read") : QStringLiteral("write");
-            ok &= saveWindowPicture(clone, out.filePath(QStringLiteral("clone-%1-%2.png").arg(name, suffix)));
+            const QString name = direction == clone::Direction::Read ? QStringLiteral("read")
+                                                                     : QStringLiteral("write");
+            ok &= saveWindowPicture(
+                clone, out.filePath(QStringLiteral("clone-%1-%2.png").arg(name, suffix)));
             clone.findChild<QPushButton*>(QStringLiteral("startButton"))->click();
-            ok &= saveWindowPicture(clone, out.filePath(QStringLiteral("clone-%1-started-%2.png").arg(name, suffix)));
+            ok &= saveWindowPicture(
+                clone, out.filePath(QStringLiteral("clone-%1-started-%2.png").arg(name, suffix)));
             clone.reject();
         }
         PortDialog picker(state, dialogs);

@@ -159,7 +159,9 @@ private Q_SLOTS:
         QTest::mouseClick(button(dialog, "startButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
         QCOMPARE(dialogs_.shown.size(), 1);
-        QCOMPARE(dialogs_.shown.first().text, QStringLiteral("Writing completed! The radio was read back and holds every written row."));
+        QCOMPARE(dialogs_.shown.first().text,
+                 QStringLiteral(
+                     "Writing completed! The radio was read back and holds every written row."));
         QVERIFY(state_.image == before);
         QVERIFY(sim.waitForLog(QStringLiteral("write completed")));
         QFile saved(filePath(QStringLiteral("saved.tw")));

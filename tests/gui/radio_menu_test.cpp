@@ -33,7 +33,8 @@ private Q_SLOTS:
     {
         programDir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(writeTestSoftNames(programDir_->path()));
-        PreferenceStore::inFile(prefsPath()).setValue(QStringLiteral("Language"), QStringLiteral("0"));
+        PreferenceStore::inFile(prefsPath())
+            .setValue(QStringLiteral("Language"), QStringLiteral("0"));
     }
 
     void commandsAreEnabled()

@@ -382,7 +382,8 @@ private Q_SLOTS:
         QTRY_VERIFY(view->isVisible());
         const int rowHeight = view->sizeHintForRow(0);
         QVERIFY2(view->height() <= 11 * rowHeight + 2 * view->frameWidth() + 8,
-                 qPrintable(QStringLiteral("%1 px for rows of %2 px").arg(view->height()).arg(rowHeight)));
+                 qPrintable(
+                     QStringLiteral("%1 px for rows of %2 px").arg(view->height()).arg(rowHeight)));
         QVERIFY(view->verticalScrollBar()->isVisible());
         timeOut->hidePopup();
     }

@@ -20,7 +20,8 @@ inline bool writeTestSoftNames(const QString& programDir)
 {
     QFile names(programDir + QLatin1Char('/') + k39::kSoftNamesFileName);
 #ifdef Q_OS_WIN
-    const QByteArray text = "\xEF\xBB\xBF" + QStringLiteral("品牌\nBrand\n标题\nTitle\n9.9\n").toUtf8();
+    const QByteArray text =
+        "\xEF\xBB\xBF" + QStringLiteral("品牌\nBrand\n标题\nTitle\n9.9\n").toUtf8();
 #else
     const QByteArray text("\xC6\xB7\xC5\xC6\nBrand\n\xB1\xEA\xCC\xE2\nTitle\n9.9\n");
 #endif
@@ -45,20 +46,17 @@ struct StartedWindow {
                   const QString& chineseTexts = k39::LanguageSwitch::builtInChinese())
         : prefs(k39::PreferenceStore::inFile(prefsPath)), language(chineseTexts),
           window(state, prefs, language, dialogs, programDir)
-    {
-    }
+    {}
     explicit StartedWindow(const Installation& installation,
                            const QString& chineseTexts = k39::LanguageSwitch::builtInChinese())
         : StartedWindow(installation.prefsPath(), installation.programDir.path(), chineseTexts)
-    {
-    }
+    {}
     ~StartedWindow() { language.apply(k39::kEnglish); }
 
     QTabWidget* pages() const { return find<QTabWidget>(QStringLiteral("pages")); }
     QString tabText(int page) const { return pages()->tabText(page); }
     QString brand() const { return find<QLabel>(QStringLiteral("brandLabel"))->text(); }
-    template <class Widget>
-    Widget* find(const QString& objectName) const
+    template <class Widget> Widget* find(const QString& objectName) const
     {
         return window.findChild<Widget*>(objectName);
     }

@@ -20,7 +20,7 @@ using namespace dialogtest;
 
 namespace {
 
-constexpr int kSqSeed = 100;    // SQ of segment s is 100 + s before a test
+constexpr int kSqSeed = 100; // SQ of segment s is 100 + s before a test
 constexpr int kNoiseSeed = 150; // Noise of segment s is 150 + s
 
 QByteArray limitBytes(const RadioImage& image)
@@ -123,11 +123,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("markedRed");
         QTest::newRow("empty") << QString() << "0" << true;
-        QTest::newRow("zero") << "0" << "0" << true;
-        QTest::newRow("300") << "300" << "255" << false;
-        QTest::newRow("007") << "007" << "7" << false;
-        QTest::newRow("fourth digit dropped") << "1234" << "123" << false;
-        QTest::newRow("letters dropped") << "4x2" << "42" << false;
+        QTest::newRow("zero") << "0"
+                              << "0" << true;
+        QTest::newRow("300") << "300"
+                             << "255" << false;
+        QTest::newRow("007") << "007"
+                             << "7" << false;
+        QTest::newRow("fourth digit dropped") << "1234"
+                                              << "123" << false;
+        QTest::newRow("letters dropped") << "4x2"
+                                         << "42" << false;
     }
 
     void committingTheEditorNormalisesTheCell()
@@ -204,15 +209,24 @@ private Q_SLOTS:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("firstSq");
         const QString seed = QString::number(kSqSeed);
-        QTest::newRow("down") << "1 Down" << "tuningEditor" << 1 << 1 << seed;
-        QTest::newRow("page down") << "1 PgDown" << "tuningEditor" << 1 << 1 << seed;
-        QTest::newRow("up at the top") << "1 Up" << "tuningEditor" << 0 << 1 << seed;
-        QTest::newRow("down, enter") << "1 Down Return" << "tuningGrid" << 0 << 2 << "1";
-        QTest::newRow("down, up, enter") << "1 Down Up 2 Return" << "tuningGrid" << 0 << 2 << "12";
-        QTest::newRow("left, right") << "1 2 Left 3 Return" << "tuningGrid" << 0 << 2 << "132";
-        QTest::newRow("tab") << "1 Tab" << "tuningGrid" << 0 << 1 << "1";
-        QTest::newRow("shift tab") << "1 Shift+Tab" << "applyButton" << 0 << 1 << "1";
-        QTest::newRow("escape") << "1 Escape" << "tuningGrid" << 0 << 1 << seed;
+        QTest::newRow("down") << "1 Down"
+                              << "tuningEditor" << 1 << 1 << seed;
+        QTest::newRow("page down") << "1 PgDown"
+                                   << "tuningEditor" << 1 << 1 << seed;
+        QTest::newRow("up at the top") << "1 Up"
+                                       << "tuningEditor" << 0 << 1 << seed;
+        QTest::newRow("down, enter") << "1 Down Return"
+                                     << "tuningGrid" << 0 << 2 << "1";
+        QTest::newRow("down, up, enter") << "1 Down Up 2 Return"
+                                         << "tuningGrid" << 0 << 2 << "12";
+        QTest::newRow("left, right") << "1 2 Left 3 Return"
+                                     << "tuningGrid" << 0 << 2 << "132";
+        QTest::newRow("tab") << "1 Tab"
+                             << "tuningGrid" << 0 << 1 << "1";
+        QTest::newRow("shift tab") << "1 Shift+Tab"
+                                   << "applyButton" << 0 << 1 << "1";
+        QTest::newRow("escape") << "1 Escape"
+                                << "tuningGrid" << 0 << 1 << seed;
     }
 
     void keysInAnOpenEditor()
@@ -270,10 +284,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("lower");
-        QTest::newRow("610") << "610" << "550";
-        QTest::newRow("99") << "99" << "100";
-        QTest::newRow("999") << "999" << "550";
-        QTest::newRow("fourth digit dropped") << "6105" << "550";
+        QTest::newRow("610") << "610"
+                             << "550";
+        QTest::newRow("99") << "99"
+                            << "100";
+        QTest::newRow("999") << "999"
+                             << "550";
+        QTest::newRow("fourth digit dropped") << "6105"
+                                              << "550";
         QTest::newRow("empty restores") << QString() << "600";
     }
 

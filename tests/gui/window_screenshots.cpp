@@ -33,7 +33,8 @@ bool grabScreen(const QRect& area, const QString& path)
     QApplication::processEvents();
     QTest::qWait(200);
     QScreen* screen = QApplication::primaryScreen();
-    return report(screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(path), path);
+    return report(screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(path),
+                  path);
 }
 
 } // namespace
@@ -62,8 +63,10 @@ int main(int argc, char** argv)
                 ok = report(false, menu->objectName());
                 continue;
             }
-            const QRect area = window.frameGeometry().united(menu->geometry()).adjusted(-4, -4, 4, 4);
-            ok &= grabScreen(area, out.filePath(QStringLiteral("%1-%2.png").arg(menu->objectName(), suffix)));
+            const QRect area =
+                window.frameGeometry().united(menu->geometry()).adjusted(-4, -4, 4, 4);
+            ok &= grabScreen(
+                area, out.filePath(QStringLiteral("%1-%2.png").arg(menu->objectName(), suffix)));
             menu->close();
         }
 
@@ -86,6 +89,7 @@ int main(int argc, char** argv)
         x += 80;
     }
     painter.end();
-    ok &= report(icons.save(out.filePath(QStringLiteral("icons.png"))), out.filePath(QStringLiteral("icons.png")));
+    ok &= report(icons.save(out.filePath(QStringLiteral("icons.png"))),
+                 out.filePath(QStringLiteral("icons.png")));
     return ok ? 0 : 1;
 }

@@ -198,13 +198,12 @@ struct ResendCase {
     const char* name;
     Direction direction;
     sim::Faults faults;
-    QByteArray upTo;  // the expected stream up to and including the packet sent again
+    QByteArray upTo; // the expected stream up to and including the packet sent again
     int packetLength; // the length of that packet
 };
 
 class CloneResend : public testing::TestWithParam<ResendCase>
-{
-};
+{};
 
 TEST_P(CloneResend, SendsTheSamePacketAgainAndCompletes)
 {
@@ -421,8 +420,7 @@ struct AlignmentCase {
 };
 
 class CloneAlignment : public testing::TestWithParam<AlignmentCase>
-{
-};
+{};
 
 TEST_P(CloneAlignment, EndsWithTheRightBytes)
 {
@@ -433,8 +431,8 @@ TEST_P(CloneAlignment, EndsWithTheRightBytes)
     const RadioImage source = patternedImage(4);
     const RadioImage onRadio = patternedImage(8);
     run.exchange.setSource(source);
-    auto radio = run.addRadio("A", c.direction == Direction::Read ? onRadio : factoryImage(),
-                              c.faults);
+    auto radio =
+        run.addRadio("A", c.direction == Direction::Read ? onRadio : factoryImage(), c.faults);
     ASSERT_EQ(run.start("A"), "completed") << c.name << ": " << run.failure.message().toStdString();
     if (c.direction == Direction::Read) {
         RadioImage read;
@@ -470,22 +468,22 @@ sim::Faults refusalAfterDuplicate(int duplicated, int refused)
 // Answers as above; a duplicated answer's copy comes just before the next answer.
 INSTANTIATE_TEST_SUITE_P(
     LinkFaults, CloneAlignment,
-    testing::Values(
-        AlignmentCase{"stray byte before a read reply", Direction::Read, strayBefore(4 + 2 * 10)},
-        AlignmentCase{"duplicated ack after a block", Direction::Read,
-                      faults(&sim::Faults::duplicate, 5 + 2 * 5)},
-        AlignmentCase{"duplicated ack after the handshake", Direction::Read,
-                      faults(&sim::Faults::duplicate, 3)},
-        AlignmentCase{"duplicated wake-up ack", Direction::Read,
-                      faults(&sim::Faults::duplicate, 1)},
-        AlignmentCase{"reply with another address", Direction::Read,
-                      faults(&sim::Faults::otherAddress, 4 + 2 * 7)},
-        AlignmentCase{"duplicated ack of a write packet", Direction::Write,
-                      faults(&sim::Faults::duplicate, 4 + 6)},
-        AlignmentCase{"duplicated ack before the first packet", Direction::Write,
-                      faults(&sim::Faults::duplicate, 3)},
-        AlignmentCase{"refusal after a duplicate", Direction::Write,
-                      refusalAfterDuplicate(4 + 6, 4 + 10)}),
+    testing::Values(AlignmentCase{"stray byte before a read reply", Direction::Read,
+                                  strayBefore(4 + 2 * 10)},
+                    AlignmentCase{"duplicated ack after a block", Direction::Read,
+                                  faults(&sim::Faults::duplicate, 5 + 2 * 5)},
+                    AlignmentCase{"duplicated ack after the handshake", Direction::Read,
+                                  faults(&sim::Faults::duplicate, 3)},
+                    AlignmentCase{"duplicated wake-up ack", Direction::Read,
+                                  faults(&sim::Faults::duplicate, 1)},
+                    AlignmentCase{"reply with another address", Direction::Read,
+                                  faults(&sim::Faults::otherAddress, 4 + 2 * 7)},
+                    AlignmentCase{"duplicated ack of a write packet", Direction::Write,
+                                  faults(&sim::Faults::duplicate, 4 + 6)},
+                    AlignmentCase{"duplicated ack before the first packet", Direction::Write,
+                                  faults(&sim::Faults::duplicate, 3)},
+                    AlignmentCase{"refusal after a duplicate", Direction::Write,
+                                  refusalAfterDuplicate(4 + 6, 4 + 10)}),
     [](const testing::TestParamInfo<AlignmentCase>& caseInfo) {
         std::string name = caseInfo.param.name;
         for (char& c : name)

@@ -130,8 +130,8 @@ public:
     }
     QStringList portNames() const override { return ports_; }
 
-    QStringList opened;             // every open, in order
-    QStringList events;             // open, drain, close
+    QStringList opened; // every open, in order
+    QStringList events; // open, drain, close
     QMap<QString, QByteArray> wire; // bytes sent to each port
 
 private:

@@ -77,14 +77,21 @@ TEST(PortNames, ScanTriesOnlyOtherCables)
         QStringList scanned;
     };
     const QList<Case> cases{
-        {"machine ports are left alone", "/dev/ttyUSB0",
-         {"/dev/ttyS0", "/dev/ttyS1", "/dev/ttyUSB0"}, {}},
-        {"USB and ACM devices in the system's order", "/dev/ttyS4",
+        {"machine ports are left alone",
+         "/dev/ttyUSB0",
+         {"/dev/ttyS0", "/dev/ttyS1", "/dev/ttyUSB0"},
+         {}},
+        {"USB and ACM devices in the system's order",
+         "/dev/ttyS4",
          {"/dev/ttyACM0", "/dev/ttyS0", "/dev/ttyUSB1", "/dev/ttyUSB0"},
          {"/dev/ttyACM0", "/dev/ttyUSB1", "/dev/ttyUSB0"}},
-        {"the tried port is not tried again", "/dev/ttyUSB1",
-         {"/dev/ttyUSB0", "/dev/ttyUSB1"}, {"/dev/ttyUSB0"}},
-        {"macOS cables", "", {"/dev/cu.usbserial-1410", "/dev/cu.Bluetooth-Incoming-Port"},
+        {"the tried port is not tried again",
+         "/dev/ttyUSB1",
+         {"/dev/ttyUSB0", "/dev/ttyUSB1"},
+         {"/dev/ttyUSB0"}},
+        {"macOS cables",
+         "",
+         {"/dev/cu.usbserial-1410", "/dev/cu.Bluetooth-Incoming-Port"},
          {"/dev/cu.usbserial-1410"}},
         {"pseudo-terminals and Bluetooth", "", {"/dev/pts/3", "/dev/rfcomm0"}, {}},
     };
@@ -154,8 +161,8 @@ TEST(ReadBackups, NamedByTimeNewestKept)
     other.close();
     saveReadBackup(factoryImage(), dir.path(), start.addSecs(60), 3);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
-              (QStringList{"mine.tw", "read-2026-12-17_14-03-12-2.tw", "read-2026-12-17_14-03-12.tw",
-                           "read-2026-12-17_14-04-09.tw"}));
+              (QStringList{"mine.tw", "read-2026-12-17_14-03-12-2.tw",
+                           "read-2026-12-17_14-03-12.tw", "read-2026-12-17_14-04-09.tw"}));
     QFile backup(saved.at(3));
     ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
     EXPECT_TRUE(decodeDataFile(backup.readAll()) == factoryImage());
@@ -169,7 +176,8 @@ TEST(ReadBackups, NameMadeMeanwhileByAnotherProgramIsNeverReplaced)
     // A dangling link counts as taken too: creating through it would make its target.
     ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere")), taken));
     const QString saved = saveReadBackup(factoryImage(), dir.path(), when, 10);
-    EXPECT_TRUE(saved.endsWith(QStringLiteral("/read-2026-12-17_14-03-09-2.tw"))) << saved.toStdString();
+    EXPECT_TRUE(saved.endsWith(QStringLiteral("/read-2026-12-17_14-03-09-2.tw")))
+        << saved.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("nowhere"))));
 }
 
@@ -179,6 +187,7 @@ TEST(ReadBackups, RelativeFolderIsRefused)
         saveReadBackup(factoryImage(), QStringLiteral("relative/backups"));
         FAIL() << "saved below the current folder";
     } catch (const DataFileError& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("There is no data folder"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("There is no data folder")))
+            << e.message().toStdString();
     }
 }

@@ -159,7 +159,7 @@ TEST_F(RadioPty, ReadAndWriteEndToEndOnTheRadiosLineSettings)
         << sim.log().toStdString();
 
     RadioImage edited = got;
-    edited.set(0x0300, 'H');  // something new for the radio: the first message slot
+    edited.set(0x0300, 'H'); // something new for the radio: the first message slot
     edited.set(0x0180, 0x11); // row 24: never written
     writeImage(edited, path("edited.tw"));
     const CliResult write = runCli({"write", "--port", sim.devicePath(), path("edited.tw")});
@@ -249,7 +249,8 @@ TEST_F(RadioPty, EveryReadIsAlsoKeptAsABackup)
     ASSERT_EQ(read.status, 0) << read.err.toStdString();
     ASSERT_TRUE(read.out.startsWith("Backup: ")) << read.out.toStdString();
     const QString backup = read.out.mid(8).trimmed();
-    EXPECT_TRUE(backup.startsWith(dataHome().path() + "/k39/backups/read-")) << backup.toStdString();
+    EXPECT_TRUE(backup.startsWith(dataHome().path() + "/k39/backups/read-"))
+        << backup.toStdString();
     EXPECT_EQ(differences(readImage(backup), readImage(path("read.tw")), 0, 511), "");
 }
 
@@ -257,15 +258,18 @@ TEST_F(RadioPty, VerifiedWriteFindsABlockTheRadioStoredWrong)
 {
     writeImage(servedImage(), path("radio.tw"));
     SimProcess good({});
-    const CliResult ok = runCli({"write", "--verify", "--port", good.devicePath(), path("radio.tw")});
+    const CliResult ok =
+        runCli({"write", "--verify", "--port", good.devicePath(), path("radio.tw")});
     EXPECT_EQ(ok.status, 0) << ok.err.toStdString();
     EXPECT_TRUE(ok.err.contains("Verified: the radio holds every written row."));
 
     SimProcess corrupting({"--corrupt", "4"}); // the fourth packet: row 3, 0x0030
-    const CliResult bad = runCli({"write", "--verify", "--port", corrupting.devicePath(), path("radio.tw")});
+    const CliResult bad =
+        runCli({"write", "--verify", "--port", corrupting.devicePath(), path("radio.tw")});
     EXPECT_EQ(bad.status, 1);
-    EXPECT_TRUE(bad.err.contains(QStringLiteral("The radio on %1 holds other bytes than were written at: 0x0030.")
-                                     .arg(corrupting.devicePath())))
+    EXPECT_TRUE(bad.err.contains(
+        QStringLiteral("The radio on %1 holds other bytes than were written at: 0x0030.")
+            .arg(corrupting.devicePath())))
         << bad.err.toStdString();
 }
 
@@ -273,7 +277,8 @@ TEST_F(RadioPty, RepeatWritesOneRadioAfterAnotherUntilTold)
 {
     writeImage(servedImage(), path("radio.tw"));
     SimProcess sim({});
-    const CliResult three = runCli({"write", "--repeat", "--port", sim.devicePath(), path("radio.tw")}, "\n\nq\n");
+    const CliResult three =
+        runCli({"write", "--repeat", "--port", sim.devicePath(), path("radio.tw")}, "\n\nq\n");
     EXPECT_EQ(three.status, 0) << three.err.toStdString();
     const QString prompt = "Connect the next radio and press Enter (q to stop).";
     EXPECT_TRUE(three.out.contains("Radio 1 written. " + prompt));
@@ -282,7 +287,8 @@ TEST_F(RadioPty, RepeatWritesOneRadioAfterAnotherUntilTold)
 
     // The end of piped input stops too; a radio that fails is reported and counted.
     SimProcess silent({"--silent"});
-    const CliResult failed = runCli({"write", "--repeat", "--port", silent.devicePath(), path("radio.tw")});
+    const CliResult failed =
+        runCli({"write", "--repeat", "--port", silent.devicePath(), path("radio.tw")});
     EXPECT_EQ(failed.status, 1);
     EXPECT_TRUE(failed.out.contains("Radio 1 failed. " + prompt));
     EXPECT_TRUE(failed.out.contains("Radios written: 0, failed: 1."));
@@ -324,8 +330,8 @@ TEST_P(RadioLinkFaults, EndWithTheRightBytes)
     ASSERT_EQ(result.status, 0) << c.name << ": " << result.err.toStdString();
     if (c.write) {
         ASSERT_TRUE(sim.waitForLog("write completed"));
-        EXPECT_EQ(differences(readImage(path("saved.tw")), whatTheWindowSends(path("served.tw")),
-                              0, 58, {24, 50}),
+        EXPECT_EQ(differences(readImage(path("saved.tw")), whatTheWindowSends(path("served.tw")), 0,
+                              58, {24, 50}),
                   "")
             << c.name;
     } else {
@@ -342,11 +348,13 @@ INSTANTIATE_TEST_SUITE_P(
         LinkFaultCase{"duplicated ack after a block", false, {"--duplicate", "15"}, {}},
         LinkFaultCase{"reply with another address", false, {"--other-address", "18"}, {}},
         LinkFaultCase{"duplicated ack of a write packet", true, {"--duplicate", "10"}, {}},
-        LinkFaultCase{"refusal after a duplicate", true,
-                      {"--duplicate", "10", "--nak", "14"}, {}},
-        LinkFaultCase{"refusal after a duplicate, unverified", true,
-                      {"--duplicate", "10", "--nak", "14"}, {"--no-verify"}},
-        LinkFaultCase{"duplicates on a paced line", true,
+        LinkFaultCase{"refusal after a duplicate", true, {"--duplicate", "10", "--nak", "14"}, {}},
+        LinkFaultCase{"refusal after a duplicate, unverified",
+                      true,
+                      {"--duplicate", "10", "--nak", "14"},
+                      {"--no-verify"}},
+        LinkFaultCase{"duplicates on a paced line",
+                      true,
                       {"--pace", "--duplicate", "6", "--duplicate", "30", "--nak", "32"},
                       {"--no-verify"}}),
     [](const testing::TestParamInfo<LinkFaultCase>& caseInfo) {
@@ -440,8 +448,8 @@ TEST_F(RadioPty, ReadWithoutAnAbsoluteDataFolderSkipsTheBackupAndSaysSo)
     QProcessEnvironment noHome = QProcessEnvironment::systemEnvironment();
     noHome.remove(QStringLiteral("HOME"));
     noHome.remove(QStringLiteral("XDG_DATA_HOME"));
-    const CliResult read = runCliIn(noHome, {"read", "--port", sim.devicePath(), "-o", path("r.tw")},
-                                    work.path());
+    const CliResult read =
+        runCliIn(noHome, {"read", "--port", sim.devicePath(), "-o", path("r.tw")}, work.path());
     EXPECT_EQ(read.status, 0) << read.err.toStdString();
     EXPECT_TRUE(read.err.contains("No backup of this read was saved: There is no data folder to "
                                   "keep it in (HOME is not set to an absolute path)."))
@@ -453,8 +461,8 @@ TEST_F(RadioPty, ReadWithoutAnAbsoluteDataFolderSkipsTheBackupAndSaysSo)
     QProcessEnvironment relative = QProcessEnvironment::systemEnvironment();
     relative.insert(QStringLiteral("HOME"), home.path());
     relative.insert(QStringLiteral("XDG_DATA_HOME"), QStringLiteral("data"));
-    const CliResult kept = runCliIn(
-        relative, {"read", "--port", sim.devicePath(), "-o", path("r2.tw")}, work.path());
+    const CliResult kept =
+        runCliIn(relative, {"read", "--port", sim.devicePath(), "-o", path("r2.tw")}, work.path());
     EXPECT_EQ(kept.status, 0) << kept.err.toStdString();
     EXPECT_TRUE(kept.out.startsWith("Backup: " + home.path() + "/.local/share/k39/backups/read-"))
         << kept.out.toStdString();

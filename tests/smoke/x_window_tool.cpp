@@ -22,8 +22,9 @@ std::string windowTitle(Display* display, Window window)
     unsigned long count, after;
     unsigned char* data = nullptr;
     std::string title;
-    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after,
-                           &data) == Success && data) {
+    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count,
+                           &after, &data) == Success &&
+        data) {
         title.assign(reinterpret_cast<char*>(data), count);
         XFree(data);
     }
@@ -51,8 +52,9 @@ Window findViewable(Display* display, const char* wmClass)
         return 0;
     for (unsigned int i = 0; i < count && !found; ++i) {
         XWindowAttributes attributes;
-        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
-            hasClass(display, children[i], wmClass) && attributes.width > 200)
+        if (XGetWindowAttributes(display, children[i], &attributes) &&
+            attributes.map_state == IsViewable && hasClass(display, children[i], wmClass) &&
+            attributes.width > 200)
             found = children[i];
     }
     if (children)
@@ -88,7 +90,8 @@ int main(int argc, char** argv)
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     Window window = 0;
-    while (!(window = findViewable(display, argv[2])) && std::chrono::steady_clock::now() < deadline)
+    while (!(window = findViewable(display, argv[2])) &&
+           std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (!window) {
         std::fprintf(stderr, "no window of class %s appeared\n", argv[2]);

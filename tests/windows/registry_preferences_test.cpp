@@ -45,7 +45,8 @@ void writeValue(const wchar_t* name, DWORD type, const void* data, DWORD size)
     ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kKeyPath, 0, nullptr, 0, KEY_WRITE, nullptr, &key,
                               nullptr),
               ERROR_SUCCESS);
-    ASSERT_EQ(RegSetValueExW(key, name, 0, type, static_cast<const BYTE*>(data), size), ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueExW(key, name, 0, type, static_cast<const BYTE*>(data), size),
+              ERROR_SUCCESS);
     RegCloseKey(key);
 }
 
@@ -79,7 +80,8 @@ TEST_F(RegistryPreferences, LanguageWrittenLowerCaseIsReadCapitalised)
 {
     const wchar_t english[] = L"0";
     writeValue(L"language", REG_SZ, english, sizeof(english));
-    EXPECT_EQ(PreferenceStore::forCurrentUser().value(QStringLiteral("Language")), QStringLiteral("0"));
+    EXPECT_EQ(PreferenceStore::forCurrentUser().value(QStringLiteral("Language")),
+              QStringLiteral("0"));
 }
 
 TEST_F(RegistryPreferences, OneValueRemainsForBothSpellings)
