@@ -1,3 +1,4 @@
+set(K39_TEST_LABELS cli)
 # k39-cli's commands in-process, and the built program where the process itself matters.
 k39_add_core_test(cli-tests ${CMAKE_CURRENT_SOURCE_DIR}/cli/cli_test.cpp)
 target_link_libraries(cli-tests PRIVATE k39clicommands)

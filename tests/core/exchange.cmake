@@ -1,3 +1,4 @@
+set(K39_TEST_LABELS core)
 k39_add_core_test(exchange-tests
     ${CMAKE_CURRENT_SOURCE_DIR}/core/exchange_csv_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/exchange_csv_lists_test.cpp

@@ -1,3 +1,4 @@
+set(K39_TEST_LABELS gui)
 k39_add_gui_test(main-window-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/main_window_test.cpp
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/started_window.h
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
@@ -51,6 +52,7 @@ target_include_directories(window-messages-test PRIVATE ${CMAKE_CURRENT_SOURCE_D
 # The read/write window and the port picker, with k39-radio-sim on a pseudo-terminal
 # and with in-process simulated radios.
 if(UNIX)
+    set(K39_TEST_LABELS gui radio)
     k39_add_gui_test(radio-dialogs-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/radio_dialogs_test.cpp
                      ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
     target_include_directories(radio-dialogs-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)

@@ -1,3 +1,4 @@
+set(K39_TEST_LABELS radio)
 # The clone exchange against an in-process simulated radio (fast reply timer).
 k39_add_core_test(radio-tests
     ${CMAKE_CURRENT_SOURCE_DIR}/radio/clone_exchange_test.cpp

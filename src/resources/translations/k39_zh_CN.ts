@@ -545,10 +545,6 @@
         <translation>未知命令：%1</translation>
     </message>
     <message>
-        <source>Cannot create a temporary directory: %1</source>
-        <translation>无法创建临时目录：%1</translation>
-    </message>
-    <message>
         <source>Write the data file of a new start-up.</source>
         <translation>写入新启动时的数据文件。</translation>
     </message>
@@ -759,10 +755,6 @@
     <message>
         <source>No backup of this read was saved: %1</source>
         <translation>本次读频的备份未能保存：%1</translation>
-    </message>
-    <message>
-        <source>Read the radio back and compare every written row.</source>
-        <translation>写入后读回对讲机，并比较每一行写入的数据。</translation>
     </message>
     <message>
         <source>Write one radio after another until told to stop.</source>
