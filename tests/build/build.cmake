@@ -5,6 +5,7 @@ add_executable(translation-update-tests
     ${CMAKE_CURRENT_SOURCE_DIR}/build/translation_entries.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/build/translation_entries.h
     ${CMAKE_CURRENT_SOURCE_DIR}/core/test_main.cpp)
+target_include_directories(translation-update-tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/core)
 target_link_libraries(translation-update-tests PRIVATE Qt6::Core GTest::gtest k39_compile_options)
 # The project file Qt's lupdate target writes for k39locale's translations.
 target_compile_definitions(translation-update-tests PRIVATE

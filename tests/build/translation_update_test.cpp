@@ -1,5 +1,6 @@
 // The Chinese interface must survive a translation update: lupdate, run over the build's own
 // source list on a copy of the .ts file, keeps every finished translation.
+#include "case_names.h"
 #include "translation_entries.h"
 
 #include <QDir>
@@ -72,13 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "message><message><source>Print</source><translation "
                                   "type=\"unfinished\"></translation></message>"),
             {}}),
-    [](const testing::TestParamInfo<LossCase>& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (c == ' ')
-                c = '_';
-        return name;
-    });
+    [](const testing::TestParamInfo<LossCase>& caseInfo) { return caseName(caseInfo.param.name); });
 
 TEST(TranslationEntries, ContextCommentAndPluralFormsMakeTheEntry)
 {
