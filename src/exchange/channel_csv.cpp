@@ -4,7 +4,8 @@
 #include "csv_text.h"
 #include "exchange_text.h"
 
-#include "model/frequency.h"
+#include "model/frequency_text.h"
+#include "model/tones.h"
 
 #include <QCoreApplication>
 
@@ -18,16 +19,6 @@ using namespace csvcolumns;
 const QString kDefaultCtcss = QStringLiteral("88.5");
 const QString kDefaultDcs = QStringLiteral("023");
 const QString kDefaultCross = QStringLiteral("Tone->Tone");
-
-QString ctcssText(int tenthsHz)
-{
-    return QStringLiteral("%1.%2").arg(tenthsHz / 10).arg(tenthsHz % 10);
-}
-
-QString dcsText(int code)
-{
-    return QStringLiteral("%1").arg(code, 3, 8, QLatin1Char('0'));
-}
 
 QChar polarityLetter(const Tone& tone)
 {
@@ -62,26 +53,26 @@ void putTones(QStringList& fields, const Tone& tx, const Tone& rx)
         fields[ToneMode] = QString();
     } else if (tx.kind == Kind::Ctcss && rx.kind == Kind::None) {
         fields[ToneMode] = QStringLiteral("Tone");
-        fields[RToneFreq] = ctcssText(tx.tenthsHz);
+        fields[RToneFreq] = tonetext::ctcssDocumentText(tx.tenthsHz);
     } else if (tx.kind == Kind::Ctcss && tx == rx) {
         fields[ToneMode] = QStringLiteral("TSQL");
-        fields[CToneFreq] = ctcssText(tx.tenthsHz);
+        fields[CToneFreq] = tonetext::ctcssDocumentText(tx.tenthsHz);
     } else if (tx.kind == Kind::Dcs && rx.kind == Kind::Dcs && tx.dcsCode == rx.dcsCode) {
         // Programs that read RxDtcsCode as the receive code of every row find it there.
         fields[ToneMode] = QStringLiteral("DTCS");
-        fields[DtcsCode] = dcsText(tx.dcsCode);
-        fields[RxDtcsCode] = dcsText(tx.dcsCode);
+        fields[DtcsCode] = tonetext::dcsDigits(tx.dcsCode);
+        fields[RxDtcsCode] = tonetext::dcsDigits(tx.dcsCode);
     } else {
         fields[ToneMode] = QStringLiteral("Cross");
         fields[CrossMode] = crossSide(tx) + QStringLiteral("->") + crossSide(rx);
         if (tx.kind == Kind::Ctcss)
-            fields[RToneFreq] = ctcssText(tx.tenthsHz);
+            fields[RToneFreq] = tonetext::ctcssDocumentText(tx.tenthsHz);
         if (tx.kind == Kind::Dcs)
-            fields[DtcsCode] = dcsText(tx.dcsCode);
+            fields[DtcsCode] = tonetext::dcsDigits(tx.dcsCode);
         if (rx.kind == Kind::Ctcss)
-            fields[CToneFreq] = ctcssText(rx.tenthsHz);
+            fields[CToneFreq] = tonetext::ctcssDocumentText(rx.tenthsHz);
         if (rx.kind == Kind::Dcs)
-            fields[RxDtcsCode] = dcsText(rx.dcsCode);
+            fields[RxDtcsCode] = tonetext::dcsDigits(rx.dcsCode);
     }
 }
 
@@ -110,7 +101,7 @@ QString commentText(const ChannelValues& values)
 void putDuplex(QStringList& fields, const ChannelValues& values)
 {
     const qint64 rxHz = values.rxUnits * kHzPerUnit;
-    fields[Offset] = megahertzText(0, kCsvDecimals);
+    fields[Offset] = frequencytext::documentText(0, kCsvDecimals);
     if (!values.txUnits) {
         fields[Duplex] = QStringLiteral("off");
         return;
@@ -118,7 +109,7 @@ void putDuplex(QStringList& fields, const ChannelValues& values)
     const qint64 txHz = *values.txUnits * kHzPerUnit;
     if (txHz != rxHz) {
         fields[Duplex] = txHz > rxHz ? QStringLiteral("+") : QStringLiteral("-");
-        fields[Offset] = megahertzText(qAbs(txHz - rxHz), kCsvDecimals);
+        fields[Offset] = frequencytext::documentText(qAbs(txHz - rxHz), kCsvDecimals);
     }
 }
 
@@ -138,7 +129,7 @@ QStringList channelCsvFields(int location, const ChannelValues& values)
     for (int i = 0; i < ColumnCount; ++i)
         fields << QString();
     fields[Location] = QString::number(location);
-    fields[Frequency] = megahertzText(values.rxUnits * kHzPerUnit, kCsvDecimals);
+    fields[Frequency] = frequencytext::documentText(values.rxUnits * kHzPerUnit, kCsvDecimals);
     putDuplex(fields, values);
     putTones(fields, values.txUnits ? values.txTone : Tone{}, values.rxTone);
     fields[Mode] = values.wide ? QStringLiteral("FM") : QStringLiteral("NFM");

@@ -1,6 +1,7 @@
 #include "channels.h"
 
 #include "bands.h"
+#include "frequency_text.h"
 #include "image_layout.h"
 
 namespace k39 {
@@ -94,7 +95,7 @@ void ChannelTable::setChannelRx(int chNum, const QString& rxString, const BandLi
         setChannel(chNum, std::nullopt);
         return;
     }
-    const qint64 units = normalizedFrequencyUnits(rxString, band);
+    const qint64 units = frequencytext::fromTypedText(rxString, band);
     std::optional<ChannelValues> values = channel(chNum);
     if (!values || values->rxTone.kind == Tone::Kind::Blank) {
         setChannel(chNum, newChannel(units));
@@ -113,7 +114,7 @@ void ChannelTable::setChannelTx(int chNum, const QString& txString, const BandLi
         values->txUnits.reset();
         values->txTone = Tone::blank();
     } else {
-        values->txUnits = normalizedFrequencyUnits(txString, band);
+        values->txUnits = frequencytext::fromTypedText(txString, band);
         if (values->txTone.kind == Tone::Kind::Blank)
             values->txTone = Tone{};
     }

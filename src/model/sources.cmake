@@ -8,6 +8,7 @@ target_sources(k39model PRIVATE
     model/channel_texts.cpp model/channel_texts.h
     model/channels.cpp model/channels.h
     model/frequency.cpp model/frequency.h
+    model/frequency_text.cpp model/frequency_text.h
     model/function_settings.cpp model/function_settings.h
     model/function_settings_texts.cpp model/function_settings_texts.h
     model/decimal.h

@@ -86,10 +86,13 @@ TEST_P(FrequencyCodec, DecodesAndEncodesBothSides)
         const int first = layout::channelRecord(3) + (side == Side::Rx ? 0 : 4);
         for (int i = 0; i < 4; ++i)
             image.set(first + i, c.bytes[std::size_t(i)]);
-        EXPECT_EQ(decodeFrequency(image, side, 3), QString::fromLatin1(c.text));
+        EXPECT_EQ(gridFrequencyOf(image, side, 3), QString::fromLatin1(c.text));
 
         RadioImage encoded;
-        EXPECT_TRUE(encodeFrequency(encoded, side, 3, QString::fromLatin1(c.text)));
+        const std::optional<qint64> units =
+            frequencytext::fromGridText(QString::fromLatin1(c.text));
+        ASSERT_TRUE(units.has_value()) << c.text;
+        writeFrequency(encoded, side, 3, units);
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(encoded.at(first + i), c.bytes[std::size_t(i)]) << c.text << " byte +" << i;
     }
@@ -113,27 +116,24 @@ TEST_F(Channels, FrequencyWithAMarkerOrANonDecimalNibbleReadsEmpty)
             for (int i = 0; i < 4; ++i)
                 image.set(layout::channelRecord(2) + i,
                           i == position ? bad : valid[std::size_t(i)]);
-            EXPECT_EQ(decodeFrequency(image, Side::Rx, 2), QString())
+            EXPECT_EQ(gridFrequencyOf(image, Side::Rx, 2), QString())
                 << int(bad) << " at +" << position;
         }
     }
 }
 
-TEST_F(Channels, EncodingAnEmptyTextMarksTheFrequencyAbsent)
+TEST_F(Channels, WritingNoFrequencyMarksTheFieldAbsent)
 {
     image.fill(0x00);
-    EXPECT_TRUE(encodeFrequency(image, Side::Tx, 16, QString()));
+    writeFrequency(image, Side::Tx, 16, std::nullopt);
     for (int i = 4; i < 8; ++i)
         EXPECT_EQ(image.at(layout::channelRecord(16) + i), 0xFF);
 }
 
-TEST_F(Channels, TextsThatAreNoFrequencyLeaveTheBytes)
+TEST_F(Channels, TextsThatAreNoFrequencyAreNoGridFrequency)
 {
-    image.fill(0x00);
-    const RadioImage before = image;
-    for (const char* text : {"abc", "4462.5", "446.250001", "446.2x", "Off"})
-        EXPECT_FALSE(encodeFrequency(image, Side::Rx, 1, QString::fromLatin1(text))) << text;
-    EXPECT_TRUE(image == before);
+    for (const char* text : {"abc", "4462.5", "446.250001", "446.2x", "Off", ""})
+        EXPECT_FALSE(frequencytext::fromGridText(QString::fromLatin1(text))) << text;
 }
 
 TEST_F(Channels, RefreshShowsEveryFieldInTheCurrentLanguage)
@@ -369,8 +369,8 @@ TEST_F(Channels, OutOfRangeRowsAndCellsAreIgnored)
         table.setChannelTx(row, QStringLiteral("446.25"), kBand400to500);
         setChannelCellText(table, row, 1, QStringLiteral("x"));
         EXPECT_EQ(channelCellText(table, row, 1), QString());
-        EXPECT_EQ(decodeFrequency(image, Side::Rx, row), QString());
-        EXPECT_FALSE(encodeFrequency(image, Side::Rx, row, QStringLiteral("446.25000")));
+        EXPECT_EQ(gridFrequencyOf(image, Side::Rx, row), QString());
+        writeFrequency(image, Side::Rx, row, 44625000);
     }
     for (int cell : {-1, 0, 10}) {
         setChannelCellText(table, 1, cell, QStringLiteral("x"));
