@@ -5,6 +5,7 @@
 #include "exchange_text.h"
 
 #include "model/frequency_text.h"
+#include "model/number_texts.h"
 #include "model/tones.h"
 
 #include <QCoreApplication>
@@ -187,21 +188,6 @@ QString channelsText(int count)
     return count == 1 ? ExchangeText::tr("1 channel") : ExchangeText::tr("%1 channels").arg(count);
 }
 
-// "3-16", "1, 4-5".
-QString channelRanges(const QList<int>& channels)
-{
-    QStringList parts;
-    for (int i = 0; i < channels.size();) {
-        int j = i;
-        while (j + 1 < channels.size() && channels.at(j + 1) == channels.at(j) + 1)
-            ++j;
-        parts << (i == j ? QString::number(channels.at(i))
-                         : QStringLiteral("%1-%2").arg(channels.at(i)).arg(channels.at(j)));
-        i = j + 1;
-    }
-    return parts.join(QStringLiteral(", "));
-}
-
 // Channels that hold a channel in `before` and none once the list is in.
 QList<int> emptiedChannels(const ChannelCsvImport& list, const ChannelTable& before)
 {
@@ -236,7 +222,7 @@ QStringList importSummary(const ChannelCsvImport& list, const ChannelTable& befo
     else if (!emptied.isEmpty())
         lines << ExchangeText::tr("%1 channels not in the list are emptied: %2.")
                      .arg(emptied.size())
-                     .arg(channelRanges(emptied));
+                     .arg(runsText(runsOf(emptied)));
     if (list.header && !list.hasLocations)
         lines << ExchangeText::tr("The list has no Location column; its rows fill the channels in "
                                   "file order.");

@@ -9,6 +9,7 @@
 #include "model/function_settings.h"
 #include "model/image_layout.h"
 #include "model/messages.h"
+#include "model/number_texts.h"
 #include "model/tuning.h"
 #include "platform/code_page.h"
 
@@ -61,12 +62,6 @@ QList<Bits> cellBits(int channel, int cell)
     default:
         return {{record + layout::kScrambler, layout::kScramblerMask}};
     }
-}
-
-QString hexByte(quint8 byte)
-{
-    return QStringLiteral("0x") +
-           QString::number(byte, 16).rightJustified(2, QLatin1Char('0')).toUpper();
 }
 
 QString bandName(const RadioImage& image)

@@ -15,6 +15,7 @@ target_sources(k39model PRIVATE
     model/edit_snapshot.cpp model/edit_snapshot.h
     model/image_layout.h
     model/messages.cpp model/messages.h
+    model/number_texts.cpp model/number_texts.h
     model/radio_image.cpp model/radio_image.h
     model/tone.cpp model/tone.h
     model/tones.cpp model/tones.h
