@@ -4,6 +4,7 @@ target_sources(k39model PRIVATE
     model/channel.cpp model/channel.h
     model/channel_row_values.cpp model/channel_row_values.h
     model/channel_choices.cpp model/channel_choices.h
+    model/channel_record.cpp model/channel_record.h
     model/channel_side.h
     model/channel_texts.cpp model/channel_texts.h
     model/channels.cpp model/channels.h

@@ -3,6 +3,7 @@
 #include "model_test_support.h"
 
 #include "model/bands.h"
+#include "model/channel_record.h"
 #include "model/channel_texts.h"
 #include "model/channels.h"
 #include "model/image_layout.h"
@@ -12,6 +13,8 @@
 #include <QStringList>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 using namespace k39;
 
@@ -420,4 +423,50 @@ TEST_F(Channels, KeptBitsShowNoTextAndFollowTheirNextWord)
     table.commitChannels(image);
     EXPECT_EQ(recordOf(image, 2)[12], 0x07);
     EXPECT_EQ(image.at(layout::kScanAddLow), 0x00);
+}
+
+namespace {
+
+struct FieldCase {
+    int channel;
+    int cell;
+    std::vector<std::pair<int, quint8>> bits; // address, mask
+};
+
+} // namespace
+
+// Where the radio keeps each field of a channel: channel n's record is at n * 16.
+TEST(ChannelFields, LiveWhereTheRadioKeepsThem)
+{
+    const FieldCase cases[] = {
+        {1, ChannelTable::RxFrequency, {{0x10, 0xFF}, {0x11, 0xFF}, {0x12, 0xFF}, {0x13, 0xFF}}},
+        {1, ChannelTable::TxFrequency, {{0x14, 0xFF}, {0x15, 0xFF}, {0x16, 0xFF}, {0x17, 0xFF}}},
+        {2, ChannelTable::RxTone, {{0x28, 0xFF}, {0x29, 0xFF}}},
+        {2, ChannelTable::TxTone, {{0x2A, 0xFF}, {0x2B, 0xFF}}},
+        {3, ChannelTable::BusyLock, {{0x3C, 0x08}}},
+        {3, ChannelTable::Power, {{0x3D, 0x20}}},
+        {3, ChannelTable::Bandwidth, {{0x3D, 0x10}}},
+        {16, ChannelTable::Scrambler, {{0x10F, 0x07}}},
+        {1, ChannelTable::ScanAdd, {{0x17E, 0x01}}},
+        {8, ChannelTable::ScanAdd, {{0x17E, 0x80}}},
+        {9, ChannelTable::ScanAdd, {{0x17F, 0x01}}},
+        {16, ChannelTable::ScanAdd, {{0x17F, 0x80}}},
+        {0, ChannelTable::Power, {}},
+        {17, ChannelTable::Power, {}},
+        {1, 0, {}},
+        {1, 10, {}},
+    };
+    for (const FieldCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "channel " << c.channel << " cell " << c.cell);
+        std::vector<std::pair<int, quint8>> bits;
+        for (const FieldBits& b : channelFieldBits(c.channel, c.cell))
+            bits.emplace_back(b.address, b.mask);
+        EXPECT_EQ(bits, c.bits);
+    }
+    std::vector<std::pair<int, quint8>> unshown;
+    for (const FieldBits& b : unshownRecordBits())
+        unshown.emplace_back(b.address, b.mask);
+    const std::vector<std::pair<int, quint8>> expected{
+        {12, 0xF7}, {13, 0xCF}, {14, 0xFF}, {15, 0xF8}};
+    EXPECT_EQ(unshown, expected);
 }
