@@ -35,6 +35,31 @@ QCommandLineOption retriesOption()
             QStringLiteral("N"), QStringLiteral("0")};
 }
 
+QCommandLineOption readOutputOption()
+{
+    return commonoptions::output(CliText::tr("The data file to write."));
+}
+
+// Every write is read back and compared unless told otherwise; --verify stays accepted.
+QCommandLineOption verifyOption()
+{
+    QCommandLineOption verify(QStringLiteral("verify"));
+    verify.setFlags(QCommandLineOption::HiddenFromHelp);
+    return verify;
+}
+
+QCommandLineOption noVerifyOption()
+{
+    return {QStringLiteral("no-verify"),
+            CliText::tr("Do not read the radio back to compare every written row.")};
+}
+
+QCommandLineOption repeatOption()
+{
+    return {QStringLiteral("repeat"),
+            CliText::tr("Write one radio after another until told to stop.")};
+}
+
 // The port and retries of a read or write; throws CliError.
 ExchangeRequest exchangeRequest(const QCommandLineParser& parser, clone::Direction direction)
 {
@@ -62,12 +87,9 @@ QString PortsCommand::summary() const
 int PortsCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(summary());
-    if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
+    if (const auto done = parse(parser, arguments, out, err))
         return *done;
-    if (!parser.positionalArguments().isEmpty())
-        throw CliError(
-            CliText::tr("Unexpected argument: %1").arg(parser.positionalArguments().first()));
+    refuseArguments(parser);
     const std::vector<SerialPortEntry> ports = listSerialPorts();
     if (ports.empty())
         err << CliText::tr("No serial ports found.") << Qt::endl;
@@ -90,20 +112,18 @@ QString ReadCommand::summary() const
     return CliText::tr("Read the radio into a data file.");
 }
 
+QList<QCommandLineOption> ReadCommand::options() const
+{
+    return {portOption(), readOutputOption(), retriesOption()};
+}
+
 int ReadCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(summary());
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    CliText::tr("The data file to write."), QStringLiteral("FILE"));
-    parser.addOption(portOption());
-    parser.addOption(output);
-    parser.addOption(retriesOption());
-    if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
+    if (const auto done = parse(parser, arguments, out, err))
         return *done;
-    if (!parser.positionalArguments().isEmpty())
-        throw CliError(
-            CliText::tr("Unexpected argument: %1").arg(parser.positionalArguments().first()));
+    refuseArguments(parser);
+    const QCommandLineOption output = readOutputOption();
     if (parser.value(output).isEmpty())
         throw CliError(CliText::tr("No output file given (-o FILE)."));
     const ExchangeRequest request = exchangeRequest(parser, clone::Direction::Read);
@@ -133,37 +153,31 @@ QString WriteCommand::summary() const
     return CliText::tr("Write a data file to the radio.");
 }
 
+QList<QCommandLineOption> WriteCommand::options() const
+{
+    return {portOption(), retriesOption(), verifyOption(), noVerifyOption(), repeatOption()};
+}
+
+QList<CommandArgument> WriteCommand::positionalArguments() const
+{
+    return {{QStringLiteral("FILE"), CliText::tr("The data file.")}};
+}
+
 int WriteCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(summary());
-    // Every write is read back and compared unless told otherwise; --verify stays accepted.
-    QCommandLineOption verify(QStringLiteral("verify"));
-    verify.setFlags(QCommandLineOption::HiddenFromHelp);
-    const QCommandLineOption noVerify(
-        QStringLiteral("no-verify"),
-        CliText::tr("Do not read the radio back to compare every written row."));
-    const QCommandLineOption repeat(
-        QStringLiteral("repeat"), CliText::tr("Write one radio after another until told to stop."));
-    parser.addOption(portOption());
-    parser.addOption(retriesOption());
-    parser.addOption(verify);
-    parser.addOption(noVerify);
-    parser.addOption(repeat);
-    parser.addPositionalArgument(QStringLiteral("FILE"), CliText::tr("The data file."));
-    if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
+    if (const auto done = parse(parser, arguments, out, err))
         return *done;
-    if (parser.positionalArguments().size() != 1 || parser.positionalArguments().first().isEmpty())
-        throw CliError(CliText::tr("Give exactly one data file."));
+    const QString file = onlyArgument(parser, CliText::tr("Give exactly one data file."));
     const ExchangeRequest request = exchangeRequest(parser, clone::Direction::Write);
 
     Session session(kEnglish);
-    loadDataFileFromPath(session.state(), parser.positionalArguments().first());
+    loadDataFileFromPath(session.state(), file);
     // What the window sends: the grid and the settings carried into the image first.
     commitEdits(session.state());
     const RadioImage image = session.state().image;
-    const bool check = !parser.isSet(noVerify);
-    if (!parser.isSet(repeat)) {
+    const bool check = !parser.isSet(noVerifyOption());
+    if (!parser.isSet(repeatOption())) {
         writeRadio(request, image, check, err);
         return kSuccess;
     }

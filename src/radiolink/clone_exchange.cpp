@@ -2,6 +2,8 @@
 
 #include "serial_link.h"
 
+#include "model/number_texts.h"
+
 #include <QCoreApplication>
 #include <QIODevice>
 #include <QStringList>
@@ -10,25 +12,6 @@
 #include <cmath>
 
 namespace k39 {
-
-namespace {
-
-QString hex(int value, int digits)
-{
-    return QStringLiteral("0x") +
-           QString::number(value, 16).rightJustified(digits, QLatin1Char('0')).toUpper();
-}
-
-QString hexAddress(int address)
-{
-    return hex(address, 4);
-}
-QString hexByte(quint8 byte)
-{
-    return hex(byte, 2);
-}
-
-} // namespace
 
 QString cloneProgressText(int value, int maximum)
 {

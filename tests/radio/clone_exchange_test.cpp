@@ -491,3 +491,9 @@ INSTANTIATE_TEST_SUITE_P(
                 c = '_';
         return name;
     });
+
+// The radio answers within the reply timer: 300 ms after every packet.
+TEST(CloneTimingsOfTheRadio, EveryPacketWaits300MsForItsAnswer)
+{
+    EXPECT_EQ(CloneTimings{}.replyTimeoutMs, 300);
+}
