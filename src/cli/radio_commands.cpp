@@ -4,8 +4,7 @@
 #include "session.h"
 
 #include "datafiles/data_file.h"
-#include "datafiles/read_backups.h"
-#include "radiolink/clone_exchange.h"
+#include "radiolink/radio_operation.h"
 #include "radiolink/port_names.h"
 #include "radiolink/read_result.h"
 #include "radiolink/write_verify.h"
@@ -129,16 +128,23 @@ int ReadCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
     const ExchangeRequest request = exchangeRequest(parser, clone::Direction::Read);
 
     Session session(kEnglish);
-    runExchange(request, err, {},
-                [&](const CloneExchange& exchange) { adoptReadImage(session.state(), exchange); });
-    // The backup first: should the output file fail, what the radio held is still kept.
-    try {
-        out << CliText::tr("Backup: %1")
-                   .arg(QDir::toNativeSeparators(saveReadBackup(session.state().image)))
+    const RadioOperationResult result =
+        runRadioOperation(request, err, [&](RadioOperation& operation) {
+            operation.setReadAdoption([&](RadioImage& image) {
+                adoptReadImage(session.state(), image);
+                image = session.state().image;
+            });
+            operation.startRead(request.portName, session.state().image);
+        });
+    if (!result.succeeded())
+        throw CliError(result.message());
+    // The backup was saved first: should the output file fail, what the radio held is kept.
+    if (result.backupError.isEmpty())
+        out << CliText::tr("Backup: %1").arg(QDir::toNativeSeparators(result.backupPath))
             << Qt::endl;
-    } catch (const DataFileError& e) {
-        err << CliText::tr("No backup of this read was saved: %1").arg(e.message()) << Qt::endl;
-    }
+    else
+        err << CliText::tr("No backup of this read was saved: %1").arg(result.backupError)
+            << Qt::endl;
     writeDataFile(session.state(), parser.value(output));
     return kSuccess;
 }
@@ -187,29 +193,28 @@ int WriteCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
 void WriteCommand::writeRadio(const ExchangeRequest& request, const RadioImage& image, bool verify,
                               QTextStream& err)
 {
-    runExchange(request, err, [&](CloneExchange& exchange) { exchange.setSource(image); }, {});
-    if (!verify)
+    const RadioOperationResult result =
+        runRadioOperation(request, err, [&](RadioOperation& operation) {
+            operation.startWrite(request.portName, image,
+                                 verify ? RadioOperation::Check::ReadBack
+                                        : RadioOperation::Check::None);
+        });
+    switch (result.outcome) {
+    case RadioOperationResult::Outcome::Completed:
         return;
-    ExchangeRequest readBack = request;
-    readBack.direction = clone::Direction::Read;
-    RadioImage radio = image;
-    try {
-        runExchange(readBack, err, {},
-                    [&](const CloneExchange& exchange) { exchange.copyBlocksInto(radio); });
-    } catch (const CliError& e) {
-        throw CliError(e.message() + QLatin1Char(' ') +
-                       CliText::tr("The radio was written but could not be "
-                                   "read back to check it."));
-    }
-    const QList<int> differ = writtenBytesThatDiffer(image, radio);
-    if (!differ.isEmpty()) {
+    case RadioOperationResult::Outcome::Verified:
+        err << CliText::tr("Verified: the radio holds every written row.") << Qt::endl;
+        return;
+    case RadioOperationResult::Outcome::Differs:
         throw CliError(CliText::tr("The radio on %1 holds other bytes than were written at: %2.")
-                           .arg(request.portName, addressRanges(differ)) +
-                       QLatin1Char(' ') +
-                       CliText::tr("The radio now holds a mix of old and new "
-                                   "data: write it again."));
+                           .arg(request.portName, addressRanges(result.differingAddresses)) +
+                       QLatin1Char(' ') + RadioOperation::mixedDataText());
+    case RadioOperationResult::Outcome::ReadBackFailed:
+    case RadioOperationResult::Outcome::Failed:
+    case RadioOperationResult::Outcome::GaveUp:
+        break;
     }
-    err << CliText::tr("Verified: the radio holds every written row.") << Qt::endl;
+    throw CliError(result.message());
 }
 
 int WriteCommand::writeRadios(const ExchangeRequest& request, const RadioImage& image, bool verify,

@@ -74,6 +74,7 @@ template <typename Emit> void CloneExchange::emitLater(Emit emit)
 void CloneExchange::start(const QString& portName)
 {
     portName_ = portName;
+    wakeNoiseCount_ = 0;
     if (!openPort())
         return;
     beginAtWakeUp();
@@ -360,8 +361,6 @@ void CloneExchange::onReplyTimeout()
         resend();
         return;
     }
-    if (phase_ == Phase::WakeUp && portScan_ && scanNextPort())
-        return;
     phase_ = Phase::Stalled;
     emitLater([this, failure = failure_] {
         if (phase_ == Phase::Stalled)
@@ -377,19 +376,6 @@ void CloneExchange::resend()
         phase_ = Phase::ReadRequest;
     link_.discardBuffers();
     sendCurrentPacket();
-}
-
-bool CloneExchange::scanNextPort()
-{
-    const QStringList ports = link_.portNames();
-    if (scanIndex_ >= ports.size())
-        return false;
-    portName_ = ports.at(scanIndex_);
-    ++scanIndex_;
-    Q_EMIT portChanged(portName_);
-    if (openPort())
-        beginAtWakeUp();
-    return true;
 }
 
 void CloneExchange::onLinkLost(const QString& reason)

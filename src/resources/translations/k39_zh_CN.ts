@@ -817,14 +817,6 @@
         <translation>--renumber、--locations 和 --strict 只适用于信道列表。</translation>
     </message>
     <message>
-        <source>The radio now holds a mix of old and new data: write it again.</source>
-        <translation>对讲机现在存有新旧混合的数据：请重新写入。</translation>
-    </message>
-    <message>
-        <source>The radio was written but could not be read back to check it.</source>
-        <translation>已写入对讲机，但无法读回校验。</translation>
-    </message>
-    <message>
         <source>The argument &quot;%1&quot; is not valid UTF-8 text, and k39 can use only file names that are: rename the file.</source>
         <translation>参数“%1”不是有效的 UTF-8 文本，k39 只能使用这样的文件名：请重命名该文件。</translation>
     </message>
@@ -1324,24 +1316,12 @@
         <translation>本次读频的备份未能保存：%1</translation>
     </message>
     <message>
-        <source>The radio now holds a mix of old and new data: write it again.</source>
-        <translation>对讲机现在存有新旧混合的数据：请重新写入。</translation>
-    </message>
-    <message>
-        <source>The radio was written but could not be read back to check it.</source>
-        <translation>已写入对讲机，但无法读回校验。</translation>
-    </message>
-    <message>
         <source>Read the radio back and check it after writing</source>
         <translation>写入后读回对讲机并校验</translation>
     </message>
     <message>
         <source>The radio was read back and holds every written row.</source>
         <translation>已读回对讲机，所有写入行均正确。</translation>
-    </message>
-    <message>
-        <source>The radio holds other bytes than were written at: %1.</source>
-        <translation>对讲机在以下地址存有与写入不同的字节：%1。</translation>
     </message>
 </context>
 <context>
@@ -1396,6 +1376,21 @@
     <message>
         <source>a reply beginning %1 instead of %2</source>
         <translation>以 %1 开头的回复，而不是 %2</translation>
+    </message>
+</context>
+<context>
+    <name>k39::RadioOperation</name>
+    <message>
+        <source>The radio now holds a mix of old and new data: write it again.</source>
+        <translation>对讲机现在存有新旧混合的数据：请重新写入。</translation>
+    </message>
+    <message>
+        <source>The radio holds other bytes than were written at: %1.</source>
+        <translation>对讲机在以下地址存有与写入不同的字节：%1。</translation>
+    </message>
+    <message>
+        <source>The radio was written but could not be read back to check it.</source>
+        <translation>已写入对讲机，但无法读回校验。</translation>
     </message>
 </context>
 <context>
