@@ -63,9 +63,8 @@ int PrintCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
         err << CliText::tr("The language must be en or zh.") << Qt::endl;
         return kFailure;
     }
-    const std::optional<SheetPaper> size = parser.isSet(paper)
-                                               ? paperFromName(parser.value(paper))
-                                               : defaultPaperFor(QLocale::system());
+    const std::optional<SheetPaper> size = parser.isSet(paper) ? paperFromName(parser.value(paper))
+                                                               : defaultPaperFor(QLocale::system());
     if (!size) {
         err << CliText::tr("The paper must be a4 or letter.") << Qt::endl;
         return kFailure;

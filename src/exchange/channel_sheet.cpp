@@ -30,11 +30,11 @@ QString gridHeader(const char* text)
 
 std::array<QString, ChannelSheet::kColumns> columnHeaders()
 {
-    return {gridHeader("CH"),          gridHeader("Rx Frequency"),
-            gridHeader("QT/DQT"),      gridHeader("Tx Frequency"),
-            gridHeader("QT/DQT"),      gridHeader("Power"),
-            gridHeader("BCLD"),        gridHeader("W\\N"),
-            gridHeader("Scan Add"),    words::resource(words::ResourceId::ScramblerNo)};
+    return {gridHeader("CH"),       gridHeader("Rx Frequency"),
+            gridHeader("QT/DQT"),   gridHeader("Tx Frequency"),
+            gridHeader("QT/DQT"),   gridHeader("Power"),
+            gridHeader("BCLD"),     gridHeader("W\\N"),
+            gridHeader("Scan Add"), words::resource(words::ResourceId::ScramblerNo)};
 }
 
 std::array<QString, ChannelSheet::kColumns> channelRow(const ChannelTable& table, int channel)
@@ -55,9 +55,7 @@ QString bandText(const AppState& state)
 {
     if (state.bandIndex < kBandTable.size())
         return QString::fromLatin1(kBandTable[state.bandIndex].listText);
-    return SheetText::tr("%1-%2 MHz")
-        .arg(state.bandLimits.lowerMHz)
-        .arg(state.bandLimits.upperMHz);
+    return SheetText::tr("%1-%2 MHz").arg(state.bandLimits.lowerMHz).arg(state.bandLimits.upperMHz);
 }
 
 struct SheetSetting {
@@ -111,8 +109,10 @@ QList<SheetField> textFields(const AppState& state)
     // Texts from the radio's memory: control characters shown escaped, never printed raw.
     return {
         {customInfoLabel(), printableText(state.settings.customInfo)},
-        {message + QStringLiteral(" 1"), printableText(decodeMessageSlot(state.image, 0, codePage))},
-        {message + QStringLiteral(" 2"), printableText(decodeMessageSlot(state.image, 1, codePage))},
+        {message + QStringLiteral(" 1"),
+         printableText(decodeMessageSlot(state.image, 0, codePage))},
+        {message + QStringLiteral(" 2"),
+         printableText(decodeMessageSlot(state.image, 1, codePage))},
     };
 }
 

@@ -44,8 +44,7 @@ const std::array<const char*, 4> kRevertChannels{
     QT_TRANSLATE_NOOP("k39::meanings", "Priority + current"),
 };
 
-template <std::size_t N>
-QString wordOf(const std::array<const char*, N>& list, int entry)
+template <std::size_t N> QString wordOf(const std::array<const char*, N>& list, int entry)
 {
     return MeaningText::tr(list.at(static_cast<std::size_t>(entry)));
 }
@@ -63,7 +62,7 @@ QString settingMeaning(const SettingBinding& binding, int entry)
         return {};
     if (is(binding, "pf1") || is(binding, "pf2"))
         return entry < static_cast<int>(kKeyFunctions.size()) ? wordOf(kKeyFunctions, entry)
-                                                               : QString();
+                                                              : QString();
     if (is(binding, "priority"))
         return wordOf(kPriorities, entry);
     if (is(binding, "revertChannel"))

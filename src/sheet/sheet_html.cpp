@@ -50,8 +50,8 @@ QString headerFields(const ChannelSheet& sheet)
 {
     QString cells;
     for (const SheetField& field : sheet.header)
-        cells += QStringLiteral("<td><b>%1:</b> %2</td>").arg(escaped(field.label),
-                                                              escaped(field.value));
+        cells += QStringLiteral("<td><b>%1:</b> %2</td>")
+                     .arg(escaped(field.label), escaped(field.value));
     return QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" "
                           "style=\"margin-top: 6px;\"><tr>%1</tr></table>")
         .arg(cells);
@@ -112,9 +112,10 @@ QString sheetHtml(const ChannelSheet& sheet)
 {
     return QStringLiteral("<html><body style=\"font-size: 10pt; color: #000000;\">") +
            titleAndNote(sheet) + headerFields(sheet) + channelTable(sheet) +
-           heading(sheet.settingsHeading) + fieldTable(sheet.settings, kSettingPairsPerRow, kSettingLabelPercent) +
-           heading(sheet.textsHeading) + fieldTable(sheet.texts, 1, kTextLabelPercent) + footer(sheet) +
-           QStringLiteral("</body></html>");
+           heading(sheet.settingsHeading) +
+           fieldTable(sheet.settings, kSettingPairsPerRow, kSettingLabelPercent) +
+           heading(sheet.textsHeading) + fieldTable(sheet.texts, 1, kTextLabelPercent) +
+           footer(sheet) + QStringLiteral("</body></html>");
 }
 
 } // namespace k39

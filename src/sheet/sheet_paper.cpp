@@ -9,9 +9,12 @@ namespace {
 
 // Where Letter is the ordinary office paper.
 constexpr std::array kLetterTerritories{
-    QLocale::UnitedStates, QLocale::Canada,      QLocale::Mexico,    QLocale::PuertoRico,
-    QLocale::Philippines,  QLocale::Chile,       QLocale::Colombia,  QLocale::Venezuela,
-    QLocale::CostaRica,    QLocale::Guatemala,   QLocale::Nicaragua, QLocale::Panama,
+    QLocale::UnitedStates, QLocale::Canada,
+    QLocale::Mexico,       QLocale::PuertoRico,
+    QLocale::Philippines,  QLocale::Chile,
+    QLocale::Colombia,     QLocale::Venezuela,
+    QLocale::CostaRica,    QLocale::Guatemala,
+    QLocale::Nicaragua,    QLocale::Panama,
     QLocale::ElSalvador,   QLocale::DominicanRepublic,
 };
 

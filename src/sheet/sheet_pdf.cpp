@@ -32,8 +32,8 @@ void setUpSheetPage(QPagedPaintDevice& device, SheetPaper paper)
 {
     const QMarginsF margins(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres,
                             kMarginMillimetres);
-    device.setPageLayout(QPageLayout(pageSizeOf(paper), QPageLayout::Portrait, margins,
-                                     QPageLayout::Millimeter));
+    device.setPageLayout(
+        QPageLayout(pageSizeOf(paper), QPageLayout::Portrait, margins, QPageLayout::Millimeter));
 }
 
 std::optional<QString> writeSheetPdf(const ChannelSheet& sheet, SheetPaper paper,
