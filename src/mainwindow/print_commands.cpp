@@ -91,8 +91,8 @@ void PrintCommands::exportPdf()
     const std::optional<ChannelSheet> sheet = sheetWithNote();
     if (!sheet)
         return;
-    const QString proposed = QFileInfo(window_.state().filePath).completeBaseName() +
-                             QStringLiteral(".pdf");
+    const QString proposed =
+        QFileInfo(window_.state().filePath).completeBaseName() + QStringLiteral(".pdf");
     QString path = window_.dialogs().saveFileName(&window_, QString(), proposed,
                                                   tr("PDF Files (*.pdf);;All Files (*)"));
     if (path.isEmpty())
