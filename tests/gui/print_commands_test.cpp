@@ -25,8 +25,8 @@ QString popplerOutput(const QString& tool, const QStringList& arguments)
 
 QString pdfText(const QString& pdf)
 {
-    return popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf,
-                                                       QStringLiteral("-")});
+    return popplerOutput(QStringLiteral("pdftotext"),
+                         {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
 }
 
 } // namespace
