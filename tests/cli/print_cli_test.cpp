@@ -55,14 +55,37 @@ struct SheetCase {
 };
 
 const SheetCase kSheetCases[] = {
-    {"English", "en", "a4", "595 x 842 pts (A4)",
-     {"Channel sheet", "Receive only", "Hight", "Low", "Carrier", "Wide", "Narrow", "Yes", "No",
-      "Off", "Squelch Level", "180 s", "English", "Key lock", "Temporary delete", "Selected",
-      "Priority + current", "Custom Inf", "Embedded Message 2", "400-500MHz"}},
-    {"Chinese", "zh", "letter", "612 x 792 pts (letter)",
-     {"信道表", "仅接收", "高", "低", "载波", "宽带", "窄带", "有", "无", "关闭", "静噪等能",
-      "180 秒", "英文", "键盘锁", "临时删除", "选定", "优先 + 当前", "自定义信息", "嵌入信息 2",
+    {"English",
+     "en",
+     "a4",
+     "595 x 842 pts (A4)",
+     {"Channel sheet",
+      "Receive only",
+      "Hight",
+      "Low",
+      "Carrier",
+      "Wide",
+      "Narrow",
+      "Yes",
+      "No",
+      "Off",
+      "Squelch Level",
+      "180 s",
+      "English",
+      "Key lock",
+      "Temporary delete",
+      "Selected",
+      "Priority + current",
+      "Custom Inf",
+      "Embedded Message 2",
       "400-500MHz"}},
+    {"Chinese",
+     "zh",
+     "letter",
+     "612 x 792 pts (letter)",
+     {"信道表",   "仅接收", "高",          "低",         "载波",       "宽带",      "窄带",
+      "有",       "无",     "关闭",        "静噪等能",   "180 秒",     "英文",      "键盘锁",
+      "临时删除", "选定",   "优先 + 当前", "自定义信息", "嵌入信息 2", "400-500MHz"}},
 };
 
 QString tool(const QString& name, const QStringList& arguments)
@@ -110,8 +133,8 @@ TEST_P(PrintCliTest, TheSheetHoldsEveryChannelAndSettingOnOnePage)
         << info.toStdString();
     EXPECT_TRUE(info.contains(QLatin1String(c.pageSize))) << info.toStdString();
 
-    const QString text = tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf,
-                                                            QStringLiteral("-")});
+    const QString text =
+        tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     for (const char* row : kChannelRows) {
         const QRegularExpression line(QStringLiteral("^\\s*") + QString::fromUtf8(row),
                                       QRegularExpression::MultilineOption);
@@ -189,10 +212,11 @@ TEST_F(PrintRefusalTest, RefusalsSayWhyAndLeaveTheOldSheetAlone)
 TEST_F(PrintRefusalTest, AFolderThatDoesNotExistIsNamed)
 {
     const QString out = path("no-such-folder/sheet.pdf");
-    const CliRun run = runCliProcess({QStringLiteral("print"), fleetFile(), QStringLiteral("-o"),
-                                      out});
+    const CliRun run =
+        runCliProcess({QStringLiteral("print"), fleetFile(), QStringLiteral("-o"), out});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("Cannot write the channel sheet"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Cannot write the channel sheet")))
+        << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(out))) << run.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(out));
 }
@@ -200,9 +224,11 @@ TEST_F(PrintRefusalTest, AFolderThatDoesNotExistIsNamed)
 TEST(SheetPaperTest, LetterWhereOfficesUseItA4Elsewhere)
 {
     const std::pair<const char*, SheetPaper> cases[] = {
-        {"en_US", SheetPaper::Letter}, {"en_CA", SheetPaper::Letter}, {"es_MX", SheetPaper::Letter},
-        {"fil_PH", SheetPaper::Letter}, {"zh_CN", SheetPaper::A4},     {"zh_TW", SheetPaper::A4},
-        {"en_GB", SheetPaper::A4},      {"de_DE", SheetPaper::A4},     {"C", SheetPaper::A4},
+        {"en_US", SheetPaper::Letter}, {"en_CA", SheetPaper::Letter},
+        {"es_MX", SheetPaper::Letter}, {"fil_PH", SheetPaper::Letter},
+        {"zh_CN", SheetPaper::A4},     {"zh_TW", SheetPaper::A4},
+        {"en_GB", SheetPaper::A4},     {"de_DE", SheetPaper::A4},
+        {"C", SheetPaper::A4},
     };
     for (const auto& [locale, paper] : cases)
         EXPECT_EQ(defaultPaperFor(QLocale(QLatin1String(locale))), paper) << locale;

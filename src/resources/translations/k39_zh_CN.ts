@@ -1705,4 +1705,34 @@
         <translation>%1 秒</translation>
     </message>
 </context>
+<context>
+    <name>k39::PrintCommands</name>
+    <message>
+        <source>Print(&amp;P)…</source>
+        <translation>打印(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Export PDF(&amp;D)…</source>
+        <translation>导出 PDF(&amp;D)…</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not be started; nothing was printed.</source>
+        <translation>无法启动打印机 %1，没有打印任何内容。</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf);;All Files (*)</source>
+        <translation>PDF 文件 (*.pdf);;所有文件 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>k39::SheetDialogs</name>
+    <message>
+        <source>Channel sheet</source>
+        <translation>信道表</translation>
+    </message>
+    <message>
+        <source>Text printed under the title (customer, fleet, notes):</source>
+        <translation>印在标题下的文字（客户、车队、备注）：</translation>
+    </message>
+</context>
 </TS>
