@@ -8,6 +8,7 @@ set(K39_WINDOWS_DLLS
     "${K39_QT_KIT}/${QT6_INSTALL_BINS}/Qt6Core.dll"
     "${K39_QT_KIT}/${QT6_INSTALL_BINS}/Qt6Gui.dll"
     "${K39_QT_KIT}/${QT6_INSTALL_BINS}/Qt6Widgets.dll"
+    "${K39_QT_KIT}/${QT6_INSTALL_BINS}/Qt6PrintSupport.dll"
     "${K39_QT_KIT}/${QT6_INSTALL_BINS}/Qt6SerialPort.dll"
     "${K39_QT_KIT}/${QT6_INSTALL_BINS}/Qt6Svg.dll")
 foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)

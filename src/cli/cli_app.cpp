@@ -5,6 +5,7 @@
 #include "export_command.h"
 #include "import_command.h"
 #include "new_command.h"
+#include "print_command.h"
 #include "radio_commands.h"
 #include "show_command.h"
 
@@ -114,6 +115,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(std::make_unique<ExportCommand>());
     commands.push_back(std::make_unique<ImportCommand>());
     commands.push_back(std::make_unique<DiffCommand>());
+    commands.push_back(std::make_unique<PrintCommand>());
     commands.push_back(std::make_unique<PortsCommand>());
     commands.push_back(std::make_unique<ReadCommand>());
     commands.push_back(std::make_unique<WriteCommand>());
@@ -143,6 +145,12 @@ int runCommand(Command& command, const QStringList& arguments, QTextStream& out,
 }
 
 } // namespace
+
+bool commandNeedsGraphics(int argc, const char* const* argv)
+{
+    // The command is the first argument; global options (--help, --version) come alone.
+    return argc > 1 && QByteArray(argv[1]) == QByteArrayLiteral("print");
+}
 
 int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {

@@ -12,6 +12,7 @@ target_sources(k39model PRIVATE
     model/frequency_text.cpp model/frequency_text.h
     model/function_settings.cpp model/function_settings.h
     model/function_settings_texts.cpp model/function_settings_texts.h
+    model/setting_meanings.cpp model/setting_meanings.h
     model/decimal.h
     model/edit_snapshot.cpp model/edit_snapshot.h
     model/image_layout.h

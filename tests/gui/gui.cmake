@@ -71,3 +71,9 @@ add_executable(radio-dialog-screenshots EXCLUDE_FROM_ALL
                ${CMAKE_CURRENT_SOURCE_DIR}/gui/radio_dialog_screenshots.cpp)
 target_include_directories(radio-dialog-screenshots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 target_link_libraries(radio-dialog-screenshots PRIVATE k39mainwindow k39sim Qt6::Test k39_compile_options)
+
+# File › Print… and Export PDF…: the sheet's PDF read back with poppler's tools.
+k39_add_gui_test(print-commands-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/print_commands_test.cpp
+                 ${CMAKE_CURRENT_SOURCE_DIR}/gui/started_window.h
+                 ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
+target_include_directories(print-commands-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
