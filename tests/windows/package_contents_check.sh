@@ -25,32 +25,33 @@ lower() { tr '[:upper:]' '[:lower:]'; }
 cd "$folder"
 mapfile -t binaries < <(find . -type f \( -iname '*.exe' -o -iname '*.dll' \) | sed 's|^\./||' | sort)
 ((${#binaries[@]})) || { echo "FAIL: no program in $folder" >&2; exit 1; }
-shipped="$(find . -maxdepth 1 -type f -iname '*.dll' | sed 's|^\./||' | lower | sort)"
-system="$(find "$system_dir" -maxdepth 1 -type f | sed 's|.*/||' | lower | sort)"
+# Names compare as Windows compares them, whatever their case.
+declare -A shipped=() system=() imported=()
+while read -r name; do shipped[$name]=1; done < <(find . -maxdepth 1 -type f -iname '*.dll' | sed 's|^\./||' | lower)
+while read -r name; do system[$name]=1; done < <(find "$system_dir" -maxdepth 1 -type f | sed 's|.*/||' | lower)
 
-imported=""
 for binary in "${binaries[@]}"; do
     dump="$("$objdump" -p "$binary")" || { fail "$objdump cannot read $binary"; continue; }
     for name in $(sed -n 's/^\s*DLL Name: //p' <<<"$dump" | tr -d '\r' | lower); do
-        imported+="$name"$'\n'
+        imported[$name]=1
         # api-ms-win-* and ext-ms-* name API sets, which Windows maps to its own DLLs.
         [[ "$name" == api-ms-win-* || "$name" == ext-ms-* ]] && continue
-        if ! grep -qxF "$name" <<<"$shipped" && ! grep -qxF "$name" <<<"$system"; then
+        if [[ -z "${shipped[$name]:-}" && -z "${system[$name]:-}" ]]; then
             fail "$binary imports $name, which neither the package nor Windows has"
         fi
     done
     # (Read whole: grep -q ending a pipe early would fail it under pipefail.)
     sections="$("$objdump" -h "$binary")"
-    if grep -q ' \.debug' <<<"$sections"; then
+    if [[ "$sections" == *" .debug"* ]]; then
         fail "$binary carries debug information"
     fi
     symbols="$("$objdump" -t "$binary")"
-    if grep -q '(scl 103)' <<<"$symbols"; then
+    if [[ "$symbols" == *"(scl 103)"* ]]; then
         fail "$binary carries the names of its source files (not stripped)"
     fi
 done
-for dll in $shipped; do
-    grep -qxF "$dll" <<<"$imported" || fail "the package holds $dll, which nothing imports"
+for dll in "${!shipped[@]}"; do
+    [[ -n "${imported[$dll]:-}" ]] || fail "the package holds $dll, which nothing imports"
 done
 
 held_plugins="$(printf '%s\n' "${binaries[@]}" | grep / | sort || true)"
