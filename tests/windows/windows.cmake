@@ -117,12 +117,21 @@ if(K39_LINUX_CLI)
     k39_wine_test(cli-side-by-side TIMEOUT 300)
 endif()
 
-# The setup program and the portable zip, installed and uninstalled silently.
+# The setup program and the portable zip: only stripped binaries that k39 loads, small,
+# installed and uninstalled silently, the programs started from both (k39.exe shows its window).
 set(K39_TEST_LABELS slow)
 add_test(NAME windows-installer
          COMMAND bash ${K39_WINDOWS_TEST_DIR}/installer_check.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION}
                  ${K39_WINDOWS_TEST_DIR}/wine_run.sh ${K39_WINE_STATE})
-k39_wine_test(windows-installer TIMEOUT 600)
+k39_wine_test(windows-installer TIMEOUT 600 RUN_SERIAL ON)
+
+# The check of a package's DLLs and plugins tells a complete package from a faulty one
+# (Windows' own DLLs are those of the wine prefix).
+add_test(NAME windows-package-contents-check
+         COMMAND bash ${K39_WINDOWS_TEST_DIR}/package_contents_check_test.sh
+                 ${K39_WINDOWS_TEST_DIR}/package_contents_check.sh ${K39_QT_KIT}
+                 ${K39_WINE_STATE}/prefix/drive_c/windows/system32 ${K39_WINDOWS_DLL_DIRS})
+k39_wine_test(windows-package-contents-check)
 
 # k39.exe opens and saves a Chinese data file byte for byte; its preferences reach the registry.
 set(K39_TEST_LABELS gui)
