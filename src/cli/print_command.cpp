@@ -27,28 +27,44 @@ QString PrintCommand::summary() const
     return CliText::tr("Write the channel sheet of a data file as a one-page PDF.");
 }
 
+namespace {
+
+QCommandLineOption titleOption()
+{
+    return {QStringLiteral("title"),
+            CliText::tr("A free text printed under the title (customer, fleet, notes)."),
+            QStringLiteral("TEXT")};
+}
+
+QCommandLineOption paperOption()
+{
+    return {QStringLiteral("paper"),
+            CliText::tr("The paper size (the system's usual one without it)."),
+            QStringLiteral("a4|letter")};
+}
+
+} // namespace
+
+QList<QCommandLineOption> PrintCommand::options() const
+{
+    return {commonoptions::output(CliText::tr("The PDF file to write.")),
+            commonoptions::language(), titleOption(), paperOption()};
+}
+
+QList<CommandArgument> PrintCommand::positionalArguments() const
+{
+    return {{QStringLiteral("FILE"), CliText::tr("The data file.")}};
+}
+
 int PrintCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(summary());
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    CliText::tr("The PDF file to write."),
-                                    QStringLiteral("SHEET.pdf"));
-    const QCommandLineOption language(QStringLiteral("lang"),
-                                      CliText::tr("Words in English (en) or Chinese (zh)."),
-                                      QStringLiteral("en|zh"), QStringLiteral("en"));
-    const QCommandLineOption title(
-        QStringLiteral("title"),
-        CliText::tr("A free text printed under the title (customer, fleet, notes)."),
-        QStringLiteral("TEXT"));
-    const QCommandLineOption paper(
-        QStringLiteral("paper"), CliText::tr("The paper size (the system's usual one without it)."),
-        QStringLiteral("a4|letter"));
-    parser.addOptions({output, language, title, paper});
-    parser.addPositionalArgument(QStringLiteral("FILE"), CliText::tr("The data file."));
-
-    if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
+    if (const auto done = parse(parser, arguments, out, err))
         return *done;
+    const QCommandLineOption output = commonoptions::output(QString());
+    const QCommandLineOption language = commonoptions::language();
+    const QCommandLineOption title = titleOption();
+    const QCommandLineOption paper = paperOption();
     if (parser.positionalArguments().size() != 1 ||
         parser.positionalArguments().first().isEmpty()) {
         err << CliText::tr("Give exactly one data file.") << Qt::endl;
