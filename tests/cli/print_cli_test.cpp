@@ -221,6 +221,23 @@ TEST_F(PrintRefusalTest, AFolderThatDoesNotExistIsNamed)
     EXPECT_FALSE(QFileInfo::exists(out));
 }
 
+TEST_F(PrintRefusalTest, ALongTextStillGivesOnePage)
+{
+    QStringList lines;
+    for (int line = 1; line <= 40; ++line)
+        lines << QStringLiteral("Line %1 of the dealer's notes").arg(line);
+    const QString pdf = path("long.pdf");
+    const CliRun run =
+        runCliProcess({QStringLiteral("print"), fleetFile(), QStringLiteral("-o"), pdf,
+                       QStringLiteral("--title"), lines.join(QLatin1Char('\n'))});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(tool(QStringLiteral("pdfinfo"), {pdf})
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    const QString text = tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    for (const char* expected : {"Line 1 of", "Line 40 of", "499.99375", "Embedded Message 2"})
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected;
+}
+
 TEST(SheetPaperTest, LetterWhereOfficesUseItA4Elsewhere)
 {
     const std::pair<const char*, SheetPaper> cases[] = {
