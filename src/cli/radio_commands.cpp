@@ -109,8 +109,10 @@ int ReadCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
     const ExchangeRequest request = exchangeRequest(parser, clone::Direction::Read);
 
     Session session(kEnglish);
-    runExchange(request, err, {},
-                [&](const CloneExchange& exchange) { adoptReadImage(session.state(), exchange); });
+    runExchange(request, err, {}, [&](const CloneExchange& exchange) {
+        AppState& state = session.state();
+        state.replaceImage(imageAfterRead(state.image, exchange), Document::Origin::Radio);
+    });
     // The backup first: should the output file fail, what the radio held is still kept.
     try {
         out << CliText::tr("Backup: %1")
@@ -160,7 +162,7 @@ int WriteCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
     Session session(kEnglish);
     loadDataFileFromPath(session.state(), parser.positionalArguments().first());
     // What the window sends: the grid and the settings carried into the image first.
-    commitEdits(session.state());
+    session.state().commitEdits();
     const RadioImage image = session.state().image;
     const bool check = !parser.isSet(noVerify);
     if (!parser.isSet(repeat)) {

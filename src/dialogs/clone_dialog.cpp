@@ -3,7 +3,7 @@
 #include "datafiles/read_backups.h"
 #include "widgets/user_dialogs.h"
 #include "widgets/window_look.h"
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "radiolink/port_names.h"
 #include "radiolink/read_result.h"
 #include "radiolink/serial_link.h"
@@ -260,7 +260,7 @@ void CloneDialog::onCompleted()
         exchange_.copyBlocksInto(state_.image);
         showReadImage_();
     } else if (isRead()) {
-        adoptReadImage(state_, exchange_);
+        state_.replaceImage(imageAfterRead(state_.image, exchange_), Document::Origin::Radio);
     }
     if (isRead())
         saveBackup();

@@ -2,17 +2,13 @@
 
 #include "clone_exchange.h"
 
-#include "model/app_state.h"
-#include "model/bands.h"
-
 namespace k39 {
 
-void adoptReadImage(AppState& state, const CloneExchange& exchange)
+RadioImage imageAfterRead(const RadioImage& before, const CloneExchange& exchange)
 {
-    exchange.copyBlocksInto(state.image);
-    adoptImageBand(state);
-    state.channels.refreshChannels(state.image);
-    loadSettings(state.settings, state.image);
+    RadioImage image = before;
+    exchange.copyBlocksInto(image);
+    return image;
 }
 
 } // namespace k39

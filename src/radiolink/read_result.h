@@ -1,14 +1,13 @@
 #pragma once
 
+#include "model/radio_image.h"
+
 namespace k39 {
 
-struct AppState;
 class CloneExchange;
 
-// Puts the blocks of a completed read into the image and brings the state up to date as
-// after any whole new image: the band of the image adopted, the band limits written, the
-// channel table and the settings taken from it. No snapshot is taken: the image read
-// from the radio counts as changed.
-void adoptReadImage(AppState& state, const CloneExchange& exchange);
+// The image after a completed read: `before` with the blocks the radio sent put in.
+// The caller takes it as a whole new image from the radio (see Document::replaceImage).
+RadioImage imageAfterRead(const RadioImage& before, const CloneExchange& exchange);
 
 } // namespace k39
