@@ -1,7 +1,7 @@
 // Time from Import CSV to the message about a long list shown over the updated channels,
 // in the real window. Usage: bench-csv-window LIST [RUNS]
 #include "mainwindow/main_window.h"
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "platform/language.h"
 #include "platform/preferences.h"
 #include "widgets/user_dialogs.h"

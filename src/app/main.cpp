@@ -1,7 +1,7 @@
 #include "first_paint_reporter.h"
 
 #include "mainwindow/main_window.h"
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "platform/language.h"
 #include "platform/argument_texts.h"
 #include "platform/preferences.h"

@@ -1,6 +1,6 @@
 #include "startup.h"
 
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/bands.h"
 #include "model/tones.h"
 
@@ -45,10 +45,7 @@ bool startUp(AppState& state, UiLanguage uiLanguage, LanguageSwitch& language,
     state.appDir = withTrailingSeparator(programDir);
     const SoftNames lines = readSoftNames(softNamesDirectories(state.appDir), CodePage::ansi());
     state.softNames = {lines[0], lines[1], lines[2], lines[3], lines[4]};
-    buildDefaultImage(state);
-    adoptImageBand(state);
-    state.channels.refreshChannels(state.image);
-    loadSettings(state.settings, state.image);
+    state.replaceImage(factoryImage(), Document::Origin::File);
     return textsLoaded;
 }
 

@@ -52,7 +52,7 @@ CliError refusedDataFile(const QString& path, const DataFileError& e)
 
 } // namespace
 
-void loadNamedDataFile(AppState& state, const QString& path)
+void loadNamedDataFile(Document& state, const QString& path)
 {
     const QByteArray bytes = dataFileBytes(path);
     try {
@@ -72,7 +72,7 @@ RadioImage readNamedDataFile(const QString& path)
     }
 }
 
-void writeNamedDataFile(const AppState& state, const QString& path)
+void writeNamedDataFile(const Document& state, const QString& path)
 {
     try {
         writeDataFile(state, path);

@@ -6,7 +6,7 @@
 class QTextStream;
 
 namespace k39 {
-struct AppState;
+class Document;
 class RadioImage;
 } // namespace k39
 
@@ -20,9 +20,9 @@ QByteArray readWholeFile(const QString& path);
 // Failures throw CliError naming the file, what was being done and why, e.g.
 //   Cannot open "x.tw".
 //   Incorrect File Type. (the record holds 8207 bytes instead of 8208)
-void loadNamedDataFile(AppState& state, const QString& path);
+void loadNamedDataFile(Document& state, const QString& path);
 RadioImage readNamedDataFile(const QString& path);
-void writeNamedDataFile(const AppState& state, const QString& path);
+void writeNamedDataFile(const Document& state, const QString& path);
 
 // Replaces the file only by a complete new one, as a data file is saved; throws CliError
 // naming the file.

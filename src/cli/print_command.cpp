@@ -47,8 +47,8 @@ QCommandLineOption paperOption()
 
 QList<QCommandLineOption> PrintCommand::options() const
 {
-    return {commonoptions::output(CliText::tr("The PDF file to write.")),
-            commonoptions::language(), titleOption(), paperOption()};
+    return {commonoptions::output(CliText::tr("The PDF file to write.")), commonoptions::language(),
+            titleOption(), paperOption()};
 }
 
 QList<CommandArgument> PrintCommand::positionalArguments() const
@@ -102,7 +102,8 @@ int PrintCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
     const SheetOrigin origin{QFileInfo(input).fileName(), QDate::currentDate(),
                              parser.value(title)};
     if (const std::optional<QString> failure =
-            writeSheetPdf(channelSheetOf(session.state(), origin), *size, parser.value(output)))
+            writeSheetPdf(channelSheetOf(session.state(), origin, appTitle(session.state())), *size,
+                          parser.value(output)))
         throw CliError(*failure);
     return kSuccess;
 }

@@ -180,7 +180,7 @@ int WriteCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
     Session session(kEnglish);
     loadDataFileFromPath(session.state(), file);
     // What the window sends: the grid and the settings carried into the image first.
-    commitEdits(session.state());
+    session.state().commitEdits();
     const RadioImage image = session.state().image;
     const bool check = !parser.isSet(noVerifyOption());
     if (!parser.isSet(repeatOption())) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "platform/language.h"
 
 namespace k39::cli {

@@ -1,6 +1,6 @@
 #include "shown_state.h"
 
-#include "model/app_state.h"
+#include "model/document.h"
 #include "model/bands.h"
 #include "model/channel_texts.h"
 #include "model/messages.h"
@@ -9,7 +9,7 @@
 
 namespace k39::cli {
 
-ShownState shownStateOf(const AppState& state)
+ShownState shownStateOf(const Document& state)
 {
     ShownState shown;
     shown.band.index = state.bandIndex;

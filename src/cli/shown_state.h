@@ -10,7 +10,7 @@
 #include <array>
 
 namespace k39 {
-struct AppState;
+class Document;
 }
 
 namespace k39::cli {
@@ -39,6 +39,6 @@ struct ShownState {
     Tuning tuning;
 };
 
-ShownState shownStateOf(const AppState& state);
+ShownState shownStateOf(const Document& state);
 
 } // namespace k39::cli

@@ -2,7 +2,7 @@
 
 #include "eliminator.h"
 #include "file_access.h"
-#include "model/app_state.h"
+#include "model/document.h"
 #include "model/bands.h"
 #include "model/words.h"
 
@@ -78,18 +78,15 @@ RadioImage decodeDataFile(const QByteArray& bytes)
     return image;
 }
 
-void writeDataFile(const AppState& state, const QString& path)
+void writeDataFile(const Document& document, const QString& path)
 {
     checkSaveTarget(path); // refused before anything is encoded
-    writeRegularFile(path, encodeDataFile(state.image));
+    writeRegularFile(path, encodeDataFile(document.image));
 }
 
-void loadDataFile(AppState& state, const QByteArray& bytes)
+void loadDataFile(Document& document, const QByteArray& bytes)
 {
-    state.image = decodeDataFile(bytes);
-    adoptImageBand(state, [&] { takeSnapshot(state); });
-    state.channels.refreshChannels(state.image);
-    loadSettings(state.settings, state.image);
+    document.replaceImage(decodeDataFile(bytes), Document::Origin::File);
 }
 
 QByteArray readDataFile(const QString& path)
@@ -98,9 +95,9 @@ QByteArray readDataFile(const QString& path)
     return readRegularFile(path, kEliminatorMaxDecodedSize + 2);
 }
 
-void loadDataFileFromPath(AppState& state, const QString& path)
+void loadDataFileFromPath(Document& document, const QString& path)
 {
-    loadDataFile(state, readDataFile(path));
+    loadDataFile(document, readDataFile(path));
 }
 
 } // namespace k39

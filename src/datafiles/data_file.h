@@ -13,7 +13,7 @@
 //   offset 16  8,192 bytes  the image, radio address a at 16 + a
 namespace k39 {
 
-struct AppState;
+class Document;
 
 namespace datafile {
 constexpr char kSignature[] = "SLQFEO";
@@ -35,15 +35,15 @@ QByteArray encodeDataFile(const RadioImage& image);
 // bytes do not decode.
 RadioImage decodeDataFile(const QByteArray& bytes);
 
-// Saves state.image at `path`. An existing file is replaced only by a complete new one,
+// Saves document.image at `path`. An existing file is replaced only by a complete new one,
 // which keeps its permissions; a read-only file, a directory, a pipe or a device is left
 // alone. Throws DataFileError naming the file, with the system's description of a failure.
-void writeDataFile(const AppState& state, const QString& path);
+void writeDataFile(const Document& document, const QString& path);
 
-// Replaces the image with the one in a data file's bytes and brings the state up to
+// Replaces the image with the one in a data file's bytes and brings the document up to
 // date: band, snapshot, band limits, channel table and settings. Throws DataFileError
-// and leaves the state untouched when the bytes are not a data file.
-void loadDataFile(AppState& state, const QByteArray& bytes);
+// and leaves the document untouched when the bytes are not a data file.
+void loadDataFile(Document& document, const QByteArray& bytes);
 
 // The contents of the data file at `path`. Only a regular file is read; anything else,
 // and a file that cannot be read, throws DataFileError naming the file, with the system's
@@ -51,6 +51,6 @@ void loadDataFile(AppState& state, const QByteArray& bytes);
 QByteArray readDataFile(const QString& path);
 
 // Reads the file at `path` and loads it.
-void loadDataFileFromPath(AppState& state, const QString& path);
+void loadDataFileFromPath(Document& document, const QString& path);
 
 } // namespace k39

@@ -2,7 +2,7 @@
 
 #include "widgets/user_dialogs.h"
 #include "widgets/window_look.h"
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "radiolink/port_names.h"
 #include "radiolink/read_result.h"
 #include "radiolink/serial_link.h"

@@ -1,7 +1,7 @@
 #include "message_dialog.h"
 
 #include "widgets/window_look.h"
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/image_layout.h"
 #include "model/messages.h"
 #include "model/words.h"

@@ -3,7 +3,7 @@
 #include "clone_dialog.h"
 #include "port_dialog.h"
 
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "radiolink/serial_port_link.h"
 
 namespace k39 {

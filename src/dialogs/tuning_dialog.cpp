@@ -5,7 +5,7 @@
 
 #include "widgets/user_dialogs.h"
 #include "widgets/window_look.h"
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/bands.h"
 #include "model/tuning.h"
 #include "model/words.h"

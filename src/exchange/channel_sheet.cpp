@@ -2,7 +2,7 @@
 
 #include "printable_text.h"
 
-#include "model/app_state.h"
+#include "model/document.h"
 #include "model/bands.h"
 #include "model/channel_texts.h"
 #include "model/function_settings_texts.h"
@@ -51,7 +51,7 @@ std::array<QString, ChannelSheet::kColumns> channelRow(const ChannelTable& table
     return row;
 }
 
-QString bandText(const AppState& state)
+QString bandText(const Document& state)
 {
     if (state.bandIndex < kBandTable.size())
         return QString::fromLatin1(kBandTable[state.bandIndex].listText);
@@ -102,7 +102,7 @@ QList<SheetField> settingFields(const FunctionSettings& settings)
     return fields;
 }
 
-QList<SheetField> textFields(const AppState& state)
+QList<SheetField> textFields(const Document& state)
 {
     const CodePage codePage = CodePage::radio();
     const QString message = words::resource(words::ResourceId::EmbeddedMessage);
@@ -123,11 +123,11 @@ QString readFromRadioText()
     return SheetText::tr("Read from the radio");
 }
 
-ChannelSheet channelSheetOf(const AppState& state, const SheetOrigin& origin)
+ChannelSheet channelSheetOf(const Document& state, const SheetOrigin& origin, const QString& footer)
 {
     ChannelSheet sheet;
     sheet.title = SheetText::tr("Channel sheet");
-    sheet.footer = appTitle(state).trimmed();
+    sheet.footer = footer.trimmed();
     sheet.note = origin.note;
     sheet.header = {
         {SheetText::tr("Data"), origin.source},

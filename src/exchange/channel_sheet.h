@@ -9,7 +9,7 @@
 
 namespace k39 {
 
-struct AppState;
+class Document;
 
 // A label and its value, as the sheet prints them side by side.
 struct SheetField {
@@ -47,6 +47,7 @@ QString readFromRadioText();
 
 // The sheet of the state's working copies (the grid and the panel as they are) and the
 // image's messages, in the installed language.
-ChannelSheet channelSheetOf(const AppState& state, const SheetOrigin& origin);
+ChannelSheet channelSheetOf(const Document& document, const SheetOrigin& origin,
+                            const QString& footer);
 
 } // namespace k39

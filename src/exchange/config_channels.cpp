@@ -3,13 +3,14 @@
 #include "exchange_text.h"
 #include "json_checks.h"
 
-#include "model/app_state.h"
+#include "model/document.h"
 #include "model/bands.h"
 #include "model/channel_row_values.h"
 #include "model/channel_texts.h"
 #include "model/frequency.h"
 #include "model/frequency_text.h"
 #include "model/tones.h"
+#include "model/words.h"
 
 #include <array>
 #include <set>
@@ -28,43 +29,32 @@ const std::array<QString, ChannelTable::kCells> kCellKeys{
     QStringLiteral("txTone"),      QStringLiteral("power"),   QStringLiteral("busyLock"),
     QStringLiteral("bandwidth"),   QStringLiteral("scanAdd"), QStringLiteral("scrambler")};
 
-// A two-state cell: its field, the document's token for each state, and the words
-// earlier documents wrote instead (the grid's words of both languages, the window's
-// spelling included). The table is fixed so that reading needs no translation.
+// A two-state cell: its field, the document's token for each state, and the grid's words
+// earlier documents wrote instead (in either language, the window's spelling included).
 struct TwoStateCell {
     int cell;
     bool ChannelValues::*field;
     const char* setToken;
     const char* clearToken;
-    std::array<const char*, 2> oldSetWords; // English, Chinese
-    std::array<const char*, 2> oldClearWords;
+    words::Word oldSetWord;
+    words::Word oldClearWord;
 
-    QStringList setForms() const { return forms(setToken, oldSetWords); }
-    QStringList clearForms() const { return forms(clearToken, oldClearWords); }
+    QStringList setForms() const { return forms(setToken, oldSetWord); }
+    QStringList clearForms() const { return forms(clearToken, oldClearWord); }
 
 private:
-    static QStringList forms(const char* token, const std::array<const char*, 2>& oldWords)
+    static QStringList forms(const char* token, words::Word oldWord)
     {
-        return {QString::fromLatin1(token), QString::fromUtf8(oldWords[0]),
-                QString::fromUtf8(oldWords[1])};
+        return QStringList{QString::fromLatin1(token)} + words::inBothLanguages(oldWord);
     }
 };
 
+using words::Word;
 const std::array<TwoStateCell, 4> kTwoStateCells{{
-    {ChannelTable::Power, &ChannelValues::highPower, "high", "low", {"Hight", "高"}, {"Low", "低"}},
-    {ChannelTable::BusyLock,
-     &ChannelValues::busyLock,
-     "on",
-     "off",
-     {"Carrier", "载波"},
-     {"Off", "关闭"}},
-    {ChannelTable::Bandwidth,
-     &ChannelValues::wide,
-     "wide",
-     "narrow",
-     {"Wide", "宽带"},
-     {"Narrow", "窄带"}},
-    {ChannelTable::ScanAdd, &ChannelValues::scanAdd, "on", "off", {"Yes", "有"}, {"No", "无"}},
+    {ChannelTable::Power, &ChannelValues::highPower, "high", "low", Word::High, Word::Low},
+    {ChannelTable::BusyLock, &ChannelValues::busyLock, "on", "off", Word::Carrier, Word::Off},
+    {ChannelTable::Bandwidth, &ChannelValues::wide, "wide", "narrow", Word::Wide, Word::Narrow},
+    {ChannelTable::ScanAdd, &ChannelValues::scanAdd, "on", "off", Word::Yes, Word::No},
 }};
 
 const TwoStateCell* twoStateCell(int cell)
@@ -88,15 +78,20 @@ void setTwoState(ChannelValues& values, const TwoStateCell& twoState, bool on)
 
 const QString kNoToneToken = QStringLiteral("off");
 
-// Texts that mean no tone: the token and the words of both languages for "Off" and "None".
-const QStringList kNoToneForms{kNoToneToken, QStringLiteral("Off"), QString::fromUtf8("关闭"),
-                               QStringLiteral("None"), QString::fromUtf8("无")};
+// Texts that mean no tone: the token and the grid's words for "Off" and "None" in either
+// language.
+QStringList noToneForms()
+{
+    return QStringList{kNoToneToken} + words::inBothLanguages(words::Word::Off) +
+           words::inBothLanguages(words::ResourceId::None);
+}
 
 class ChannelReader
 {
 public:
-    ChannelReader(AppState& state, ExchangeReport& report)
-        : state_(state), report_(report), band_(state.bandLimits), table_(state.channels)
+    ChannelReader(Document& document, ExchangeReport& report)
+        : document_(document), report_(report), band_(document.bandLimits),
+          table_(document.channels)
     {}
 
     void read(const QJsonArray& channels)
@@ -111,8 +106,8 @@ public:
         }
         if (!report_.ok())
             return;
-        commitChangedRows(state_.channels, table_, state_.image);
-        state_.channels.refreshChannels(state_.image);
+        commitChangedRows(document_.channels, table_, document_.image);
+        document_.channels.refreshChannels(document_.image);
     }
 
 private:
@@ -255,7 +250,7 @@ private:
     // "off" (or an old word for no tone), a CTCSS tone "88.5" or a DCS code "D023N".
     static std::optional<Tone> tone(const QString& text)
     {
-        if (kNoToneForms.contains(text))
+        if (noToneForms().contains(text))
             return Tone{};
         return tonetext::fromDocumentText(text);
     }
@@ -335,7 +330,7 @@ private:
         }
     }
 
-    AppState& state_;
+    Document& document_;
     ExchangeReport& report_;
     BandLimits band_;
     ChannelTable table_;
@@ -373,11 +368,11 @@ QString channelCellToken(const ChannelTable& table, int row, int cell)
     return channelCellText(table, row, cell);
 }
 
-void importConfigChannels(const QJsonValue& channels, AppState& state, ExchangeReport& report)
+void importConfigChannels(const QJsonValue& channels, Document& document, ExchangeReport& report)
 {
     if (const std::optional<QJsonArray> array =
             jsoncheck::array(channels, QStringLiteral("channels"), report))
-        ChannelReader(state, report).read(*array);
+        ChannelReader(document, report).read(*array);
 }
 
 } // namespace k39

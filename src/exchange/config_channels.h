@@ -7,7 +7,7 @@
 
 namespace k39 {
 
-struct AppState;
+class Document;
 
 // The "channels" member of a configuration document: objects {"channel": N, ...} with
 // the grid's cells under the keys `show --json` prints. Documents hold the same tokens
@@ -17,7 +17,7 @@ struct AppState;
 // of either language, which earlier documents held, are read as well.
 // Absent channels and absent keys keep their values; what changes is written into the
 // image by the channel codec, and the table is redrawn from it.
-void importConfigChannels(const QJsonValue& channels, AppState& state, ExchangeReport& report);
+void importConfigChannels(const QJsonValue& channels, Document& document, ExchangeReport& report);
 
 class ChannelTable;
 

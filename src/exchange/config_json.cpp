@@ -6,7 +6,7 @@
 #include "json_duplicate_keys.h"
 #include "printable_text.h"
 
-#include "model/app_state.h"
+#include "model/document.h"
 #include "model/bands.h"
 #include "model/image_layout.h"
 #include "model/messages.h"
@@ -44,7 +44,7 @@ QStringList bandNames()
 }
 
 // "index" and "name" pick the band; "lower" and "upper" follow from it and must agree.
-void importBand(const QJsonValue& value, AppState& state, ExchangeReport& report)
+void importBand(const QJsonValue& value, Document& document, ExchangeReport& report)
 {
     const std::optional<QJsonObject> band = object(value, kBand, report);
     if (!band)
@@ -53,7 +53,7 @@ void importBand(const QJsonValue& value, AppState& state, ExchangeReport& report
     const QString nameKey = QStringLiteral("name");
     onlyKnownKeys(*band, {indexKey, nameKey, QStringLiteral("lower"), QStringLiteral("upper")},
                   kBand, report);
-    std::optional<int> index = int(state.bandIndex);
+    std::optional<int> index = int(document.bandIndex);
     if (band->contains(indexKey))
         index = numberIn(band->value(indexKey), 0, int(kBandTable.size()) - 1,
                          member(kBand, indexKey), report);
@@ -88,13 +88,13 @@ void importBand(const QJsonValue& value, AppState& state, ExchangeReport& report
                              .arg(QString::fromLatin1(info.listText))
                              .arg(limit));
     }
-    if (report.ok() && *index != state.confirmedBand)
-        changeBand(state, *index, [] { return true; });
+    if (report.ok() && *index != document.confirmedBand)
+        changeBand(document, *index, [] { return true; });
 }
 
 // Writes only the settings whose entry changes; compander and scrambler activation go
 // together, since one of them decides how the other loads.
-void importSettings(const QJsonValue& value, AppState& state, ExchangeReport& report)
+void importSettings(const QJsonValue& value, Document& document, ExchangeReport& report)
 {
     const std::optional<QJsonObject> settings = object(value, kSettings, report);
     if (!settings)
@@ -104,7 +104,7 @@ void importSettings(const QJsonValue& value, AppState& state, ExchangeReport& re
         known << QString::fromLatin1(b.key);
     onlyKnownKeys(*settings, known, kSettings, report);
 
-    FunctionSettings wanted = state.settings;
+    FunctionSettings wanted = document.settings;
     for (const SettingBinding& b : kSettingBindings) {
         const QString key = QString::fromLatin1(b.key);
         if (!settings->contains(key))
@@ -113,7 +113,7 @@ void importSettings(const QJsonValue& value, AppState& state, ExchangeReport& re
         if (b.kind == SettingKind::CheckBox) {
             if (const std::optional<bool> checked = boolean(given, member(kSettings, key), report))
                 wanted.*b.checked = *checked;
-        } else if (!given.isDouble() || given.toDouble() != state.settings.*b.entry) {
+        } else if (!given.isDouble() || given.toDouble() != document.settings.*b.entry) {
             if (const auto entry =
                     numberIn(given, 0, b.entryCount - 1, member(kSettings, key), report))
                 wanted.*b.entry = *entry;
@@ -126,8 +126,8 @@ void importSettings(const QJsonValue& value, AppState& state, ExchangeReport& re
     if (!report.ok())
         return;
 
-    const bool pairChanged = wanted.compander != state.settings.compander ||
-                             wanted.scramblerActivation != state.settings.scramblerActivation;
+    const bool pairChanged = wanted.compander != document.settings.compander ||
+                             wanted.scramblerActivation != document.settings.scramblerActivation;
     // Only the settings the document changes are written: the bytes of the others stay
     // as they are, even where the panel would show them otherwise.
     for (const SettingBinding& b : kSettingBindings) {
@@ -136,10 +136,10 @@ void importSettings(const QJsonValue& value, AppState& state, ExchangeReport& re
                                    b.checked == &FunctionSettings::scramblerActivation);
         const bool changed =
             b.kind == SettingKind::CheckBox
-                ? wanted.*b.checked != state.settings.*b.checked || (isPair && pairChanged)
-                : wanted.*b.entry != state.settings.*b.entry;
+                ? wanted.*b.checked != document.settings.*b.checked || (isPair && pairChanged)
+                : wanted.*b.entry != document.settings.*b.entry;
         if (changed)
-            storeSetting(b, wanted, state.image);
+            storeSetting(b, wanted, document.image);
     }
 }
 
@@ -157,10 +157,10 @@ bool fitsBytes(const QString& given, int size, const QString& path, ExchangeRepo
 }
 
 // Messages first, then the custom information, which is the first 16 bytes of message 1.
-void importTexts(const QJsonObject& root, AppState& state, ExchangeReport& report)
+void importTexts(const QJsonObject& root, Document& document, ExchangeReport& report)
 {
     const CodePage codePage = CodePage::radio();
-    const QString customInfo = decodeCustomInfo(state.image, codePage);
+    const QString customInfo = decodeCustomInfo(document.image, codePage);
     // Every text the document gives must read back so, also one it does not change: the
     // custom information and message 1 share their first 16 bytes, and a document giving
     // both must not let them disagree (each import would flip the other).
@@ -174,10 +174,10 @@ void importTexts(const QJsonObject& root, AppState& state, ExchangeReport& repor
             const std::optional<QString> given = text(messages->at(slot), path, report);
             if (!given)
                 continue;
-            if (*given == decodeMessageSlot(state.image, slot, codePage)) {
+            if (*given == decodeMessageSlot(document.image, slot, codePage)) {
                 written.append({path, *given});
             } else if (fitsBytes(*given, layout::kMessageSlotSize, path, report)) {
-                encodeMessageSlot(state.image, slot, *given, codePage);
+                encodeMessageSlot(document.image, slot, *given, codePage);
                 written.append({path, *given});
             }
         }
@@ -187,13 +187,13 @@ void importTexts(const QJsonObject& root, AppState& state, ExchangeReport& repor
         if (given && *given == customInfo) {
             written.append({kCustomInfo, *given});
         } else if (given && fitsBytes(*given, layout::kCustomInfoSize, kCustomInfo, report)) {
-            encodeCustomInfo(state.image, *given, codePage);
+            encodeCustomInfo(document.image, *given, codePage);
             written.append({kCustomInfo, *given});
         }
     }
     for (const auto& [path, given] : written) {
-        const QString stored = path == kCustomInfo ? decodeCustomInfo(state.image, codePage)
-                                                   : decodeMessageSlot(state.image, 0, codePage);
+        const QString stored = path == kCustomInfo ? decodeCustomInfo(document.image, codePage)
+                                                   : decodeMessageSlot(document.image, 0, codePage);
         if (path != element(kMessages, 1) && stored != given)
             report.error(
                 0, path,
@@ -203,7 +203,7 @@ void importTexts(const QJsonObject& root, AppState& state, ExchangeReport& repor
 }
 
 // "columns" follow from the band; "sq" and "noise" hold one value per segment.
-void importTuning(const QJsonValue& value, AppState& state, ExchangeReport& report)
+void importTuning(const QJsonValue& value, Document& document, ExchangeReport& report)
 {
     const std::optional<QJsonObject> tuning = object(value, kTuning, report);
     if (!tuning)
@@ -212,7 +212,7 @@ void importTuning(const QJsonValue& value, AppState& state, ExchangeReport& repo
     const std::array<std::pair<QString, TuningRow>, 2> rows{
         {{QStringLiteral("sq"), TuningRow::Sq}, {QStringLiteral("noise"), TuningRow::Noise}}};
     onlyKnownKeys(*tuning, {columnsKey, rows[0].first, rows[1].first}, kTuning, report);
-    const QStringList columns = tuningColumnHeaders(state);
+    const QStringList columns = tuningColumnHeaders(document);
     if (tuning->contains(columnsKey) &&
         tuning->value(columnsKey) != QJsonArray::fromStringList(columns))
         report.error(
@@ -238,14 +238,14 @@ void importTuning(const QJsonValue& value, AppState& state, ExchangeReport& repo
                 values << *v;
         }
         if (values.size() == columns.size() &&
-            values != readTuningRow(state.image, row, int(values.size())))
-            writeTuningRow(state.image, row, values);
+            values != readTuningRow(document.image, row, int(values.size())))
+            writeTuningRow(document.image, row, values);
     }
 }
 
 } // namespace
 
-ExchangeReport importConfigJson(AppState& state, const QByteArray& json)
+ExchangeReport importConfigJson(Document& target, const QByteArray& json)
 {
     ExchangeReport report;
     QJsonParseError parseError;
@@ -270,7 +270,7 @@ ExchangeReport importConfigJson(AppState& state, const QByteArray& json)
     onlyKnownKeys(root, {kBand, kChannels, kSettings, kCustomInfo, kMessages, kTuning}, QString(),
                   report);
 
-    AppState work = state;
+    Document work = target;
     if (root.contains(kBand))
         importBand(root.value(kBand), work, report);
     if (report.ok() && root.contains(kChannels))
@@ -283,7 +283,7 @@ ExchangeReport importConfigJson(AppState& state, const QByteArray& json)
     if (!report.ok())
         return report;
     loadSettings(work.settings, work.image);
-    state = work;
+    target = work;
     return report;
 }
 

@@ -2,7 +2,7 @@
 
 #include "widgets/window_look.h"
 
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/words.h"
 
 #include <QLabel>

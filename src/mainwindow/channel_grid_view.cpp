@@ -7,7 +7,7 @@
 #include "tone_editor.h"
 #include "widgets/window_look.h"
 
-#include "model/app_state.h"
+#include "app/app_state.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

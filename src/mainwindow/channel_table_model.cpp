@@ -1,6 +1,6 @@
 #include "channel_table_model.h"
 
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/bands.h"
 #include "model/channel_texts.h"
 #include "model/channels.h"

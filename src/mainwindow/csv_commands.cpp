@@ -1,14 +1,13 @@
 #include "csv_commands.h"
 
-#include "channel_grid_view.h"
+#include "command_host.h"
 #include "file_commands.h"
-#include "main_window.h"
 #include "widgets/user_dialogs.h"
 
 #include "datafiles/data_file_error.h"
 #include "datafiles/file_access.h"
 #include "exchange/channel_csv.h"
-#include "model/app_state.h"
+#include "model/document.h"
 #include "model/bands.h"
 #include "model/channel_row_values.h"
 
@@ -42,15 +41,14 @@ QString firstLines(const QStringList& lines)
 
 } // namespace
 
-CsvCommands::CsvCommands(MainWindow& window, FileCommands& files) : window_(window), files_(files)
-{}
+CsvCommands::CsvCommands(CommandHost& host, FileCommands& files) : host_(host), files_(files) {}
 
 void CsvCommands::importList()
 {
     if (!files_.offerToSave())
         return;
-    const QString path =
-        window_.dialogs().openFileName(&window_, QString(), tr("CSV Files (*.csv);;All Files (*)"));
+    const QString path = host_.dialogs().openFileName(host_.dialogParent(), QString(),
+                                                      tr("CSV Files (*.csv);;All Files (*)"));
     if (!path.isEmpty())
         importFile(path);
 }
@@ -62,13 +60,13 @@ std::optional<ChannelCsvImport> CsvCommands::readList(const QString& path,
     try {
         openRegularFile(file, path);
     } catch (const DataFileError& e) {
-        window_.dialogs().tell(&window_, QMessageBox::Warning, e.title(), e.message());
+        host_.dialogs().tell(host_.dialogParent(), QMessageBox::Warning, e.title(), e.message());
         return std::nullopt;
     }
-    ChannelCsvImport list = readChannelCsv(file, window_.state().bandLimits, options);
+    ChannelCsvImport list = readChannelCsv(file, host_.document().bandLimits, options);
     if (file.error() != QFileDevice::NoError) {
-        window_.dialogs().tell(
-            &window_, QMessageBox::Warning, kTitle,
+        host_.dialogs().tell(
+            host_.dialogParent(), QMessageBox::Warning, kTitle,
             QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
         return std::nullopt;
     }
@@ -77,14 +75,14 @@ std::optional<ChannelCsvImport> CsvCommands::readList(const QString& path,
 
 void CsvCommands::importFile(const QString& path)
 {
-    UserDialogs& dialogs = window_.dialogs();
+    UserDialogs& dialogs = host_.dialogs();
     std::optional<ChannelCsvImport> list = readList(path, {});
     if (!list)
         return;
     // A list numbered otherwise than the channels: the user says which rows to take.
     if (list->outsideLocations > 0 && (list->report.ok() || list->noChannel)) {
-        const std::optional<CsvImportOptions> options =
-            dialogs.choosePlacement(&window_, list->lowestLocation, list->highestLocation);
+        const std::optional<CsvImportOptions> options = dialogs.choosePlacement(
+            host_.dialogParent(), list->lowestLocation, list->highestLocation);
         if (!options)
             return;
         if (options->placement != CsvPlacement::ByLocation)
@@ -94,7 +92,7 @@ void CsvCommands::importFile(const QString& path)
     }
     const QString name = QDir::toNativeSeparators(path);
     const QStringList details = describeAll(importFindings(*list));
-    AppState& state = window_.state();
+    Document& state = host_.document();
     const ChannelTable before = state.channels;
     const QStringList summary = importSummary(*list, before);
     if (!list->report.ok()) {
@@ -103,7 +101,7 @@ void CsvCommands::importFile(const QString& path)
         const QStringList lines = describeAll(list->report.errors) +
                                   importSummary(*list, ChannelTable()).mid(1) + details;
         dialogs.tellWithDetails(
-            &window_, QMessageBox::Warning, kTitle,
+            host_.dialogParent(), QMessageBox::Warning, kTitle,
             tr("%1 was not imported; the channels are as they were.").arg(name) +
                 QStringLiteral("\n\n") + firstLines(lines),
             lines.join(QLatin1Char('\n')));
@@ -113,10 +111,10 @@ void CsvCommands::importFile(const QString& path)
     // question about unsaved changes sees it.
     replaceChannelList(state.channels, list->channels);
     commitChangedRows(before, state.channels, state.image);
-    window_.recordChange([] { return tr("Import"); }); // one undo step
-    window_.channelGrid()->refreshChannels();
+    host_.recordChange([] { return tr("Import"); }); // one undo step
+    host_.showChannels();
     if (summary.size() > 1 || !details.isEmpty())
-        dialogs.tellWithDetails(&window_, QMessageBox::Information, kTitle,
+        dialogs.tellWithDetails(host_.dialogParent(), QMessageBox::Information, kTitle,
                                 tr("%1 was imported.").arg(name) + QStringLiteral("\n\n") +
                                     summary.join(QLatin1Char('\n')),
                                 details.join(QLatin1Char('\n')));
@@ -124,15 +122,15 @@ void CsvCommands::importFile(const QString& path)
 
 void CsvCommands::exportList()
 {
-    UserDialogs& dialogs = window_.dialogs();
-    const QString path =
-        dialogs.saveFileName(&window_, QString(), kProposedName, tr("CSV Files (*.csv)"));
+    UserDialogs& dialogs = host_.dialogs();
+    const QString path = dialogs.saveFileName(host_.dialogParent(), QString(), kProposedName,
+                                              tr("CSV Files (*.csv)"));
     if (path.isEmpty())
         return;
     try {
-        writeRegularFile(path, channelCsv(window_.state().channels).toUtf8());
+        writeRegularFile(path, channelCsv(host_.document().channels).toUtf8());
     } catch (const DataFileError& e) {
-        dialogs.tell(&window_, QMessageBox::Warning, e.title(), e.message());
+        dialogs.tell(host_.dialogParent(), QMessageBox::Warning, e.title(), e.message());
     }
 }
 

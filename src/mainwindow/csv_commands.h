@@ -9,7 +9,7 @@
 namespace k39 {
 
 class FileCommands;
-class MainWindow;
+class CommandHost;
 
 // "Import CSV…" and "Export CSV…" of the File menu: the channels as a channel list of the
 // spreadsheet column set, through the core's reader and writer. An import replaces the
@@ -20,7 +20,7 @@ class CsvCommands : public QObject
     Q_OBJECT
 
 public:
-    CsvCommands(MainWindow& window, FileCommands& files);
+    CsvCommands(CommandHost& host, FileCommands& files);
 
     // The question about unsaved changes, the open dialog, then the import.
     void importList();
@@ -33,7 +33,7 @@ private:
     // The list read with `options`; failures to read the file are shown, giving nothing.
     std::optional<ChannelCsvImport> readList(const QString& path, const CsvImportOptions& options);
 
-    MainWindow& window_;
+    CommandHost& host_;
     FileCommands& files_;
 };
 

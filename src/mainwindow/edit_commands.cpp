@@ -2,13 +2,13 @@
 
 #include "channel_grid_rules.h"
 #include "channel_grid_view.h"
+#include "command_host.h"
 #include "edit_history.h"
-#include "main_window.h"
 #include "widgets/user_dialogs.h"
 #include "widgets/window_look.h"
 
 #include "exchange/channel_paste.h"
-#include "model/app_state.h"
+#include "model/document.h"
 #include "model/bands.h"
 #include "model/channel_row_values.h"
 #include "model/words.h"
@@ -43,9 +43,10 @@ QList<const ExchangeIssue*> byLine(const QList<ExchangeIssue>& issues)
 
 } // namespace
 
-EditCommands::EditCommands(MainWindow& window, EditHistory& history)
-    : QObject(&window), window_(window), history_(history), grid_(*window.channelGrid()),
-      menu_(new QMenu(&window))
+EditCommands::EditCommands(CommandHost& host, EditHistory& history, ChannelGridView& grid,
+                           QMenuBar& menuBar)
+    : QObject(&menuBar), host_(host), history_(history), grid_(grid),
+      menu_(new QMenu(menuBar.window()))
 {
     menu_->setObjectName(QStringLiteral("editMenu"));
     look::paintMenu(menu_);
@@ -80,7 +81,7 @@ EditCommands::EditCommands(MainWindow& window, EditHistory& history)
         grid_.addAction(action);
     }
 
-    placeMenu();
+    placeMenu(menuBar);
     refreshCaptions();
 }
 
@@ -88,20 +89,19 @@ QAction* EditCommands::addAction(const char* objectName, void (EditCommands::*ru
 {
     auto* action = new QAction(menu_);
     action->setObjectName(QLatin1String(objectName));
-    connect(action, &QAction::triggered, this, run);
+    connectCommand(action, host_, this, [this, run] { (this->*run)(); });
     menu_->addAction(action);
     return action;
 }
 
-void EditCommands::placeMenu()
+void EditCommands::placeMenu(QMenuBar& menuBar)
 {
     // After the File menu, the first one of the bar.
-    QMenuBar* bar = window_.menuBar();
-    const QList<QAction*> menus = bar->actions();
+    const QList<QAction*> menus = menuBar.actions();
     if (menus.size() > 1)
-        bar->insertMenu(menus.at(1), menu_);
+        menuBar.insertMenu(menus.at(1), menu_);
     else
-        bar->addMenu(menu_);
+        menuBar.addMenu(menu_);
 }
 
 void EditCommands::refreshCaptions()
@@ -126,21 +126,18 @@ void EditCommands::refreshUndoCaptions()
 
 void EditCommands::undo()
 {
-    window_.commitEditorAndFocusGrid();
-    window_.storeEdits(); // what is still being typed becomes a step first
+    host_.storeEdits(); // what is still being typed becomes a step first
     history_.stack()->undo();
 }
 
 void EditCommands::redo()
 {
-    window_.commitEditorAndFocusGrid();
-    window_.storeEdits();
+    host_.storeEdits();
     history_.stack()->redo();
 }
 
 void EditCommands::cut()
 {
-    window_.commitEditorAndFocusGrid();
     const QList<int> rows = grid_.chosenChannels();
     putOnClipboard(rows);
     emptyChannels(rows, [] { return tr("Cut"); });
@@ -148,13 +145,11 @@ void EditCommands::cut()
 
 void EditCommands::copy()
 {
-    window_.commitEditorAndFocusGrid();
     putOnClipboard(grid_.chosenChannels());
 }
 
 void EditCommands::deleteChannels()
 {
-    window_.commitEditorAndFocusGrid();
     const QList<int> rows = grid_.selectedChannels();
     if (!rows.isEmpty()) {
         emptyChannels(rows, [] { return tr("Delete"); });
@@ -193,7 +188,7 @@ void EditCommands::putOnClipboard(const QList<int>& rows)
 {
     if (rows.isEmpty())
         return;
-    const AppState& state = window_.state();
+    const Document& state = host_.document();
     const CopiedChannels copied = copyChannels(state.channels, state.image, rows);
     auto* data = new QMimeData;
     data->setText(copied.text);
@@ -205,14 +200,13 @@ void EditCommands::putOnClipboard(const QList<int>& rows)
 void EditCommands::emptyChannels(const QList<int>& rows, const EditHistory::StepName& name)
 {
     for (int row : rows)
-        setChannelValues(window_.state().channels, row, std::nullopt);
+        setChannelValues(host_.document().channels, row, std::nullopt);
     history_.recordChange(name); // one undo step
     grid_.refreshChannels();
 }
 
 void EditCommands::paste()
 {
-    window_.commitEditorAndFocusGrid();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data)
         return;
@@ -220,7 +214,7 @@ void EditCommands::paste()
     if (copied.text.isEmpty() && data->hasFormat(kCsvFormat))
         copied.text = QString::fromUtf8(data->data(kCsvFormat));
     const QList<int> chosen = grid_.chosenChannels();
-    AppState& state = window_.state();
+    Document& state = host_.document();
     const ChannelPaste pasted =
         pasteChannels(copied, chosen.value(0, 1), state.channels, state.image, state.bandLimits);
     history_.recordChange([] { return tr("Paste"); }); // one undo step
@@ -257,12 +251,12 @@ void EditCommands::reportPaste(const ChannelPaste& pasted)
     }
     const QMessageBox::Icon icon =
         report.errors.isEmpty() ? QMessageBox::Information : QMessageBox::Warning;
-    window_.dialogs().tell(&window_, icon, QStringLiteral("K39"), text.join(QLatin1Char('\n')));
+    host_.dialogs().tell(host_.dialogParent(), icon, QStringLiteral("K39"),
+                         text.join(QLatin1Char('\n')));
 }
 
 void EditCommands::selectAll()
 {
-    window_.commitEditorAndFocusGrid();
     grid_.selectAll();
 }
 

@@ -10,21 +10,23 @@
 
 class QAction;
 class QMenu;
+class QMenuBar;
 
 namespace k39 {
 
 struct ChannelPaste;
 class ChannelGridView;
-class MainWindow;
+class CommandHost;
 
 // The Edit menu: undo and redo of the channel and band edits, and the channel rows
-// through the clipboard. Every command commits an open grid editor first.
+// through the clipboard, over the host's document and the grid's selection. Every command
+// commits an open grid editor first. The menu goes after the first menu of `menuBar`.
 class EditCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    EditCommands(MainWindow& window, EditHistory& history);
+    EditCommands(CommandHost& host, EditHistory& history, ChannelGridView& grid, QMenuBar& menuBar);
 
     // Captions in the current language.
     void refreshCaptions();
@@ -35,7 +37,7 @@ public:
 
 private:
     QAction* addAction(const char* objectName, void (EditCommands::*run)());
-    void placeMenu();
+    void placeMenu(QMenuBar& menuBar);
 
     void undo();
     void redo();
@@ -52,7 +54,7 @@ private:
     // One message for rows that were not pasted or were changed on the way.
     void reportPaste(const ChannelPaste& pasted);
 
-    MainWindow& window_;
+    CommandHost& host_;
     EditHistory& history_;
     ChannelGridView& grid_;
     QMenu* menu_;

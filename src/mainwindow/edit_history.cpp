@@ -1,6 +1,6 @@
 #include "edit_history.h"
 
-#include "model/app_state.h"
+#include "model/document.h"
 
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -37,9 +37,9 @@ private:
     bool pushed_ = false;
 };
 
-EditHistory::EditHistory(AppState& state, QObject* parent)
-    : QObject(parent), state_(state), stack_(new QUndoStack(this)),
-      current_(EditSnapshot::capture(state))
+EditHistory::EditHistory(Document& document, QObject* parent)
+    : QObject(parent), document_(document), stack_(new QUndoStack(this)),
+      current_(EditSnapshot::capture(document))
 {
     stack_->setUndoLimit(kUndoLimit);
 }
@@ -50,7 +50,7 @@ void EditHistory::recordChange(const StepName& name)
 {
     if (restoring_)
         return;
-    const EditSnapshot now = EditSnapshot::capture(state_);
+    const EditSnapshot now = EditSnapshot::capture(document_);
     if (now == current_)
         return;
     const EditSnapshot before = current_;
@@ -61,7 +61,7 @@ void EditHistory::recordChange(const StepName& name)
 void EditHistory::reset()
 {
     stack_->clear();
-    current_ = EditSnapshot::capture(state_);
+    current_ = EditSnapshot::capture(document_);
 }
 
 QString EditHistory::nameAt(int index) const
@@ -83,7 +83,7 @@ QString EditHistory::redoName() const
 void EditHistory::restore(const EditSnapshot& from, const EditSnapshot& to)
 {
     restoring_ = true;
-    EditSnapshot::apply(state_, from, to);
+    EditSnapshot::apply(document_, from, to);
     current_ = to;
     Q_EMIT restored(!from.sameBand(to));
     restoring_ = false;

@@ -11,7 +11,7 @@ class QUndoStack;
 
 namespace k39 {
 
-struct AppState;
+class Document;
 
 // The undo history of every change of the image: the channels, the band, the settings,
 // the custom information, the tuning and the message windows. Each change becomes one
@@ -26,7 +26,7 @@ public:
     // A step's name for the Edit menu, asked for when shown so it follows the language.
     using StepName = std::function<QString()>;
 
-    explicit EditHistory(AppState& state, QObject* parent = nullptr);
+    explicit EditHistory(Document& document, QObject* parent = nullptr);
     ~EditHistory() override;
 
     QUndoStack* stack() const { return stack_; }
@@ -50,7 +50,7 @@ private:
     void restore(const EditSnapshot& from, const EditSnapshot& to);
     QString nameAt(int index) const;
 
-    AppState& state_;
+    Document& document_;
     QUndoStack* stack_;
     EditSnapshot current_; // the state as of the last step, undo or redo
     bool restoring_ = false;

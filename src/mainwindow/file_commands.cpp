@@ -1,10 +1,10 @@
 #include "file_commands.h"
 
-#include "main_window.h"
+#include "command_host.h"
 #include "widgets/user_dialogs.h"
 
 #include "datafiles/data_file.h"
-#include "model/app_state.h"
+#include "model/document.h"
 #include "model/words.h"
 
 #include <QCoreApplication>
@@ -18,46 +18,48 @@ const QString kProposedName = QStringLiteral("Untitled.tw");
 
 } // namespace
 
-FileCommands::FileCommands(MainWindow& window) : window_(window) {}
+FileCommands::FileCommands(CommandHost& host) : host_(host) {}
 
 void FileCommands::newChannels()
 {
-    const auto answer = window_.dialogs().ask(
-        &window_, QMessageBox::Warning, words::resource(words::ResourceId::Alert),
+    const auto answer = host_.dialogs().ask(
+        host_.dialogParent(), QMessageBox::Warning, words::resource(words::ResourceId::Alert),
         words::resource(words::ResourceId::AllDataCleared), QMessageBox::Ok | QMessageBox::Cancel,
         QMessageBox::Cancel);
     if (answer != QMessageBox::Ok)
         return;
-    clearChannelRecords(window_.state().image);
-    window_.state().channels.refreshChannels(window_.state().image);
-    window_.recordChange([] { return QCoreApplication::translate("k39::MainMenus", "New"); });
-    window_.refreshChannels();
+    Document& document = host_.document();
+    clearChannelRecords(document.image);
+    document.channels.refreshChannels(document.image);
+    host_.recordChange([] { return QCoreApplication::translate("k39::MainMenus", "New"); });
+    host_.showChannels();
 }
 
 void FileCommands::open()
 {
     if (!offerToSave())
         return;
-    const QString path = window_.dialogs().openFileName(&window_, QString(), kFilter);
+    const QString path = host_.dialogs().openFileName(host_.dialogParent(), QString(), kFilter);
     if (!path.isEmpty())
         openFile(path);
 }
 
 bool FileCommands::offerToSave()
 {
-    window_.storeEdits();
-    return !imageChanged(window_.state()) || askToSave();
+    host_.storeEdits();
+    return !host_.document().isModified() || askToSave();
 }
 
 bool FileCommands::offerToSaveBeforeExit()
 {
-    return !window_.unsavedEdits() || askToSave();
+    return !host_.unsavedEdits() || askToSave();
 }
 
 bool FileCommands::askToSave()
 {
-    const auto answer = window_.dialogs().ask(
-        &window_, QMessageBox::Warning, QString(), words::resource(words::ResourceId::FileModified),
+    const auto answer = host_.dialogs().ask(
+        host_.dialogParent(), QMessageBox::Warning, QString(),
+        words::resource(words::ResourceId::FileModified),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::Yes)
         return save();
@@ -66,43 +68,43 @@ bool FileCommands::askToSave()
 
 void FileCommands::openFile(const QString& path)
 {
-    UserDialogs& dialogs = window_.dialogs();
+    UserDialogs& dialogs = host_.dialogs();
     QByteArray bytes;
     try {
         bytes = readDataFile(path);
     } catch (const DataFileError& e) {
-        dialogs.tell(&window_, QMessageBox::Warning, e.title(), e.message());
+        dialogs.tell(host_.dialogParent(), QMessageBox::Warning, e.title(), e.message());
         return;
     }
     RadioImage image;
     try {
         image = decodeDataFile(bytes);
     } catch (const DataFileError& e) {
-        dialogs.tell(&window_, QMessageBox::Critical, e.title(), e.message());
+        dialogs.tell(host_.dialogParent(), QMessageBox::Critical, e.title(), e.message());
         return;
     }
-    AppState& state = window_.state();
-    state.image = image;
+    Document& document = host_.document();
+    document.image = image;
     // The snapshot holds the file as it is; the band's limits are written after it.
-    window_.showLoadedImage([&state] { takeSnapshot(state); });
+    host_.showLoadedImage([&document] { document.markSaved(); });
 }
 
 bool FileCommands::save()
 {
-    window_.storeEdits();
-    AppState& state = window_.state();
+    host_.storeEdits();
+    Document& document = host_.document();
     const QString path =
-        window_.dialogs().saveFileName(&window_, QString(), kProposedName, kFilter);
+        host_.dialogs().saveFileName(host_.dialogParent(), QString(), kProposedName, kFilter);
     if (path.isEmpty())
         return false;
     try {
-        writeDataFile(state, path);
+        writeDataFile(document, path);
     } catch (const DataFileError& e) {
-        window_.dialogs().tell(&window_, QMessageBox::Warning, e.title(), e.message());
+        host_.dialogs().tell(host_.dialogParent(), QMessageBox::Warning, e.title(), e.message());
         return false;
     }
-    state.filePath = path;
-    takeSnapshot(state);
+    document.filePath = path;
+    document.markSaved();
     return true;
 }
 

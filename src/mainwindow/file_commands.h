@@ -4,14 +4,14 @@
 
 namespace k39 {
 
-class MainWindow;
+class CommandHost;
 
-// New, Open and Save of the File menu. The caller has committed an open grid editor
-// (MainWindow::commitEditorAndFocusGrid) before any of them runs.
+// New, Open and Save of the File menu, over the document of a host (the main window). The
+// caller has committed an open grid editor before any of them runs.
 class FileCommands
 {
 public:
-    explicit FileCommands(MainWindow& window);
+    explicit FileCommands(CommandHost& host);
 
     // After a warning, empties the 16 channel records; nothing else changes.
     void newChannels();
@@ -22,7 +22,7 @@ public:
     // cancelled or failed (the edits would be lost).
     bool offerToSave();
     // The same question before the window closes, asked only when something was edited
-    // since the last load or save (see hasUnsavedEdits).
+    // since the last load or save (see Document::hasUnsavedEdits).
     bool offerToSaveBeforeExit();
     // Loads the data file at `path`; a file that cannot be read or is no data file is
     // reported and changes nothing.
@@ -34,7 +34,7 @@ public:
 private:
     bool askToSave();
 
-    MainWindow& window_;
+    CommandHost& host_;
 };
 
 } // namespace k39

@@ -6,7 +6,7 @@
 #include "widgets/window_look.h"
 
 #include "dialogs/radio_commands.h"
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/words.h"
 
 #include <QActionGroup>
@@ -52,10 +52,7 @@ QMenu* MainMenus::newMenu(const char* objectName, const char* caption)
 
 void MainMenus::connectCommand(QAction* action, std::function<void()> command)
 {
-    connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
-        window_.commitEditorAndFocusGrid();
-        command();
-    });
+    k39::connectCommand(action, window_, this, std::move(command));
 }
 
 void MainMenus::buildMenus()
@@ -199,64 +196,41 @@ void MainMenus::buildToolbar()
     // Ten positions: 1, 5 and 9 are gaps; 8 is keyed "Tunning" and has no command, so it
     // is not shown.
     toolbar_.addSeparator();
-    addToolbarButton("newButton", "New", QT_TR_NOOP("New"), QStringLiteral(":/icons/new.svg"),
-                     newAction_);
-    addToolbarButton("openButton", "Open", QT_TR_NOOP("Open"), QStringLiteral(":/icons/open.svg"),
-                     openAction_);
-    addToolbarButton("saveButton", "Save", QT_TR_NOOP("Save"), QStringLiteral(":/icons/save.svg"),
-                     saveAction_);
+    addToolbarButton(newAction_, "newButton", QT_TR_NOOP("New"), QStringLiteral(":/icons/new.svg"));
+    addToolbarButton(openAction_, "openButton", QT_TR_NOOP("Open"),
+                     QStringLiteral(":/icons/open.svg"));
+    addToolbarButton(saveAction_, "saveButton", QT_TR_NOOP("Save"),
+                     QStringLiteral(":/icons/save.svg"));
     toolbar_.addSeparator();
-    addToolbarButton("readButton", "Read", QT_TR_NOOP("Read"), QStringLiteral(":/icons/read.svg"),
-                     readAction_);
-    addToolbarButton("writeButton", "Write", QT_TR_NOOP("Write"),
-                     QStringLiteral(":/icons/write.svg"), writeAction_);
-    addToolbarButton("tunningButton", "Tunning", nullptr, QString(), nullptr);
+    addToolbarButton(readAction_, "readButton", QT_TR_NOOP("Read"),
+                     QStringLiteral(":/icons/read.svg"));
+    addToolbarButton(writeAction_, "writeButton", QT_TR_NOOP("Write"),
+                     QStringLiteral(":/icons/write.svg"));
+    auto* tunning = new QAction(&toolbar_);
+    tunning->setObjectName(QStringLiteral("tunningButton"));
+    tunning->setVisible(false);
+    toolbar_.addAction(tunning);
     toolbar_.addSeparator();
-    addToolbarButton("aboutButton", "Help", QT_TR_NOOP("About"),
-                     QStringLiteral(":/icons/about.svg"), aboutAction_);
+    addToolbarButton(aboutAction_, "aboutButton", QT_TR_NOOP("About"),
+                     QStringLiteral(":/icons/about.svg"));
 }
 
-void MainMenus::addToolbarButton(const char* objectName, const char* key, const char* caption,
-                                 const QString& icon, QAction* follows)
+void MainMenus::addToolbarButton(QAction* command, const char* buttonName, const char* caption,
+                                 const QString& icon)
 {
-    auto* button = new QAction(&toolbar_);
-    button->setObjectName(QLatin1String(objectName));
-    button->setData(QLatin1String(key));
-    if (!icon.isEmpty())
-        button->setIcon(QIcon(icon));
-    if (caption)
-        captions_.push_back({button, caption});
-    else
-        button->setVisible(false);
-    if (follows) {
-        button->setEnabled(follows->isEnabled());
-        connect(follows, &QAction::changed, button,
-                [button, follows] { button->setEnabled(follows->isEnabled()); });
-    }
-    connect(button, &QAction::triggered, this,
-            [this, button] { runToolbarKey(button->data().toString()); });
-    toolbar_.addAction(button);
-}
-
-void MainMenus::runToolbarKey(const QString& key)
-{
-    window_.commitEditorAndFocusGrid();
-    const std::pair<const char*, QAction*> commands[] = {
-        {"New", newAction_},   {"Open", openAction_},   {"Save", saveAction_},
-        {"Read", readAction_}, {"Write", writeAction_}, {"Help", aboutAction_},
-    };
-    for (const auto& [commandKey, action] : commands) {
-        if (key == QLatin1String(commandKey)) {
-            action->trigger();
-            return;
-        }
-    }
+    command->setIcon(QIcon(icon));
+    command->setIconVisibleInMenu(false); // the menus stay without icons
+    toolbarCaptions_.push_back({command, caption});
+    toolbar_.addAction(command);
+    toolbar_.widgetForAction(command)->setObjectName(QLatin1String(buttonName));
 }
 
 void MainMenus::refreshCaptions()
 {
     for (const Caption& caption : captions_)
         caption.action->setText(tr(caption.text));
+    for (const Caption& caption : toolbarCaptions_)
+        caption.action->setIconText(tr(caption.text));
     importCsvAction_->setText(CsvCommands::tr("Import CSV(&I)…"));
     exportCsvAction_->setText(CsvCommands::tr("Export CSV(&E)…"));
     printAction_->setText(PrintCommands::printCaption());

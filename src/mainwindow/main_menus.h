@@ -19,8 +19,8 @@ class MainWindow;
 
 // The menu bar and the toolbar of the main window, and the commands behind them. Each
 // action is connected here, once, to one handler: the commit of an open grid editor
-// (MainWindow::commitEditorAndFocusGrid), for Write and Advanced the grid and the panel
-// into the image (MainWindow::storeEdits), then the command's own function. The toolbar
+// (CommandHost::commitEditorAndFocusGrid, see connectCommand), for Write and Advanced the grid and
+// the panel into the image (MainWindow::storeEdits), then the command's own function. The toolbar
 // buttons follow their menu actions. The Edit menu is EditCommands' own.
 class MainMenus : public QObject
 {
@@ -49,9 +49,10 @@ private:
     QMenu* newMenu(const char* objectName, const char* caption);
     void buildMenus();
     void buildToolbar();
-    void addToolbarButton(const char* objectName, const char* key, const char* caption,
-                          const QString& icon, QAction* follows);
-    void runToolbarKey(const QString& key);
+    // Puts a menu command on the toolbar as it is, with an icon and a short caption of its
+    // own; `buttonName` names the button.
+    void addToolbarButton(QAction* command, const char* buttonName, const char* caption,
+                          const QString& icon);
     void buildFileMenu();
     void buildProgrammingMenu();
     void buildOtherMenus();
@@ -66,6 +67,7 @@ private:
     CsvCommands lists_;
     PrintCommands prints_;
     std::vector<Caption> captions_;
+    std::vector<Caption> toolbarCaptions_;
 
     QAction* newAction_ = nullptr;
     QAction* openAction_ = nullptr;

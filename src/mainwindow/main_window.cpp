@@ -93,7 +93,7 @@ void MainWindow::buildEditHistory()
         channelGrid_->refreshChannels();
         settingsPage_->refreshSettings();
     });
-    editCommands_ = new EditCommands(*this, *history_);
+    editCommands_ = new EditCommands(*this, *history_, *channelGrid_, *menuBar());
 }
 
 void MainWindow::recordChange(const std::function<QString()>& name)
@@ -179,19 +179,19 @@ void MainWindow::storeEdits()
     channelGrid_->commitOpenEditor();
     settingsPage_->storeSettings();
     recordChange(&SettingsPage::customInfoName);
-    storeWorkingCopies(state_);
+    state_.storeWorkingCopies();
 }
 
 void MainWindow::commitEdits()
 {
     storeEdits();
-    takeSnapshot(state_);
+    state_.markSaved();
 }
 
 bool MainWindow::unsavedEdits()
 {
     storeEdits();
-    return hasUnsavedEdits(state_);
+    return state_.hasUnsavedEdits();
 }
 
 bool MainWindow::offerToSave()
@@ -224,6 +224,11 @@ void MainWindow::showReadImage()
 void MainWindow::refreshChannels()
 {
     state_.channels.refreshChannels(state_.image);
+    channelGrid_->refreshChannels();
+}
+
+void MainWindow::showChannels()
+{
     channelGrid_->refreshChannels();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "model/app_state.h"
+#include "app/app_state.h"
+#include "command_host.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -28,8 +29,8 @@ class UserDialogs;
 
 // The program's only top-level window: a thin view over AppState. The start-up work and
 // every rule of the radio live in the core; the pages, the menus and the commands are
-// their own classes, and meet here.
-class MainWindow : public QMainWindow
+// their own classes, and meet here, the commands through the host interface.
+class MainWindow : public QMainWindow, public CommandHost
 {
     Q_OBJECT
 
@@ -39,7 +40,9 @@ public:
     ~MainWindow() override;
 
     AppState& state() { return state_; }
-    UserDialogs& dialogs() { return dialogs_; }
+    Document& document() override { return state_; }
+    UserDialogs& dialogs() override { return dialogs_; }
+    QWidget* dialogParent() override { return this; }
     PreferenceStore& preferences() { return preferences_; }
     ChannelGridView* channelGrid() const { return channelGrid_; }
     SettingsPage* settingsPage() const { return settingsPage_; }
@@ -48,29 +51,30 @@ public:
 
     // Every command runs this first: an open grid editor is committed into its cell and
     // the grid gets the focus back.
-    void commitEditorAndFocusGrid();
+    void commitEditorAndFocusGrid() override;
     // An open grid editor, the grid and the settings panel into the image (the custom
     // information typed so far becoming an undo step); the snapshot stays. Runs before
     // every comparison with the snapshot and before the image leaves the program.
-    void storeEdits();
+    void storeEdits() override;
     // storeEdits, then the snapshot.
     void commitEdits();
     // After storeEdits: whether the image holds edits that were not saved (see
-    // hasUnsavedEdits).
-    bool unsavedEdits();
+    // Document::hasUnsavedEdits).
+    bool unsavedEdits() override;
     // The question of Open and Exit about unsaved edits; Yes saves first. False when the
     // command must stop: Cancel, or a save that was cancelled or failed.
     bool offerToSave();
     // Records what changed since the last undo step as a step named `name`.
-    void recordChange(const std::function<QString()>& name);
+    void recordChange(const std::function<QString()>& name) override;
     // After a whole image arrived (a file, the radio): adopt its band, then show the
     // grid and the panel from it. `beforeRefresh` runs once the band is known.
-    void showLoadedImage(const std::function<void()>& beforeRefresh = {});
+    void showLoadedImage(const std::function<void()>& beforeRefresh) override;
     // After a read from the radio: shown as a loaded image, but as one undo step, so that
     // unsaved edits the read replaced can be had back.
     void showReadImage();
     // The grid from the image, in the current language.
     void refreshChannels();
+    void showChannels() override;
     // The settings panel from the image.
     void refreshSettings();
     // Commits the grid in the old language's words, then switches every text.

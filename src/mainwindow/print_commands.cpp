@@ -3,7 +3,7 @@
 #include "main_window.h"
 #include "widgets/user_dialogs.h"
 
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "platform/preferences.h"
 #include "sheet/sheet_painter.h"
 #include "sheet/sheet_paper.h"
@@ -64,7 +64,8 @@ std::optional<ChannelSheet> PrintCommands::sheetWithNote()
         return std::nullopt;
     // Not being able to remember the text takes nothing from this print.
     preferences.setValue(kNotePreference, *note);
-    return channelSheetOf(window_.state(), {sourceText(), QDate::currentDate(), *note});
+    return channelSheetOf(window_.state(), {sourceText(), QDate::currentDate(), *note},
+                          appTitle(window_.state()));
 }
 
 void PrintCommands::print()

@@ -4,7 +4,7 @@
 #include "widgets/user_dialogs.h"
 #include "widgets/window_look.h"
 
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/bands.h"
 #include "model/function_settings.h"
 #include "model/function_settings_texts.h"

@@ -6,6 +6,7 @@ target_sources(k39mainwindow PRIVATE
     mainwindow/channel_grid_view.cpp mainwindow/channel_grid_view.h
     mainwindow/channel_table_model.cpp mainwindow/channel_table_model.h
     mainwindow/choice_editor.cpp mainwindow/choice_editor.h
+    mainwindow/command_host.cpp mainwindow/command_host.h
     mainwindow/csv_commands.cpp mainwindow/csv_commands.h
     mainwindow/print_commands.cpp mainwindow/print_commands.h
     mainwindow/edit_commands.cpp mainwindow/edit_commands.h

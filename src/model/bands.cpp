@@ -1,6 +1,6 @@
 #include "bands.h"
 
-#include "app_state.h"
+#include "document.h"
 #include "decimal.h"
 #include "image_layout.h"
 
@@ -50,46 +50,46 @@ void writeBandLimitBytes(RadioImage& image, double lowerLimit, double upperLimit
     writeLimit(image, layout::kBandUpperLimit, upperLimit);
 }
 
-void applyBandLimits(AppState& state)
+void applyBandLimits(Document& document)
 {
-    if (state.bandIndex < kBandTable.size()) {
-        const BandInfo& band = kBandTable[state.bandIndex];
-        state.bandLimits = {band.lowerMHz, band.upperMHz};
+    if (document.bandIndex < kBandTable.size()) {
+        const BandInfo& band = kBandTable[document.bandIndex];
+        document.bandLimits = {band.lowerMHz, band.upperMHz};
     }
-    writeBandLimitBytes(state.image, state.bandLimits.lowerMHz, state.bandLimits.upperMHz);
+    writeBandLimitBytes(document.image, document.bandLimits.lowerMHz, document.bandLimits.upperMHz);
 }
 
-bool changeBand(AppState& state, int index, const std::function<bool()>& confirm)
+bool changeBand(Document& document, int index, const std::function<bool()>& confirm)
 {
     if (index < 0 || index >= int(kBandTable.size())) {
-        state.bandIndex = state.confirmedBand;
+        document.bandIndex = document.confirmedBand;
         return false;
     }
-    state.bandIndex = quint8(index);
-    if (state.bandIndex == state.confirmedBand)
+    document.bandIndex = quint8(index);
+    if (document.bandIndex == document.confirmedBand)
         return false;
     if (!confirm || !confirm()) {
-        state.bandIndex = state.confirmedBand;
+        document.bandIndex = document.confirmedBand;
         return false;
     }
-    state.confirmedBand = state.bandIndex;
-    state.image.set(layout::kIdentBandMarker, layout::kBandMarkerValue);
-    state.image.set(layout::kBandCode, kBandTable[state.bandIndex].bandCode);
-    applyBandLimits(state);
-    clearChannelRecords(state.image);
-    state.channels.refreshChannels(state.image);
+    document.confirmedBand = document.bandIndex;
+    document.image.set(layout::kIdentBandMarker, layout::kBandMarkerValue);
+    document.image.set(layout::kBandCode, kBandTable[document.bandIndex].bandCode);
+    applyBandLimits(document);
+    clearChannelRecords(document.image);
+    document.channels.refreshChannels(document.image);
     return true;
 }
 
-std::optional<int> adoptImageBand(AppState& state, const std::function<void()>& beforeRefresh)
+std::optional<int> adoptImageBand(Document& document, const std::function<void()>& beforeRefresh)
 {
-    const std::optional<int> index = bandIndexForCode(state.image.at(layout::kBandCode));
+    const std::optional<int> index = bandIndexForCode(document.image.at(layout::kBandCode));
     if (index)
-        state.bandIndex = quint8(*index);
-    state.confirmedBand = state.bandIndex;
+        document.bandIndex = quint8(*index);
+    document.confirmedBand = document.bandIndex;
     if (beforeRefresh)
         beforeRefresh();
-    applyBandLimits(state);
+    applyBandLimits(document);
     return index;
 }
 

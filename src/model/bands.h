@@ -11,7 +11,7 @@
 
 namespace k39 {
 
-struct AppState;
+class Document;
 
 struct BandInfo {
     const char* listText;
@@ -31,25 +31,26 @@ struct BandLimits {
 
 std::optional<int> bandIndexForCode(quint8 bandCode);
 
-// Sets state.bandLimits to those of state.bandIndex (kept as they are for an index
+// Sets document.bandLimits to those of document.bandIndex (kept as they are for an index
 // outside the table) and writes them into the image.
-void applyBandLimits(AppState& state);
+void applyBandLimits(Document& document);
 // Each limit as the four decimal digits of MHz * 10, two per byte, most significant first.
 // A limit outside 100.0..999.9 MHz has no such form and leaves its two bytes alone.
 void writeBandLimitBytes(RadioImage& image, double lowerLimit, double upperLimit);
 
 // The user selected band `index`. `confirm` asks the question of a band change and
 // returns true for OK; it is not asked when the band is the confirmed one. Returns true
-// when the channel records were cleared and state.channels redrawn from the image; on
-// Cancel (or an index outside the table) the caller reselects state.bandIndex, which is
+// when the channel records were cleared and document.channels redrawn from the image; on
+// Cancel (or an index outside the table) the caller reselects document.bandIndex, which is
 // confirmedBand again.
-bool changeBand(AppState& state, int index, const std::function<bool()>& confirm);
+bool changeBand(Document& document, int index, const std::function<bool()>& confirm);
 
 // After a whole image arrived (file, radio or start-up): its band code becomes the band
 // and the confirmed band, then applyBandLimits rewrites the limits. Returns the band
 // index the band list should select, or nothing when the code names no band (the band
 // and the list's selection stay). `beforeRefresh` runs after the band is taken and
 // before the limits are rewritten (opening a file takes its snapshot there).
-std::optional<int> adoptImageBand(AppState& state, const std::function<void()>& beforeRefresh = {});
+std::optional<int> adoptImageBand(Document& document,
+                                  const std::function<void()>& beforeRefresh = {});
 
 } // namespace k39

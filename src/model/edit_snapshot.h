@@ -6,7 +6,7 @@
 
 namespace k39 {
 
-struct AppState;
+class Document;
 
 // What an undoable edit can change: the whole image as a commit of the channel table and
 // the settings would store it, and the band (its index and the band the channels were
@@ -15,14 +15,14 @@ struct AppState;
 class EditSnapshot
 {
 public:
-    static EditSnapshot capture(const AppState& state);
+    static EditSnapshot capture(const Document& document);
 
-    // Changes `state` from `from` to `to`: every byte and band value in which the two
+    // Changes `document` from `from` to `to`: every byte and band value in which the two
     // differ takes its value in `to`; everything else keeps its current value. The
     // channel table and the settings are stored into the image first and loaded from it
     // again afterwards. A band that comes back takes its limits from the band table for
     // typed frequencies; the limit bytes are those of the snapshot.
-    static void apply(AppState& state, const EditSnapshot& from, const EditSnapshot& to);
+    static void apply(Document& document, const EditSnapshot& from, const EditSnapshot& to);
 
     bool sameBand(const EditSnapshot& other) const { return band_ == other.band_; }
     bool operator==(const EditSnapshot& other) const

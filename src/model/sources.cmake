@@ -1,5 +1,5 @@
 target_sources(k39model PRIVATE
-    model/app_state.cpp model/app_state.h
+    model/document.cpp model/document.h
     model/bands.cpp model/bands.h
     model/channel.cpp model/channel.h
     model/channel_row_values.cpp model/channel_row_values.h

@@ -1,6 +1,6 @@
 #include "tuning.h"
 
-#include "app_state.h"
+#include "document.h"
 #include "decimal.h"
 #include "image_layout.h"
 
@@ -42,9 +42,9 @@ int segmentCount(double lowerLimit, double upperLimit)
     return std::clamp(count, 1, layout::kTuningSegments);
 }
 
-int segmentCount(const AppState& state)
+int segmentCount(const Document& document)
 {
-    return segmentCount(state.bandLimits.lowerMHz, state.bandLimits.upperMHz);
+    return segmentCount(document.bandLimits.lowerMHz, document.bandLimits.upperMHz);
 }
 
 QStringList tuningColumnHeaders(double lowerLimit, double upperLimit)
@@ -56,9 +56,9 @@ QStringList tuningColumnHeaders(double lowerLimit, double upperLimit)
     return headers;
 }
 
-QStringList tuningColumnHeaders(const AppState& state)
+QStringList tuningColumnHeaders(const Document& document)
 {
-    return tuningColumnHeaders(state.bandLimits.lowerMHz, state.bandLimits.upperMHz);
+    return tuningColumnHeaders(document.bandLimits.lowerMHz, document.bandLimits.upperMHz);
 }
 
 int tuningValueFromText(const QString& text)

@@ -8,7 +8,7 @@
 
 namespace k39 {
 
-struct AppState;
+class Document;
 
 // The tuning table: one SQ and one Noise byte per 10 MHz segment, counted from the
 // band's lower limit rounded down to a multiple of 10 MHz.
@@ -16,11 +16,11 @@ enum class TuningRow { Sq, Noise };
 
 // Segments of the band that are shown, read and written (1 to 16).
 int segmentCount(double lowerLimit, double upperLimit);
-int segmentCount(const AppState& state);
+int segmentCount(const Document& document);
 
 // The header of each shown segment: its centre in whole MHz followed by "M".
 QStringList tuningColumnHeaders(double lowerLimit, double upperLimit);
-QStringList tuningColumnHeaders(const AppState& state);
+QStringList tuningColumnHeaders(const Document& document);
 
 // The value of a committed tuning editor: its leading digits (none gives 0), at most 255.
 int tuningValueFromText(const QString& text);

@@ -1,5 +1,7 @@
 #include "words.h"
 
+#include "platform/language.h"
+
 #include <QCoreApplication>
 
 namespace k39::words {
@@ -20,37 +22,67 @@ class ResourceText
 
 } // namespace
 
+namespace {
+
+const char* const kWordsContext = "k39::words";
+
+// The grid's words in English, in the order of Word; the English text is also the source
+// for translation.
+constexpr const char* kWordSources[] = {
+    QT_TRANSLATE_NOOP("k39::words", "Off"),    QT_TRANSLATE_NOOP("k39::words", "Hight"),
+    QT_TRANSLATE_NOOP("k39::words", "Low"),    QT_TRANSLATE_NOOP("k39::words", "Carrier"),
+    QT_TRANSLATE_NOOP("k39::words", "Narrow"), QT_TRANSLATE_NOOP("k39::words", "Wide"),
+    QT_TRANSLATE_NOOP("k39::words", "Yes"),    QT_TRANSLATE_NOOP("k39::words", "No"),
+};
+
+const char* wordSource(Word which)
+{
+    return kWordSources[static_cast<int>(which)];
+}
+
+} // namespace
+
+QString word(Word which)
+{
+    return WordsText::tr(wordSource(which));
+}
+
+QStringList inBothLanguages(Word which)
+{
+    return {QString::fromLatin1(wordSource(which)), chineseText(kWordsContext, wordSource(which))};
+}
+
 QString off()
 {
-    return WordsText::tr("Off");
+    return word(Word::Off);
 }
 QString high()
 {
-    return WordsText::tr("Hight");
+    return word(Word::High);
 }
 QString low()
 {
-    return WordsText::tr("Low");
+    return word(Word::Low);
 }
 QString carrier()
 {
-    return WordsText::tr("Carrier");
+    return word(Word::Carrier);
 }
 QString narrow()
 {
-    return WordsText::tr("Narrow");
+    return word(Word::Narrow);
 }
 QString wide()
 {
-    return WordsText::tr("Wide");
+    return word(Word::Wide);
 }
 QString yes()
 {
-    return WordsText::tr("Yes");
+    return word(Word::Yes);
 }
 QString no()
 {
-    return WordsText::tr("No");
+    return word(Word::No);
 }
 
 QString bandChangeQuestion()
@@ -92,6 +124,12 @@ const char* resourceSource(ResourceId id)
 QString resource(ResourceId id)
 {
     return ResourceText::tr(resourceSource(id));
+}
+
+QStringList inBothLanguages(ResourceId id)
+{
+    return {QString::fromLatin1(resourceSource(id)),
+            chineseText("k39::resource", resourceSource(id))};
 }
 
 } // namespace k39::words

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The radio's words as the grid, the panel and the messages show them, in the language
 // whose translator is installed (see platform/language.h).
@@ -16,6 +17,14 @@ QString yes(); // in the scan list
 QString no();
 QString bandChangeQuestion();
 
+// The grid's words, for code that needs them by value.
+enum class Word { Off, High, Low, Carrier, Narrow, Wide, Yes, No };
+// In the installed language.
+QString word(Word which);
+// The English word and its built-in Chinese text, whatever language is installed: what
+// documents written in either language hold.
+QStringList inBothLanguages(Word which);
+
 // Numbered resource texts; the English text carries the base id.
 enum class ResourceId {
     EmbeddedMessage = 1107,
@@ -30,5 +39,7 @@ enum class ResourceId {
 };
 // In the installed language.
 QString resource(ResourceId id);
+// In English and in the built-in Chinese, whatever language is installed.
+QStringList inBothLanguages(ResourceId id);
 
 } // namespace k39::words

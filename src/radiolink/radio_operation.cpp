@@ -46,8 +46,7 @@ QString RadioOperationResult::message() const
 
 RadioOperation::RadioOperation(SerialLink& link, QObject* parent)
     : QObject(parent), link_(link), backupFolder_(backupFolder())
-{
-}
+{}
 
 RadioOperation::~RadioOperation()
 {

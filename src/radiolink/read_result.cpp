@@ -1,16 +1,12 @@
 #include "read_result.h"
 
-#include "model/app_state.h"
-#include "model/bands.h"
+#include "model/document.h"
 
 namespace k39 {
 
-void adoptReadImage(AppState& state, const RadioImage& read)
+void adoptReadImage(Document& document, const RadioImage& read)
 {
-    state.image = read;
-    adoptImageBand(state);
-    state.channels.refreshChannels(state.image);
-    loadSettings(state.settings, state.image);
+    document.replaceImage(read, Document::Origin::Radio);
 }
 
 } // namespace k39

@@ -1,7 +1,7 @@
 #include "cli_run.h"
 
 #include "datafiles/data_file.h"
-#include "model/app_state.h"
+#include "model/document.h"
 #include "model/bands.h"
 #include "model/messages.h"
 #include "platform/code_page.h"
@@ -39,7 +39,7 @@ protected:
     // A data file of the factory image with one channel, a custom text and a message.
     QString fileWithAChannel()
     {
-        AppState state;
+        Document state;
         state.image = factoryImage();
         state.channels.setChannelRx(1, QStringLiteral("446.25"), BandLimits{400, 500});
         state.channels.commitChannels(state.image);

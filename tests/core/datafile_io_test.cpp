@@ -1,5 +1,5 @@
 #include "datafiles/data_file.h"
-#include "model/app_state.h"
+#include "model/document.h"
 #include "model/image_layout.h"
 
 #include <QDir>
@@ -61,7 +61,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        buildDefaultImage(state);
+        state.resetToFactory();
         state.image.set(layout::channelRecord(3), 0x50);
     }
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -71,7 +71,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    AppState state;
+    Document state;
     const QByteArray oldContent = "an older file";
 };
 
@@ -81,8 +81,8 @@ TEST_F(DataFileIo, SaveWritesTheEncodedRecordAndLoadsBack)
     EXPECT_EQ(readAll(path("radio.tw")), encodeDataFile(state.image));
     EXPECT_EQ(entries(), QStringList{"radio.tw"}); // nothing staged beside it
 
-    AppState other;
-    buildDefaultImage(other);
+    Document other;
+    other.resetToFactory();
     loadDataFileFromPath(other, path("radio.tw"));
     for (int a = 0; a < RadioImage::kSize; ++a) {
         if (a >= layout::kBandLowerLimit && a < layout::kBandLowerLimit + 4)

@@ -2,7 +2,7 @@
 #include "datafiles/eliminator.h"
 #include "case_names.h"
 #include "language_guard.h"
-#include "model/app_state.h"
+#include "model/document.h"
 #include "model/bands.h"
 #include "model/channel_texts.h"
 #include "model/image_layout.h"
@@ -44,7 +44,7 @@ struct Observed {
     int confirmedBand;
     QString filePath;
 
-    explicit Observed(const AppState& s)
+    explicit Observed(const Document& s)
         : image(s.image), savedImage(s.savedImage), bandIndex(s.bandIndex),
           confirmedBand(s.confirmedBand), filePath(s.filePath)
     {}
@@ -93,8 +93,8 @@ class DataFileRefused : public ::testing::TestWithParam<RefusedFile>
 TEST_P(DataFileRefused, LeavesStateUntouched)
 {
     const RefusedFile& c = GetParam();
-    AppState state;
-    buildDefaultImage(state);
+    Document state;
+    state.resetToFactory();
     state.image.set(0x0020, 0x12); // an unsaved edit
     state.bandIndex = state.confirmedBand = 2;
     const Observed before(state);
@@ -163,10 +163,10 @@ class DataFileLoad : public ::testing::Test
 protected:
     void SetUp() override
     {
-        buildDefaultImage(state);
+        state.resetToFactory();
         applyBandLimits(state);
     }
-    AppState state;
+    Document state;
 };
 
 TEST_F(DataFileLoad, AdoptsTheBandOfTheFile)
@@ -201,13 +201,13 @@ TEST_F(DataFileLoad, SnapshotIsTakenBeforeTheLimitsAreRewritten)
 
     EXPECT_EQ(state.savedImage.at(layout::kBandUpperLimit), 0x48);
     EXPECT_EQ(state.image.at(layout::kBandUpperLimit), 0x50);
-    EXPECT_TRUE(imageChanged(state));
+    EXPECT_TRUE(state.isModified());
 }
 
 TEST_F(DataFileLoad, FileWithTheBandsOwnLimitsIsUnchangedAfterLoading)
 {
     loadDataFile(state, encodeDataFile(imageOfBand(0x33)));
-    EXPECT_FALSE(imageChanged(state));
+    EXPECT_FALSE(state.isModified());
 }
 
 TEST_F(DataFileLoad, RefreshesTheWorkingCopies)

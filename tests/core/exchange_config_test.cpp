@@ -4,7 +4,7 @@
 
 #include "datafiles/data_file.h"
 #include "exchange/config_json.h"
-#include "model/app_state.h"
+#include "model/document.h"
 #include "model/channel_texts.h"
 #include "model/messages.h"
 #include "platform/code_page.h"
@@ -30,7 +30,7 @@ protected:
     ExchangeReport apply(const char* json) { return importConfigJson(state, QByteArray(json)); }
 
     LocaleGuard locale_{QLocale::c()};
-    AppState state;
+    Document state;
 };
 
 } // namespace
@@ -254,7 +254,7 @@ TEST_F(ConfigJson, OldWordsOfBothLanguagesAndTokensGiveTheSameImage)
                {44600625, 44600625, kNoTone, dcsInverted(023), false, true, false, false});
     putChannel(expected, 2, {44650000, std::nullopt, ctcss(885)});
     putChannel(expected, 3, {44610000, 44620000, kNoTone, kNoTone, false, false, true, false});
-    const AppState base = state;
+    const Document base = state;
     for (const UiLanguage language : {kEnglish, kChinese}) {
         LanguageGuard shown(language);
         for (const WordsCase& c : cases) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/app_state.h"
+#include "model/document.h"
 #include "platform/language.h"
 
 // Puts the core in one language for a test and back into English afterwards.

@@ -1,7 +1,7 @@
 #include "case_names.h"
 #include "model_test_support.h"
 
-#include "model/app_state.h"
+#include "model/document.h"
 #include "model/bands.h"
 #include "model/channel_texts.h"
 #include "model/frequency.h"
@@ -38,7 +38,7 @@ class Bands : public ::testing::Test
 protected:
     Bands()
     {
-        buildDefaultImage(state);
+        state.resetToFactory();
         adoptImageBand(state);
         state.channels.setChannelRx(1, QStringLiteral("446.25"), state.bandLimits);
         state.channels.commitChannels(state.image);
@@ -56,7 +56,7 @@ protected:
     }
 
     LocaleGuard locale_{QLocale::c()};
-    AppState state;
+    Document state;
     int questions = 0;
 };
 

@@ -1,7 +1,7 @@
 #include "language_guard.h"
 #include "model_test_support.h"
 
-#include "model/app_state.h"
+#include "model/document.h"
 #include "model/bands.h"
 #include "model/channel_texts.h"
 #include "model/edit_snapshot.h"
@@ -19,7 +19,7 @@ class EditSnapshots : public ::testing::Test
 protected:
     EditSnapshots()
     {
-        buildDefaultImage(state);
+        state.resetToFactory();
         adoptImageBand(state);
         state.channels.setChannelRx(1, QStringLiteral("446.25"), state.bandLimits);
         state.channels.commitChannels(state.image);
@@ -36,7 +36,7 @@ protected:
     }
 
     LocaleGuard locale_{QLocale::c()};
-    AppState state;
+    Document state;
 };
 
 TEST_F(EditSnapshots, UndoAndRedoOfACellEditRestoreTheTableAndKeepHiddenBits)

@@ -1,7 +1,7 @@
 #include "model_test_support.h"
 
 #include "app/startup.h"
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/channel_texts.h"
 #include "platform/language.h"
 #include "platform/preferences.h"
@@ -55,7 +55,7 @@ TEST(FactoryImage, HoldsTheFactoryTableAndOtherwise0xFF)
 {
     AppState state;
     state.image.fill(0x00);
-    buildDefaultImage(state);
+    state.resetToFactory();
     const std::map<int, quint8> expected = factoryBytes();
     ASSERT_EQ(expected.size(), 68u);
     for (int address = 0; address < RadioImage::kSize; ++address) {
@@ -64,7 +64,7 @@ TEST(FactoryImage, HoldsTheFactoryTableAndOtherwise0xFF)
         ASSERT_EQ(state.image.at(address), want) << "address 0x" << std::hex << address;
     }
     EXPECT_TRUE(state.savedImage == state.image);
-    EXPECT_FALSE(imageChanged(state));
+    EXPECT_FALSE(state.isModified());
 }
 
 TEST(StartUpSteps, LeaveTheImageChangedOnlyInTheUpperLimit)
@@ -87,7 +87,7 @@ TEST(StartUpSteps, LeaveTheImageChangedOnlyInTheUpperLimit)
     for (int row = 1; row <= ChannelTable::kRows; ++row)
         EXPECT_EQ(channelCellText(state.channels, row, ChannelTable::RxFrequency), QString());
 
-    EXPECT_TRUE(imageChanged(state));
+    EXPECT_TRUE(state.isModified());
     EXPECT_EQ(state.savedImage.at(0x0382), 0x48);
     EXPECT_EQ(state.image.at(0x0382), 0x50);
     for (int address = 0; address < RadioImage::kSize; ++address) {

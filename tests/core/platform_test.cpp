@@ -1,5 +1,5 @@
 #include "app/startup.h"
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/words.h"
 #include "platform/code_page.h"
 #include "platform/language.h"

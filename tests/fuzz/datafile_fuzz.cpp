@@ -5,7 +5,7 @@
 // gives the input back.
 #include "datafiles/data_file.h"
 #include "datafiles/eliminator.h"
-#include "model/app_state.h"
+#include "model/document.h"
 #include "model/image_layout.h"
 
 #include <cstdint>
@@ -105,8 +105,8 @@ void checkLoad(const QByteArray& input)
     }
     require(decoded == literal.has_value(), "decoder refuses a stream the literal reading follows");
 
-    k39::AppState state;
-    k39::buildDefaultImage(state);
+    k39::Document state;
+    state.resetToFactory();
     const k39::RadioImage image = state.image;
     const k39::RadioImage savedImage = state.savedImage;
     try {

@@ -3,7 +3,7 @@
 // an accepted one, applied a second time, is accepted again and changes nothing (a
 // document never says two things at once, so importing it twice cannot flip anything).
 #include "exchange/config_json.h"
-#include "model/app_state.h"
+#include "model/document.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -24,8 +24,8 @@ void require(bool holds, const char* what)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray json(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    k39::AppState state;
-    k39::buildDefaultImage(state);
+    k39::Document state;
+    state.resetToFactory();
     const k39::RadioImage before = state.image;
     const k39::ExchangeReport first = k39::importConfigJson(state, json);
     if (!first.ok()) {

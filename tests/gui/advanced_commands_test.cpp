@@ -1,3 +1,4 @@
+#include "gui_fixture.h"
 #include "modal_step.h"
 #include "started_window.h"
 
@@ -34,7 +35,7 @@ private Q_SLOTS:
         QAction* advanced = action(started.window, "advancedAction");
         QVERIFY(advanced->isEnabled());
         started.state.settings.squelch = 5;
-        QVERIFY(imageChanged(started.state));
+        QVERIFY(started.state.isModified());
 
         bool changedWhileOpen = false;
         quint8 squelchWhileOpen = 0;
@@ -42,7 +43,7 @@ private Q_SLOTS:
         onNextModal([&](QWidget* modal) {
             auto* tuning = qobject_cast<TuningDialog*>(modal);
             if (tuning) {
-                changedWhileOpen = imageChanged(started.state);
+                changedWhileOpen = started.state.isModified();
                 squelchWhileOpen = started.state.image.at(0x0134);
                 parent = tuning->parentWidget();
                 tuning->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
@@ -84,10 +85,7 @@ private Q_SLOTS:
 private:
     static QAction* action(MainWindow& window, const char* name)
     {
-        auto* found = window.findChild<QAction*>(QLatin1String(name));
-        if (!found)
-            qFatal("no action %s", name);
-        return found;
+        return guitest::findAction(window, name);
     }
     QString prefsPath() const { return programDir_->filePath(QStringLiteral("prefs.ini")); }
     std::unique_ptr<QTemporaryDir> programDir_;

@@ -4,7 +4,7 @@
 #include "mainwindow/channel_grid_view.h"
 #include "mainwindow/channel_table_model.h"
 #include "mainwindow/main_window.h"
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/bands.h"
 #include "model/channel_texts.h"
 #include "platform/language.h"
@@ -524,7 +524,7 @@ private Q_SLOTS:
         QCOMPARE(w.state.image.at(record + 2), quint8(0x61));
         QCOMPARE(w.state.image.at(record + 10), quint8(0x13));
         QCOMPARE(w.state.image.at(record + 11), quint8(0x28));
-        QVERIFY(!imageChanged(w.state));
+        QVERIFY(!w.state.isModified());
 
         // Without an open editor the focus stays where it is.
         QWidget* tabs = w.window.findChild<QWidget*>(QStringLiteral("pages"));

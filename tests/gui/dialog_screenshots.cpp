@@ -2,7 +2,7 @@
 // under a real X server:  xvfb-run -a build/tests/dialog-screenshots OUTPUT_DIR
 #include "dialogs/message_dialog.h"
 #include "dialogs/tuning_dialog.h"
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/bands.h"
 #include "model/messages.h"
 #include "platform/language.h"
@@ -28,7 +28,7 @@ int main(int argc, char** argv)
         const QString suffix = lang == kChinese ? QStringLiteral("zh") : QStringLiteral("en");
         AppState state;
         state.language = lang;
-        buildDefaultImage(state);
+        state.resetToFactory();
         state.bandIndex = 6;
         applyBandLimits(state);
         encodeMessageSlot(state.image, 0, QString::fromUtf16(u"欢迎使用对讲机 Welcome"),

@@ -6,7 +6,7 @@
 #include "mainwindow/edit_history.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/settings_page.h"
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/bands.h"
 #include "model/channel_texts.h"
 #include "model/image_layout.h"
@@ -125,7 +125,7 @@ private Q_SLOTS:
         for (int channel = 1; channel <= 16; ++channel)
             QCOMPARE(w.row(channel), rows.at(channel - 1));
         QVERIFY(w.state.image == saved); // the records New emptied are back too
-        QVERIFY(!imageChanged(w.state));
+        QVERIFY(!w.state.isModified());
         w.key(QKeySequence(Qt::CTRL | Qt::Key_Y));
         QCOMPARE(w.row(16), QStringList(9, QString()));
     }

@@ -1,3 +1,4 @@
+#include "gui_fixture.h"
 #include "modal_step.h"
 #include "started_window.h"
 
@@ -31,17 +32,8 @@ namespace {
 constexpr int kFirstChannelByte = 0x0010;
 constexpr int kLastChannelByte = 0x010F;
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using guitest::readAll;
+using guitest::writeAll;
 
 // An image of band 5 (600-620MHz) with a channel and a squelch level of its own.
 RadioImage imageToOpen()
@@ -146,7 +138,7 @@ private Q_SLOTS:
     {
         started_->state.image.set(layout::kTuningSq, 0x12);
         command("saveAction")->trigger();
-        QVERIFY(imageChanged(started_->state));
+        QVERIFY(started_->state.isModified());
         QCOMPARE(started_->state.filePath, "Untitled"); // nothing chosen
         started_->dialogs.answers = {QMessageBox::Cancel};
         command("openAction")->trigger();
@@ -187,7 +179,7 @@ private Q_SLOTS:
         const RadioImage file = decodeDataFile(readAll(saved));
         QCOMPARE(file.at(layout::channelRecord(1) + 2), quint8(0x62));
         QCOMPARE(file.at(layout::channelRecord(2) + 2), quint8(0x65));
-        QVERIFY(!imageChanged(started_->state));
+        QVERIFY(!started_->state.isModified());
 
         typeChannel(3, "447");
         started_->dialogs.answers = {QMessageBox::Cancel};
@@ -402,7 +394,7 @@ private Q_SLOTS:
         const RadioImage file = decodeDataFile(readAll(saved));
         QVERIFY(file == started_->state.image);
         QVERIFY(file.at(layout::channelRecord(3)) != 0xFF); // the typed channel is in the file
-        QVERIFY(!imageChanged(started_->state));
+        QVERIFY(!started_->state.isModified());
     }
 
 private:

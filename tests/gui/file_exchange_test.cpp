@@ -1,3 +1,4 @@
+#include "gui_fixture.h"
 #include "started_window.h"
 
 #include "datafiles/data_file.h"
@@ -22,17 +23,8 @@ using namespace k39;
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using guitest::readAll;
+using guitest::writeAll;
 
 // A data file of band 5 (600-620MHz) with channel 2 at 610.5 MHz.
 QByteArray dataFileToOpen()
@@ -95,7 +87,7 @@ private Q_SLOTS:
                  QStringLiteral("File has been modified, save it now?"));
         QCOMPARE(row(1), channel1);
         QCOMPARE(row(9), channel9);
-        QVERIFY(imageChanged(state()));
+        QVERIFY(state().isModified());
 
         // The import is one step: undo empties the channels again, as New left them.
         action("undoAction")->trigger();

@@ -4,7 +4,7 @@
 
 #include "mainwindow/channel_grid_view.h"
 #include "mainwindow/main_window.h"
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/channel_texts.h"
 #include "platform/language.h"
 #include "platform/preferences.h"

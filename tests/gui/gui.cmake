@@ -31,6 +31,12 @@ target_include_directories(main-menus-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/g
 k39_add_gui_test(file-commands-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/file_commands_test.cpp
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/started_window.h ${CMAKE_CURRENT_SOURCE_DIR}/gui/modal_step.h)
 target_include_directories(file-commands-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+k39_add_gui_test(file-commands-host-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/file_commands_host_test.cpp
+                 ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
+target_include_directories(file-commands-host-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+k39_add_gui_test(edit-commands-host-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/edit_commands_host_test.cpp
+                 ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
+target_include_directories(edit-commands-host-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 # Pictures of the main window, its menus and the About box; built on request only.
 add_executable(window-screenshots EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/gui/window_screenshots.cpp)
 target_include_directories(window-screenshots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)

@@ -1,3 +1,4 @@
+#include "gui_fixture.h"
 #include "modal_step.h"
 #include "started_window.h"
 
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -126,10 +128,11 @@ private Q_SLOTS:
                 continue;
             }
             if (!button->isVisible()) {
-                shown << QStringLiteral("(%1)").arg(button->data().toString());
+                shown << QStringLiteral("(%1)").arg(button->objectName());
                 continue;
             }
-            shown << button->text() + QLatin1Char(':') + button->data().toString();
+            // The menu's own action, shown with its short caption.
+            shown << button->iconText() + QLatin1Char(':') + button->objectName();
             // Drawn, not empty, at 100 % and 200 %.
             for (const qreal scale : {1.0, 2.0}) {
                 const QImage image = button->icon().pixmap(QSize(24, 24), scale).toImage();
@@ -139,8 +142,9 @@ private Q_SLOTS:
                          qPrintable(button->text()));
             }
         }
-        QCOMPARE(shown, QStringList({"-", "New:New", "Open:Open", "Save:Save", "-", "Read:Read",
-                                     "Write:Write", "(Tunning)", "-", "About:Help"}));
+        QCOMPARE(shown, QStringList({"-", "New:newAction", "Open:openAction", "Save:saveAction",
+                                     "-", "Read:readAction", "Write:writeAction", "(tunningButton)",
+                                     "-", "About:aboutAction"}));
     }
 
     void aboutBoxFromTheToolbar_data()
@@ -244,7 +248,7 @@ private Q_SLOTS:
             command->setEnabled(true);
             connect(command, &QAction::triggered, this, [&, name] {
                 squelchWhenRun[name] = started.state.image.at(kSquelch);
-                changedWhenRun[name] = imageChanged(started.state);
+                changedWhenRun[name] = started.state.isModified();
             });
         }
         const quint8 stored = started.state.image.at(kSquelch);
@@ -323,17 +327,15 @@ private Q_SLOTS:
 private:
     static QAction* action(QMainWindow& window, const char* name)
     {
-        auto* found = window.findChild<QAction*>(QLatin1String(name));
-        if (!found)
-            qFatal("no action %s", name);
-        return found;
+        return guitest::findAction(window, name);
     }
+    // The command a toolbar button shows (the menu's own action), or the toolbar's
+    // placeholder action of that name.
     static QAction* toolbarButton(MainWindow& window, const char* name)
     {
-        auto* found = window.toolbar()->findChild<QAction*>(QLatin1String(name));
-        if (!found)
-            qFatal("no toolbar button %s", name);
-        return found;
+        if (auto* button = window.toolbar()->findChild<QToolButton*>(QLatin1String(name)))
+            return button->defaultAction();
+        return guitest::findAction(*window.toolbar(), name);
     }
     static QMenu* menu(QMainWindow& window, const char* name)
     {

@@ -24,7 +24,7 @@ private Q_SLOTS:
         QCOMPARE(started.window.windowTitle(), QString::fromUtf16(u"标题"));
         QCOMPARE(started.brand(), QString::fromUtf16(u"品牌"));
         QCOMPARE(started.tabText(0), QString::fromUtf16(u"信道编辑"));
-        QVERIFY(imageChanged(started.state)); // the band writes its limit bytes after the snapshot
+        QVERIFY(started.state.isModified()); // the band writes its limit bytes after the snapshot
         QVERIFY(started.dialogs.shown.isEmpty());
     }
 

@@ -1,7 +1,7 @@
 #include "dialog_test_support.h"
 
 #include "dialogs/message_dialog.h"
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/image_layout.h"
 #include "platform/language.h"
 
@@ -47,7 +47,7 @@ private Q_SLOTS:
     void init()
     {
         state_ = std::make_unique<AppState>();
-        buildDefaultImage(*state_);
+        state_->resetToFactory();
         putSlot(state_->image, 0, QByteArray::fromHex("D6D0FFCEC4"));
         putSlot(state_->image, 1, QByteArrayLiteral("ABC"));
     }

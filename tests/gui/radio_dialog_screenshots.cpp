@@ -3,7 +3,7 @@
 #include "../radio/fake_radio_link.h"
 #include "dialogs/clone_dialog.h"
 #include "dialogs/port_dialog.h"
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "platform/language.h"
 #include "scripted_dialogs.h"
 #include "window_picture.h"

@@ -7,7 +7,7 @@
 #include "datafiles/data_file.h"
 #include "dialogs/clone_dialog.h"
 #include "dialogs/port_dialog.h"
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/bands.h"
 #include "model/image_layout.h"
 #include "platform/language.h"

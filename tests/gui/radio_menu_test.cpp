@@ -1,3 +1,4 @@
+#include "gui_fixture.h"
 #include "modal_step.h"
 #include "started_window.h"
 
@@ -78,7 +79,7 @@ private Q_SLOTS:
         QCOMPARE(started.state.confirmedBand, quint8(6));
         QCOMPARE(started.state.bandLimits.upperMHz, qint16(174));
         QCOMPARE(channelCellText(started.state.channels, 1, 1), QStringLiteral("145.25000"));
-        QVERIFY(imageChanged(started.state)); // no snapshot after a read
+        QVERIFY(started.state.isModified()); // no snapshot after a read
 
         QCOMPARE(started.window.editHistory()->undoName(), QStringLiteral("Read From Radio"));
         QTest::keyClick(&started.window, Qt::Key_Z, Qt::ControlModifier);
@@ -102,7 +103,7 @@ private Q_SLOTS:
         QCOMPARE(started.dialogs.shown.first().text,
                  QStringLiteral("Writing completed! The radio was read back and holds every "
                                 "written row."));
-        QVERIFY(imageChanged(started.state)); // on the radio, not in a file: still unsaved
+        QVERIFY(started.state.isModified()); // on the radio, not in a file: still unsaved
         QVERIFY(sim.waitForLog(QStringLiteral("write completed")));
         QFile file(saved);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -146,10 +147,7 @@ private:
     }
     static QAction* action(MainWindow& window, const char* name)
     {
-        auto* found = window.findChild<QAction*>(QLatin1String(name));
-        if (!found)
-            qFatal("no action %s", name);
-        return found;
+        return guitest::findAction(window, name);
     }
     QString prefsPath() const { return programDir_->filePath(QStringLiteral("prefs.ini")); }
     std::unique_ptr<QTemporaryDir> programDir_;

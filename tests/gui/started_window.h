@@ -3,7 +3,7 @@
 #include "scripted_dialogs.h"
 
 #include "mainwindow/main_window.h"
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "platform/language.h"
 #include "platform/preferences.h"
 #include "platform/soft_names.h"

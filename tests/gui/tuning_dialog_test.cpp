@@ -4,7 +4,7 @@
 #include "dialogs/band_limit_grid.h"
 #include "dialogs/tuning_dialog.h"
 #include "dialogs/tuning_grid.h"
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/bands.h"
 #include "model/image_layout.h"
 #include "platform/language.h"
@@ -38,7 +38,7 @@ private Q_SLOTS:
     void init()
     {
         state_ = std::make_unique<AppState>();
-        buildDefaultImage(*state_);
+        state_->resetToFactory();
         useBand(0);
         for (int s = 0; s < layout::kTuningSegments; ++s) {
             state_->image.set(layout::kTuningSq + s, quint8(kSqSeed + s));

@@ -144,12 +144,26 @@ const char* const kMixedData = "The radio now holds a mix of old and new data: w
 INSTANTIATE_TEST_SUITE_P(
     FakeRadio, RadioOperationTable,
     testing::Values(
-        OperationCase{"read", OperationCase::Kind::Read, {}, {}, Outcome::Completed, "", 0, false,
+        OperationCase{
+            "read", OperationCase::Kind::Read, {}, {}, Outcome::Completed, "", 0, false, {"A"}},
+        OperationCase{"write without the check",
+                      OperationCase::Kind::Write,
+                      {},
+                      {},
+                      Outcome::Completed,
+                      "",
+                      0,
+                      false,
                       {"A"}},
-        OperationCase{"write without the check", OperationCase::Kind::Write, {}, {},
-                      Outcome::Completed, "", 0, false, {"A"}},
-        OperationCase{"write read back", OperationCase::Kind::WriteChecked, {}, {},
-                      Outcome::Verified, "", 0, false, {"A", "A"}},
+        OperationCase{"write read back",
+                      OperationCase::Kind::WriteChecked,
+                      {},
+                      {},
+                      Outcome::Verified,
+                      "",
+                      0,
+                      false,
+                      {"A", "A"}},
         OperationCase{"write read back with two wrong rows",
                       OperationCase::Kind::WriteChecked,
                       [] {
@@ -164,44 +178,81 @@ INSTANTIATE_TEST_SUITE_P(
                       0,
                       false,
                       {"A", "A"}},
-        OperationCase{"silent radio, no retry", OperationCase::Kind::Read, dropAnswers(1, 100),
-                      {false}, Outcome::GaveUp,
-                      "No answer from the radio on A to the wake-up.", 1, false, {"A"}},
-        OperationCase{"silent radio, two retries then stop", OperationCase::Kind::Read,
-                      dropAnswers(1, 100), {true, true, false}, Outcome::GaveUp,
-                      "No answer from the radio on A to the wake-up.", 3, false, {"A"}},
-        OperationCase{"radio answers after one retry", OperationCase::Kind::Read,
-                      dropAnswers(1, 8), {true}, Outcome::Completed, "", 1, false, {"A"}},
-        OperationCase{"write stops half-way", OperationCase::Kind::Write, dropAnswers(3 + 10, 8),
-                      {false}, Outcome::GaveUp,
+        OperationCase{"silent radio, no retry",
+                      OperationCase::Kind::Read,
+                      dropAnswers(1, 100),
+                      {false},
+                      Outcome::GaveUp,
+                      "No answer from the radio on A to the wake-up.",
+                      1,
+                      false,
+                      {"A"}},
+        OperationCase{"silent radio, two retries then stop",
+                      OperationCase::Kind::Read,
+                      dropAnswers(1, 100),
+                      {true, true, false},
+                      Outcome::GaveUp,
+                      "No answer from the radio on A to the wake-up.",
+                      3,
+                      false,
+                      {"A"}},
+        OperationCase{"radio answers after one retry",
+                      OperationCase::Kind::Read,
+                      dropAnswers(1, 8),
+                      {true},
+                      Outcome::Completed,
+                      "",
+                      1,
+                      false,
+                      {"A"}},
+        OperationCase{"write stops half-way",
+                      OperationCase::Kind::Write,
+                      dropAnswers(3 + 10, 8),
+                      {false},
+                      Outcome::GaveUp,
                       "No answer from the radio on A to the write packet for 0x0090. "
                       "The radio now holds a mix of old and new data: write it again.",
-                      1, true, {"A"}},
-        OperationCase{"write hung up half-way", OperationCase::Kind::Write,
+                      1,
+                      true,
+                      {"A"}},
+        OperationCase{"write hung up half-way",
+                      OperationCase::Kind::Write,
                       [] {
                           sim::Faults f;
                           f.hangUpAt = 3 + 20;
                           return f;
                       }(),
-                      {}, Outcome::Failed,
+                      {},
+                      Outcome::Failed,
                       "The link to the radio on A was lost: the device hung up. "
                       "The radio now holds a mix of old and new data: write it again.",
-                      0, true, {"A"}},
-        OperationCase{"read-back hung up", OperationCase::Kind::WriteChecked,
+                      0,
+                      true,
+                      {"A"}},
+        OperationCase{"read-back hung up",
+                      OperationCase::Kind::WriteChecked,
                       [] {
                           sim::Faults f;
                           f.hangUpAt = kWriteAnswers + 4 + 2 * 5;
                           return f;
                       }(),
-                      {}, Outcome::ReadBackFailed,
+                      {},
+                      Outcome::ReadBackFailed,
                       "The link to the radio on A was lost: the device hung up. "
                       "The radio was written but could not be read back to check it.",
-                      0, false, {"A", "A"}},
-        OperationCase{"read-back silent, no retry", OperationCase::Kind::WriteChecked,
-                      dropAnswers(kWriteAnswers + 1, 100), {false}, Outcome::ReadBackFailed,
+                      0,
+                      false,
+                      {"A", "A"}},
+        OperationCase{"read-back silent, no retry",
+                      OperationCase::Kind::WriteChecked,
+                      dropAnswers(kWriteAnswers + 1, 100),
+                      {false},
+                      Outcome::ReadBackFailed,
                       "No answer from the radio on A to the wake-up. "
                       "The radio was written but could not be read back to check it.",
-                      1, false, {"A", "A"}}),
+                      1,
+                      false,
+                      {"A", "A"}}),
     [](const testing::TestParamInfo<OperationCase>& caseInfo) {
         std::string name = caseInfo.param.name;
         for (char& c : name)
@@ -254,8 +305,7 @@ TEST(RadioOperation, WriteThenReadBackRunsTwoStagesOnTheSamePort)
     run.operation.startWrite("A", sent, RadioOperation::Check::ReadBack);
     ASSERT_TRUE(run.runToEnd());
     EXPECT_EQ(run.result->outcome, Outcome::Verified);
-    EXPECT_EQ(run.stages,
-              (std::vector<RadioStage>{RadioStage::Writing, RadioStage::ReadingBack}));
+    EXPECT_EQ(run.stages, (std::vector<RadioStage>{RadioStage::Writing, RadioStage::ReadingBack}));
     EXPECT_TRUE(run.result->image == sent);
     EXPECT_EQ(radio->image().at(0x0020), sent.at(0x0020));
     EXPECT_TRUE(run.result->backupPath.isEmpty()); // only reads are backed up

@@ -2,7 +2,7 @@
 
 #include "app/startup.h"
 #include "datafiles/data_file.h"
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/image_layout.h"
 #include "model/radio_image.h"
 #include "platform/language.h"
@@ -125,7 +125,7 @@ RadioImage whatTheWindowSends(const QString& file)
     AppState state;
     startUp(state, preferences, language, QString());
     loadDataFileFromPath(state, file);
-    commitEdits(state);
+    state.commitEdits();
     language.apply(kEnglish);
     return state.image;
 }

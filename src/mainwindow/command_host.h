@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QObject;
+class QWidget;
+
+namespace k39 {
+
+class Document;
+class UserDialogs;
+
+// What the commands of the menus need of the window they serve: the document, the user's
+// answers, and the few steps that keep the pages in step with the document. The main
+// window is one; a test can be another, without any window.
+class CommandHost
+{
+public:
+    virtual ~CommandHost() = default;
+
+    virtual Document& document() = 0;
+    virtual UserDialogs& dialogs() = 0;
+    // The parent of the dialogs and messages a command shows.
+    virtual QWidget* dialogParent() = 0;
+    // What every command does first: an open grid editor is committed into its cell and
+    // the grid gets the focus back.
+    virtual void commitEditorAndFocusGrid() = 0;
+    // What the pages still hold (an open editor, the panel) written into the document.
+    // Runs before every comparison with the snapshot and before the image leaves.
+    virtual void storeEdits() = 0;
+    // After storeEdits: whether the image holds edits that were not saved.
+    virtual bool unsavedEdits() = 0;
+    // Records what changed since the last undo step as a step named `name`.
+    virtual void recordChange(const std::function<QString()>& name) = 0;
+    // After the image was replaced as a whole: the pages shown from it, no undo step
+    // leading back past it. `beforeRefresh` runs once the image's band is known.
+    virtual void showLoadedImage(const std::function<void()>& beforeRefresh) = 0;
+    // The grid redrawn from the document's channel table as it is.
+    virtual void showChannels() = 0;
+};
+
+// Runs `command` whenever `action` is triggered, after the host's
+// commitEditorAndFocusGrid; the connection lives as long as `context`.
+void connectCommand(QAction* action, CommandHost& host, QObject* context,
+                    std::function<void()> command);
+
+} // namespace k39
