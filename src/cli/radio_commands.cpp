@@ -8,7 +8,8 @@
 #include "radiolink/clone_exchange.h"
 #include "radiolink/port_names.h"
 #include "radiolink/read_result.h"
-#include "radiolink/write_verify.h"
+#include "radiolink/serial_port_link.h"
+#include "radiolink/verify_and_mend.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -96,9 +97,13 @@ int ReadCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
     parser.setApplicationDescription(summary());
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     CliText::tr("The data file to write."), QStringLiteral("FILE"));
+    const QCommandLineOption noVerify(
+        QStringLiteral("no-verify"),
+        CliText::tr("Read every block once instead of until two readings agree."));
     parser.addOption(portOption());
     parser.addOption(output);
     parser.addOption(retriesOption());
+    parser.addOption(noVerify);
     if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
         return *done;
     if (!parser.positionalArguments().isEmpty())
@@ -109,8 +114,13 @@ int ReadCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
     const ExchangeRequest request = exchangeRequest(parser, clone::Direction::Read);
 
     Session session(kEnglish);
-    runExchange(request, err, {},
-                [&](const CloneExchange& exchange) { adoptReadImage(session.state(), exchange); });
+    const bool readTwice = !parser.isSet(noVerify);
+    runExchange(
+        request, err, [&](CloneExchange& exchange) { exchange.setReadTwice(readTwice); },
+        [&](const CloneExchange& exchange) { adoptReadImage(session.state(), exchange); });
+    if (readTwice)
+        err << CliText::tr("Verified: the memory was read twice and every block read the same.")
+            << Qt::endl;
     // The backup first: should the output file fail, what the radio held is still kept.
     try {
         out << CliText::tr("Backup: %1")
@@ -173,29 +183,43 @@ int WriteCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
 void WriteCommand::writeRadio(const ExchangeRequest& request, const RadioImage& image, bool verify,
                               QTextStream& err)
 {
-    runExchange(request, err, [&](CloneExchange& exchange) { exchange.setSource(image); }, {});
+    bool outOfStep = false;
+    runExchange(
+        request, err, [&](CloneExchange& exchange) { exchange.setSource(image); },
+        [&](const CloneExchange& exchange) { outOfStep = exchange.answersOutOfStep(); });
+    if (!verify && outOfStep) {
+        throw CliError(CliText::tr("The radio's answers on %1 were out of step during the write, "
+                                   "so a block may not have been written: read the radio back "
+                                   "to check it, or write it again.")
+                           .arg(request.portName));
+    }
     if (!verify)
         return;
     ExchangeRequest readBack = request;
     readBack.direction = clone::Direction::Read;
     RadioImage radio = image;
     try {
-        runExchange(readBack, err, {},
-                    [&](const CloneExchange& exchange) { exchange.copyBlocksInto(radio); });
+        runExchange(
+            readBack, err, [](CloneExchange& exchange) { exchange.setReadTwice(true); },
+            [&](const CloneExchange& exchange) { exchange.copyBlocksInto(radio); });
     } catch (const CliError& e) {
         throw CliError(e.message() + QLatin1Char(' ') +
                        CliText::tr("The radio was written but could not be "
                                    "read back to check it."));
     }
-    const QList<int> differ = writtenBytesThatDiffer(image, radio);
-    if (!differ.isEmpty()) {
-        throw CliError(CliText::tr("The radio on %1 holds other bytes than were written at: %2.")
-                           .arg(request.portName, addressRanges(differ)) +
-                       QLatin1Char(' ') +
+    SerialPortLink link;
+    const MendOutcome outcome = verifyAndMend(link, request.portName, image, radio);
+    if (!outcome.holdsEveryRow) {
+        const QString why =
+            outcome.failure ? outcome.failure->message() : outcome.differenceText(request.portName);
+        throw CliError(why + QLatin1Char(' ') +
                        CliText::tr("The radio now holds a mix of old and new "
                                    "data: write it again."));
     }
-    err << CliText::tr("Verified: the radio holds every written row.") << Qt::endl;
+    err << (CliText::tr("Verified: the radio holds every written row.") + QLatin1Char(' ') +
+            outcome.mendedText())
+               .trimmed()
+        << Qt::endl;
 }
 
 int WriteCommand::writeRadios(const ExchangeRequest& request, const RadioImage& image, bool verify,

@@ -7,7 +7,7 @@
 #include "radiolink/port_names.h"
 #include "radiolink/read_result.h"
 #include "radiolink/serial_link.h"
-#include "radiolink/write_verify.h"
+#include "radiolink/verify_and_mend.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -97,7 +97,7 @@ void CloneDialog::buildControls()
     verifyBox_->setGeometry(twips(kMargin), twips(kVerifyTop), twips(kBarWidth),
                             twips(kVerifyHeight));
     verifyBox_->setChecked(true);
-    verifyBox_->setVisible(!isRead());
+    verifyBox_->setVisible(true);
 
     startButton_ = new QPushButton(this);
     startButton_->setObjectName(QStringLiteral("startButton"));
@@ -120,7 +120,8 @@ void CloneDialog::setCaptions()
     startButton_->setText(isRead() ? tr("Read") : tr("Write"));
     cancelButton_->setText(tr("&Cancel"));
     percentLabel_->setText(cloneProgressText(0, exchange_.progressMaximum()));
-    verifyBox_->setText(tr("Read the radio back and check it after writing"));
+    verifyBox_->setText(isRead() ? tr("Read every block twice and check that the readings agree")
+                                 : tr("Read the radio back and check it after writing"));
 }
 
 void CloneDialog::start()
@@ -139,6 +140,7 @@ void CloneDialog::start()
     }
     if (!isRead())
         exchange_.setSource(state_.image);
+    exchange_.setReadTwice(isRead() && verifyBox_->isChecked());
     userPort_ = *port;
     triedPorts_ = QStringList{userPort_};
     scan_ = Scan::NotYet;
@@ -254,8 +256,13 @@ void CloneDialog::onCompleted()
         checkWrittenRadio();
         return;
     }
+    if (!isRead() && exchange_.answersOutOfStep()) {
+        dialogs_.tell(this, QMessageBox::Critical, tr("Error"), outOfStepMessage());
+        accept();
+        return;
+    }
     dialogs_.tell(this, QMessageBox::Information, tr("K39"),
-                  isRead() ? tr("Reading completed!") : tr("Writing completed!"));
+                  isRead() ? readCompletedText() : tr("Writing completed!"));
     if (isRead() && showReadImage_) {
         exchange_.copyBlocksInto(state_.image);
         showReadImage_();
@@ -267,10 +274,25 @@ void CloneDialog::onCompleted()
     accept();
 }
 
+QString CloneDialog::readCompletedText() const
+{
+    if (!exchange_.readTwice())
+        return tr("Reading completed!");
+    return tr("Reading completed!") + QLatin1Char(' ') +
+           tr("The memory was read twice and every block read the same.");
+}
+
+QString CloneDialog::outOfStepMessage()
+{
+    return tr("The radio's answers were out of step during the write, so a block may not have "
+              "been written. Read the radio back to check it, or write it again.");
+}
+
 void CloneDialog::checkWrittenRadio()
 {
     readBack_ = std::make_unique<CloneExchange>(clone::Direction::Read, link_);
     readBack_->setTimings(timings_);
+    readBack_->setReadTwice(true);
     readBack_->setPortScan(false); // the radio was just written on this port
     connect(readBack_.get(), &CloneExchange::progressChanged, this, &CloneDialog::showProgress);
     connect(readBack_.get(), &CloneExchange::completed, this, [this] { onReadBackEnded(nullptr); });
@@ -294,17 +316,20 @@ void CloneDialog::onReadBackEnded(const CloneFailure* failure)
     }
     RadioImage radio = state_.image;
     readBack_->copyBlocksInto(radio);
-    const QList<int> differ = writtenBytesThatDiffer(state_.image, radio);
-    if (differ.isEmpty()) {
+    const MendOutcome outcome =
+        verifyAndMend(link_, exchange_.portName(), state_.image, radio, timings_);
+    if (outcome.holdsEveryRow) {
         dialogs_.tell(this, QMessageBox::Information, tr("K39"),
-                      tr("Writing completed!") + QLatin1Char(' ') +
-                          tr("The radio was read back and holds every written row."));
+                      (tr("Writing completed!") + QLatin1Char(' ') +
+                       tr("The radio was read back and holds every written row.") +
+                       QLatin1Char(' ') + outcome.mendedText())
+                          .trimmed());
     } else {
-        dialogs_.tell(
-            this, QMessageBox::Critical, tr("Error"),
-            tr("The radio holds other bytes than were written at: %1.").arg(addressRanges(differ)) +
-                QLatin1Char(' ') +
-                tr("The radio now holds a mix of old and new data: write it again."));
+        const QString why = outcome.failure ? outcome.failure->message()
+                                            : outcome.differenceText(exchange_.portName());
+        dialogs_.tell(this, QMessageBox::Critical, tr("Error"),
+                      why + QLatin1Char(' ') +
+                          tr("The radio now holds a mix of old and new data: write it again."));
     }
     accept();
 }

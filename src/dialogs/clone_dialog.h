@@ -61,6 +61,8 @@ private:
     void keepAnsweringPort();
     void onCompleted();
     void checkWrittenRadio();
+    QString readCompletedText() const;
+    static QString outOfStepMessage();
     void onReadBackEnded(const CloneFailure* failure);
     // The sentence added to a message about a write that stopped after changing the radio.
     QString mixedRadioNote() const;

@@ -70,6 +70,8 @@ QByteArray readRequest(int address);
 // 0x10.
 QByteArray readReplyHeader(int address);
 QByteArray writePacket(const RadioImage& image, int block);
+// The write packet of the row at `address`.
+QByteArray writePacketAt(const RadioImage& image, int address);
 
 // Bytes on the wire of a complete exchange without resends, both directions.
 int wireBytes(Direction direction);
