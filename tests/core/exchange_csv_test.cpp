@@ -7,6 +7,8 @@
 #include "model/channel_row_values.h"
 #include "model/channel_texts.h"
 
+#include <QIODevice>
+
 #include <gtest/gtest.h>
 
 using namespace k39;
@@ -361,7 +363,7 @@ private:
 TEST_F(ChannelCsv, ListsTooBigToMeanAnythingAreRefusedNamingTheLine)
 {
     const QByteArray header = "Location,Name,Frequency\n";
-    const QByteArray wideHeader = QByteArray("Location") + QByteArray(",x", 1000) + '\n';
+    const QByteArray wideHeader = QByteArray("Location") + QByteArray(",x").repeated(1000) + '\n';
     struct Case {
         const char* name;
         QByteArray head;
