@@ -38,8 +38,6 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-} // namespace
-
 // One kind of exchange, run `rounds` times against a fresh paced radio: each round's
 // exchanges (a checked write is the write and its read-back) summed against their wire time.
 struct Mode {
