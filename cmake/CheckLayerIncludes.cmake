@@ -1,18 +1,30 @@
-# Run by the build (cmake -P) for one target of cmake/LayerIncludes.cmake: every quoted include
-# that names a file under the source root must be a header of the target or of a target below.
+# Run by the build (cmake -P) for one target of cmake/LayerIncludes.cmake: every include, quoted
+# or in angle brackets, that names a file under the source root must be a header of the target
+# or of a target below.
 cmake_minimum_required(VERSION 3.25)
 include(${K39_LAYER_LISTS})
 
 set(wrong)
 foreach(file IN LISTS k39_checked)
-    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     get_filename_component(dir "${file}" DIRECTORY)
     foreach(line IN LISTS lines)
-        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" name "${line}")
-        # Found as the compiler finds it: beside the including file first, then from the root.
+        if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+            set(name "${CMAKE_MATCH_1}")
+            set(shown_name "\"${name}\"")
+            # Found as the compiler finds it: beside the including file first, then from the root.
+            set(bases "${dir}" "${k39_source_root}")
+        elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
+            set(name "${CMAKE_MATCH_1}")
+            set(shown_name "<${name}>")
+            # Only the include path: a project folder (<radiolink/x.h>), or a system header.
+            set(bases "${k39_source_root}")
+        else()
+            continue()
+        endif()
         set(found)
-        foreach(base "${dir}" "${k39_source_root}")
-            if(EXISTS "${base}/${name}")
+        foreach(base IN LISTS bases)
+            if(EXISTS "${base}/${name}" AND NOT IS_DIRECTORY "${base}/${name}")
                 cmake_path(ABSOLUTE_PATH name BASE_DIRECTORY "${base}" NORMALIZE OUTPUT_VARIABLE found)
                 break()
             endif()
@@ -23,7 +35,7 @@ foreach(file IN LISTS k39_checked)
         cmake_path(IS_PREFIX k39_source_root "${found}" NORMALIZE under_root)
         if(under_root)
             file(RELATIVE_PATH shown "${k39_source_root}" "${file}")
-            list(APPEND wrong "  ${shown}: #include \"${name}\"")
+            list(APPEND wrong "  ${shown}: #include ${shown_name}")
         endif()
     endforeach()
 endforeach()

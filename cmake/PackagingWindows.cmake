@@ -8,7 +8,12 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY k39)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY k39)
 set(CPACK_GENERATOR "NSIS;ZIP")
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/windows/package-names.cmake")
-set(CPACK_STRIP_FILES ON)
+# Every program and DLL is stripped in the staged copy only (the build tree keeps its symbols).
+if(NOT CMAKE_STRIP)
+    message(FATAL_ERROR "No strip for Windows programs: the package would carry debug information")
+endif()
+set(CPACK_K39_STRIP "${CMAKE_STRIP}")
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/windows/strip-package.cmake")
 
 set(k39_nsis_dir "${CMAKE_CURRENT_LIST_DIR}/windows")
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")

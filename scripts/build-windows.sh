@@ -24,12 +24,9 @@ if [[ ! -f "$kit/lib/cmake/Qt6/qt.toolchain.cmake" ]]; then
     "${sudo_cmd[@]}" rmdir "$unpack"
 fi
 
-launcher=()
-if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 # The Linux build's k39-cli, when there is one, for the side-by-side comparison of outputs.
 linux_cli="${K39_LINUX_CLI:-$root/build/bin/k39-cli}"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DK39_WERROR=ON \
-      -DK39_BUILD_BENCH=OFF "${launcher[@]}" \
+cmake --preset windows -S "$root" -B "$build" \
       -DCMAKE_TOOLCHAIN_FILE="$kit/lib/cmake/Qt6/qt.toolchain.cmake" \
       -DK39_LINUX_CLI="$([[ -x "$linux_cli" ]] && echo "$linux_cli")"
 cmake --build "$build"

@@ -5,6 +5,7 @@
 #include "export_command.h"
 #include "import_command.h"
 #include "new_command.h"
+#include "print_command.h"
 #include "radio_commands.h"
 #include "show_command.h"
 
@@ -32,20 +33,44 @@ QString helpFor(const QCommandLineParser& parser, const QString& command)
     return usage + text.mid(end);
 }
 
-std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringList& arguments,
-                                    const QString& command, QTextStream& out, QTextStream& err)
+std::optional<int> Command::parse(QCommandLineParser& parser, const QStringList& arguments,
+                                  QTextStream& out, QTextStream& err) const
 {
+    parser.setApplicationDescription(summary());
+    parser.addOptions(options());
+    for (const CommandArgument& argument : positionalArguments())
+        parser.addPositionalArgument(argument.name, argument.description);
     const QCommandLineOption help = parser.addHelpOption();
     if (!parser.parse(arguments)) {
         err << parser.errorText() << Qt::endl;
         return kFailure;
     }
     if (parser.isSet(help)) {
-        out << helpFor(parser, command);
+        out << helpFor(parser, name());
         return kSuccess;
     }
     return std::nullopt;
 }
+
+namespace commonoptions {
+
+QCommandLineOption json()
+{
+    return {QStringLiteral("json"), CliText::tr("Print JSON.")};
+}
+
+QCommandLineOption language()
+{
+    return {QStringLiteral("lang"), CliText::tr("Words in English (en) or Chinese (zh)."),
+            QStringLiteral("en|zh"), QStringLiteral("en")};
+}
+
+QCommandLineOption output(const QString& description)
+{
+    return {{QStringLiteral("o"), QStringLiteral("output")}, description, QStringLiteral("FILE")};
+}
+
+} // namespace commonoptions
 
 std::optional<UiLanguage> parseLanguage(const QString& text)
 {
@@ -54,6 +79,30 @@ std::optional<UiLanguage> parseLanguage(const QString& text)
     if (text == QLatin1String("zh"))
         return UiLanguage::Chinese;
     return std::nullopt;
+}
+
+UiLanguage chosenLanguage(const QCommandLineParser& parser)
+{
+    const std::optional<UiLanguage> language =
+        parseLanguage(parser.value(commonoptions::language()));
+    if (!language)
+        throw CliError(CliText::tr("The language must be en or zh."));
+    return *language;
+}
+
+QString onlyArgument(const QCommandLineParser& parser, const QString& missing)
+{
+    const QStringList arguments = parser.positionalArguments();
+    if (arguments.size() != 1 || arguments.first().isEmpty())
+        throw CliError(missing);
+    return arguments.first();
+}
+
+void refuseArguments(const QCommandLineParser& parser)
+{
+    if (!parser.positionalArguments().isEmpty())
+        throw CliError(
+            CliText::tr("Unexpected argument: %1").arg(parser.positionalArguments().first()));
 }
 
 namespace {
@@ -66,6 +115,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(std::make_unique<ExportCommand>());
     commands.push_back(std::make_unique<ImportCommand>());
     commands.push_back(std::make_unique<DiffCommand>());
+    commands.push_back(std::make_unique<PrintCommand>());
     commands.push_back(std::make_unique<PortsCommand>());
     commands.push_back(std::make_unique<ReadCommand>());
     commands.push_back(std::make_unique<WriteCommand>());
@@ -95,6 +145,12 @@ int runCommand(Command& command, const QStringList& arguments, QTextStream& out,
 }
 
 } // namespace
+
+bool commandNeedsGraphics(int argc, const char* const* argv)
+{
+    // The command is the first argument; global options (--help, --version) come alone.
+    return argc > 1 && QByteArray(argv[1]) == QByteArrayLiteral("print");
+}
 
 int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {

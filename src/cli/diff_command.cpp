@@ -21,6 +21,17 @@ QString DiffCommand::summary() const
     return CliText::tr("List the differences between two data files.");
 }
 
+QList<QCommandLineOption> DiffCommand::options() const
+{
+    return {commonoptions::json(), commonoptions::language()};
+}
+
+QList<CommandArgument> DiffCommand::positionalArguments() const
+{
+    return {{QStringLiteral("A"), CliText::tr("The first data file.")},
+            {QStringLiteral("B"), CliText::tr("The second data file.")}};
+}
+
 int DiffCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     // Every failure exits 2 here, not 1: 1 means "the files differ".
@@ -35,33 +46,18 @@ int DiffCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
 int DiffCommand::compare(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(summary());
-    const QCommandLineOption asJson(QStringLiteral("json"), CliText::tr("Print JSON."));
-    const QCommandLineOption language(QStringLiteral("lang"),
-                                      CliText::tr("Words in English (en) or Chinese (zh)."),
-                                      QStringLiteral("en|zh"), QStringLiteral("en"));
-    parser.addOptions({asJson, language});
-    parser.addPositionalArgument(QStringLiteral("A"), CliText::tr("The first data file."));
-    parser.addPositionalArgument(QStringLiteral("B"), CliText::tr("The second data file."));
-
-    if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
+    if (const auto done = parse(parser, arguments, out, err))
         return *done == kSuccess ? kSame : kTrouble;
     const QStringList files = parser.positionalArguments();
     if (files.size() != 2 || files.at(0).isEmpty() || files.at(1).isEmpty()) {
         err << CliText::tr("Give two data files.") << Qt::endl;
         return kTrouble;
     }
-    const std::optional<UiLanguage> lang = parseLanguage(parser.value(language));
-    if (!lang) {
-        err << CliText::tr("The language must be en or zh.") << Qt::endl;
-        return kTrouble;
-    }
-
-    Session session(*lang); // for the words of the chosen language
+    Session session(chosenLanguage(parser)); // for the words of the chosen language
     const RadioImage before = readNamedDataFile(files.at(0));
     const RadioImage after = readNamedDataFile(files.at(1));
     const QList<ImageDifference> differences = diffImages(before, after);
-    out << (parser.isSet(asJson) ? diffJson(differences) : diffText(differences));
+    out << (parser.isSet(commonoptions::json()) ? diffJson(differences) : diffText(differences));
     return differences.isEmpty() ? kSame : kDifferent;
 }
 

@@ -15,6 +15,8 @@ public:
 
     QString name() const override;
     QString summary() const override;
+    QList<QCommandLineOption> options() const override;
+    QList<CommandArgument> positionalArguments() const override;
     int run(const QStringList& arguments, QTextStream& out, QTextStream& err) override;
 
 private:

@@ -10,6 +10,17 @@
 
 namespace k39::cli {
 
+namespace {
+
+QCommandLineOption csvOutputOption()
+{
+    return {{QStringLiteral("o"), QStringLiteral("output")},
+            CliText::tr("The CSV file to write (standard output without it)."),
+            QStringLiteral("LIST.csv")};
+}
+
+} // namespace
+
 QString ExportCommand::name() const
 {
     return QStringLiteral("export");
@@ -20,33 +31,32 @@ QString ExportCommand::summary() const
     return CliText::tr("Write the channels of a data file as a CSV channel list.");
 }
 
+QList<QCommandLineOption> ExportCommand::options() const
+{
+    return {csvOutputOption()};
+}
+
+QList<CommandArgument> ExportCommand::positionalArguments() const
+{
+    return {{QStringLiteral("FILE"), CliText::tr("The data file.")}};
+}
+
 int ExportCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(summary());
-    const QCommandLineOption output(
-        {QStringLiteral("o"), QStringLiteral("output")},
-        CliText::tr("The CSV file to write (standard output without it)."),
-        QStringLiteral("LIST.csv"));
-    parser.addOption(output);
-    parser.addPositionalArgument(QStringLiteral("FILE"), CliText::tr("The data file."));
-
-    if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
+    if (const auto done = parse(parser, arguments, out, err))
         return *done;
-    if (parser.positionalArguments().size() != 1 ||
-        parser.positionalArguments().first().isEmpty()) {
-        err << CliText::tr("Give exactly one data file.") << Qt::endl;
-        return kFailure;
-    }
+    const QString file = onlyArgument(parser, CliText::tr("Give exactly one data file."));
+    const QCommandLineOption output = csvOutputOption();
     if (parser.isSet(output) && parser.value(output).isEmpty()) {
         err << CliText::tr("No output file given (-o FILE).") << Qt::endl;
         return kFailure;
     }
 
     if (parser.isSet(output))
-        refuseSameFile(parser.positionalArguments().first(), parser.value(output));
+        refuseSameFile(file, parser.value(output));
     Session session(kEnglish);
-    loadNamedDataFile(session.state(), parser.positionalArguments().first());
+    loadNamedDataFile(session.state(), file);
     const QString list = channelCsv(session.state().channels);
     if (parser.isSet(output))
         writeWholeFile(parser.value(output), list.toUtf8());

@@ -134,6 +134,38 @@ std::optional<std::pair<int, int>> parseLocations(const QString& text)
     return std::make_pair(first, last);
 }
 
+QCommandLineOption baseOption()
+{
+    return {QStringLiteral("base"),
+            CliText::tr("The data file to start from (a new start-up's without it)."),
+            QStringLiteral("FILE")};
+}
+
+QCommandLineOption renumberOption()
+{
+    return {QStringLiteral("renumber"),
+            CliText::tr("Fill channels 1 to 16 with the first rows that fit.")};
+}
+
+QCommandLineOption locationsOption()
+{
+    return {QStringLiteral("locations"),
+            CliText::tr("Take the rows of these Locations, from channel 1 on."),
+            QStringLiteral("FIRST-LAST")};
+}
+
+QCommandLineOption strictOption()
+{
+    return {QStringLiteral("strict"),
+            CliText::tr("Refuse the whole list if a row cannot be held, instead of skipping "
+                        "the row.")};
+}
+
+QCommandLineOption outputOption()
+{
+    return commonoptions::output(CliText::tr("The data file to write."));
+}
+
 } // namespace
 
 QString ImportCommand::name() const
@@ -146,36 +178,28 @@ QString ImportCommand::summary() const
     return CliText::tr("Apply a CSV channel list or a JSON configuration to a data file.");
 }
 
+QList<QCommandLineOption> ImportCommand::options() const
+{
+    return {baseOption(),   renumberOption(),          locationsOption(),
+            strictOption(), commonoptions::language(), outputOption()};
+}
+
+QList<CommandArgument> ImportCommand::positionalArguments() const
+{
+    return {{QStringLiteral("INPUT"),
+             CliText::tr("The channel list (.csv) or configuration (.json).")}};
+}
+
 int ImportCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(summary());
-    const QCommandLineOption base(
-        QStringLiteral("base"),
-        CliText::tr("The data file to start from (a new start-up's without it)."),
-        QStringLiteral("FILE"));
-    const QCommandLineOption renumber(
-        QStringLiteral("renumber"),
-        CliText::tr("Fill channels 1 to 16 with the first rows that fit."));
-    const QCommandLineOption locations(
-        QStringLiteral("locations"),
-        CliText::tr("Take the rows of these Locations, from channel 1 on."),
-        QStringLiteral("FIRST-LAST"));
-    const QCommandLineOption strict(
-        QStringLiteral("strict"),
-        CliText::tr("Refuse the whole list if a row cannot be held, instead of skipping "
-                    "the row."));
-    const QCommandLineOption language(QStringLiteral("lang"),
-                                      CliText::tr("Words in English (en) or Chinese (zh)."),
-                                      QStringLiteral("en|zh"), QStringLiteral("en"));
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    CliText::tr("The data file to write."), QStringLiteral("FILE"));
-    parser.addOptions({base, renumber, locations, strict, language, output});
-    parser.addPositionalArgument(QStringLiteral("INPUT"),
-                                 CliText::tr("The channel list (.csv) or configuration (.json)."));
-
-    if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
+    if (const auto done = parse(parser, arguments, out, err))
         return *done;
+    const QCommandLineOption base = baseOption();
+    const QCommandLineOption renumber = renumberOption();
+    const QCommandLineOption locations = locationsOption();
+    const QCommandLineOption strict = strictOption();
+    const QCommandLineOption output = outputOption();
     const QStringList inputs = parser.positionalArguments();
     if (inputs.size() != 1 || inputs.first().isEmpty()) {
         err << CliText::tr("Give exactly one channel list or configuration.") << Qt::endl;
@@ -189,11 +213,7 @@ int ImportCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
         err << CliText::tr("Give exactly one data file.") << Qt::endl;
         return kFailure;
     }
-    const std::optional<UiLanguage> lang = parseLanguage(parser.value(language));
-    if (!lang) {
-        err << CliText::tr("The language must be en or zh.") << Qt::endl;
-        return kFailure;
-    }
+    const UiLanguage language = chosenLanguage(parser);
 
     CsvImportOptions options;
     options.strict = parser.isSet(strict);
@@ -220,7 +240,7 @@ int ImportCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
             << Qt::endl;
         return kFailure;
     }
-    Session session(*lang);
+    Session session(language);
     AppState& state = session.state();
     if (parser.isSet(base))
         loadNamedDataFile(state, parser.value(base));

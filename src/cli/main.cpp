@@ -6,17 +6,28 @@
 
 #include "platform/console_output.h"
 
+#include "platform/headless_graphics.h"
+
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QIODevice>
 #include <QLocale>
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv)
 {
     k39::guardStandardStreams();
-    QCoreApplication app(argc, argv);
+    // Only the sheet needs fonts and a painter; every other command starts without them.
+    std::unique_ptr<QCoreApplication> app;
+    if (k39::cli::commandNeedsGraphics(argc, argv)) {
+        k39::useHeadlessGraphics();
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("k39-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(K39_CLI_VERSION));
     // Output is meant for scripts: decimal points whatever the user's locale.

@@ -24,6 +24,17 @@ std::optional<int> parseBand(const QString& text)
     return band;
 }
 
+QCommandLineOption bandOption()
+{
+    return {QStringLiteral("band"), CliText::tr("Change to band INDEX (0 to 6) first."),
+            QStringLiteral("INDEX")};
+}
+
+QCommandLineOption outputOption()
+{
+    return commonoptions::output(CliText::tr("The data file to write."));
+}
+
 } // namespace
 
 QString NewCommand::name() const
@@ -36,25 +47,19 @@ QString NewCommand::summary() const
     return CliText::tr("Write the data file of a new start-up.");
 }
 
+QList<QCommandLineOption> NewCommand::options() const
+{
+    return {bandOption(), outputOption()};
+}
+
 int NewCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(summary());
-    const QCommandLineOption band(QStringLiteral("band"),
-                                  CliText::tr("Change to band INDEX (0 to 6) first."),
-                                  QStringLiteral("INDEX"));
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    CliText::tr("The data file to write."), QStringLiteral("FILE"));
-    parser.addOption(band);
-    parser.addOption(output);
-
-    if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
+    if (const auto done = parse(parser, arguments, out, err))
         return *done;
-    if (!parser.positionalArguments().isEmpty()) {
-        err << CliText::tr("Unexpected argument: %1").arg(parser.positionalArguments().first())
-            << Qt::endl;
-        return kFailure;
-    }
+    const QCommandLineOption band = bandOption();
+    const QCommandLineOption output = outputOption();
+    refuseArguments(parser);
     if (!parser.isSet(output) || parser.value(output).isEmpty()) {
         err << CliText::tr("No output file given (-o FILE).") << Qt::endl;
         return kFailure;

@@ -11,6 +11,7 @@ class NewCommand : public Command
 public:
     QString name() const override;
     QString summary() const override;
+    QList<QCommandLineOption> options() const override;
     int run(const QStringList& arguments, QTextStream& out, QTextStream& err) override;
 };
 

@@ -4,12 +4,9 @@
 #include "session.h"
 
 #include "datafiles/data_file.h"
-#include "datafiles/read_backups.h"
-#include "radiolink/clone_exchange.h"
+#include "radiolink/radio_operation.h"
 #include "radiolink/port_names.h"
 #include "radiolink/read_result.h"
-#include "radiolink/serial_port_link.h"
-#include "radiolink/verify_and_mend.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -34,6 +31,37 @@ QCommandLineOption retriesOption()
     return {QStringLiteral("retries"),
             CliText::tr("Start over up to N more times when the radio stops answering."),
             QStringLiteral("N"), QStringLiteral("0")};
+}
+
+QCommandLineOption readOutputOption()
+{
+    return commonoptions::output(CliText::tr("The data file to write."));
+}
+
+// Every write is read back and compared unless told otherwise; --verify stays accepted.
+QCommandLineOption verifyOption()
+{
+    QCommandLineOption verify(QStringLiteral("verify"));
+    verify.setFlags(QCommandLineOption::HiddenFromHelp);
+    return verify;
+}
+
+QCommandLineOption noVerifyOption()
+{
+    return {QStringLiteral("no-verify"),
+            CliText::tr("Do not read the radio back to compare every written row.")};
+}
+
+QCommandLineOption readNoVerifyOption()
+{
+    return {QStringLiteral("no-verify"),
+            CliText::tr("Read every block once instead of until two readings agree.")};
+}
+
+QCommandLineOption repeatOption()
+{
+    return {QStringLiteral("repeat"),
+            CliText::tr("Write one radio after another until told to stop.")};
 }
 
 // The port and retries of a read or write; throws CliError.
@@ -63,12 +91,9 @@ QString PortsCommand::summary() const
 int PortsCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(summary());
-    if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
+    if (const auto done = parse(parser, arguments, out, err))
         return *done;
-    if (!parser.positionalArguments().isEmpty())
-        throw CliError(
-            CliText::tr("Unexpected argument: %1").arg(parser.positionalArguments().first()));
+    refuseArguments(parser);
     const std::vector<SerialPortEntry> ports = listSerialPorts();
     if (ports.empty())
         err << CliText::tr("No serial ports found.") << Qt::endl;
@@ -91,44 +116,46 @@ QString ReadCommand::summary() const
     return CliText::tr("Read the radio into a data file.");
 }
 
+QList<QCommandLineOption> ReadCommand::options() const
+{
+    return {portOption(), readOutputOption(), retriesOption(), readNoVerifyOption()};
+}
+
 int ReadCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(summary());
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    CliText::tr("The data file to write."), QStringLiteral("FILE"));
-    const QCommandLineOption noVerify(
-        QStringLiteral("no-verify"),
-        CliText::tr("Read every block once instead of until two readings agree."));
-    parser.addOption(portOption());
-    parser.addOption(output);
-    parser.addOption(retriesOption());
-    parser.addOption(noVerify);
-    if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
+    if (const auto done = parse(parser, arguments, out, err))
         return *done;
-    if (!parser.positionalArguments().isEmpty())
-        throw CliError(
-            CliText::tr("Unexpected argument: %1").arg(parser.positionalArguments().first()));
+    refuseArguments(parser);
+    const QCommandLineOption output = readOutputOption();
     if (parser.value(output).isEmpty())
         throw CliError(CliText::tr("No output file given (-o FILE)."));
     const ExchangeRequest request = exchangeRequest(parser, clone::Direction::Read);
 
     Session session(kEnglish);
-    const bool readTwice = !parser.isSet(noVerify);
-    runExchange(
-        request, err, [&](CloneExchange& exchange) { exchange.setReadTwice(readTwice); },
-        [&](const CloneExchange& exchange) { adoptReadImage(session.state(), exchange); });
-    if (readTwice)
+    const RadioOperation::ReadCheck check = parser.isSet(readNoVerifyOption())
+                                                ? RadioOperation::ReadCheck::Once
+                                                : RadioOperation::ReadCheck::Twice;
+    const RadioOperationResult result =
+        runRadioOperation(request, err, [&](RadioOperation& operation) {
+            operation.setReadAdoption([&](RadioImage& image) {
+                adoptReadImage(session.state(), image);
+                image = session.state().image;
+            });
+            operation.startRead(request.portName, session.state().image, check);
+        });
+    if (!result.succeeded())
+        throw CliError(result.message());
+    if (result.readTwice)
         err << CliText::tr("Verified: the memory was read twice and every block read the same.")
             << Qt::endl;
-    // The backup first: should the output file fail, what the radio held is still kept.
-    try {
-        out << CliText::tr("Backup: %1")
-                   .arg(QDir::toNativeSeparators(saveReadBackup(session.state().image)))
+    // The backup was saved first: should the output file fail, what the radio held is kept.
+    if (result.backupError.isEmpty())
+        out << CliText::tr("Backup: %1").arg(QDir::toNativeSeparators(result.backupPath))
             << Qt::endl;
-    } catch (const DataFileError& e) {
-        err << CliText::tr("No backup of this read was saved: %1").arg(e.message()) << Qt::endl;
-    }
+    else
+        err << CliText::tr("No backup of this read was saved: %1").arg(result.backupError)
+            << Qt::endl;
     writeDataFile(session.state(), parser.value(output));
     return kSuccess;
 }
@@ -143,37 +170,31 @@ QString WriteCommand::summary() const
     return CliText::tr("Write a data file to the radio.");
 }
 
+QList<QCommandLineOption> WriteCommand::options() const
+{
+    return {portOption(), retriesOption(), verifyOption(), noVerifyOption(), repeatOption()};
+}
+
+QList<CommandArgument> WriteCommand::positionalArguments() const
+{
+    return {{QStringLiteral("FILE"), CliText::tr("The data file.")}};
+}
+
 int WriteCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(summary());
-    // Every write is read back and compared unless told otherwise; --verify stays accepted.
-    QCommandLineOption verify(QStringLiteral("verify"));
-    verify.setFlags(QCommandLineOption::HiddenFromHelp);
-    const QCommandLineOption noVerify(
-        QStringLiteral("no-verify"),
-        CliText::tr("Do not read the radio back to compare every written row."));
-    const QCommandLineOption repeat(
-        QStringLiteral("repeat"), CliText::tr("Write one radio after another until told to stop."));
-    parser.addOption(portOption());
-    parser.addOption(retriesOption());
-    parser.addOption(verify);
-    parser.addOption(noVerify);
-    parser.addOption(repeat);
-    parser.addPositionalArgument(QStringLiteral("FILE"), CliText::tr("The data file."));
-    if (const auto done = parseCommandLine(parser, arguments, name(), out, err))
+    if (const auto done = parse(parser, arguments, out, err))
         return *done;
-    if (parser.positionalArguments().size() != 1 || parser.positionalArguments().first().isEmpty())
-        throw CliError(CliText::tr("Give exactly one data file."));
+    const QString file = onlyArgument(parser, CliText::tr("Give exactly one data file."));
     const ExchangeRequest request = exchangeRequest(parser, clone::Direction::Write);
 
     Session session(kEnglish);
-    loadDataFileFromPath(session.state(), parser.positionalArguments().first());
+    loadDataFileFromPath(session.state(), file);
     // What the window sends: the grid and the settings carried into the image first.
     commitEdits(session.state());
     const RadioImage image = session.state().image;
-    const bool check = !parser.isSet(noVerify);
-    if (!parser.isSet(repeat)) {
+    const bool check = !parser.isSet(noVerifyOption());
+    if (!parser.isSet(repeatOption())) {
         writeRadio(request, image, check, err);
         return kSuccess;
     }
@@ -183,43 +204,29 @@ int WriteCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
 void WriteCommand::writeRadio(const ExchangeRequest& request, const RadioImage& image, bool verify,
                               QTextStream& err)
 {
-    bool outOfStep = false;
-    runExchange(
-        request, err, [&](CloneExchange& exchange) { exchange.setSource(image); },
-        [&](const CloneExchange& exchange) { outOfStep = exchange.answersOutOfStep(); });
-    if (!verify && outOfStep) {
-        throw CliError(CliText::tr("The radio's answers on %1 were out of step during the write, "
-                                   "so a block may not have been written: read the radio back "
-                                   "to check it, or write it again.")
-                           .arg(request.portName));
-    }
-    if (!verify)
+    const RadioOperationResult result =
+        runRadioOperation(request, err, [&](RadioOperation& operation) {
+            operation.startWrite(request.portName, image,
+                                 verify ? RadioOperation::Check::ReadBack
+                                        : RadioOperation::Check::None);
+        });
+    switch (result.outcome) {
+    case RadioOperationResult::Outcome::Completed:
         return;
-    ExchangeRequest readBack = request;
-    readBack.direction = clone::Direction::Read;
-    RadioImage radio = image;
-    try {
-        runExchange(
-            readBack, err, [](CloneExchange& exchange) { exchange.setReadTwice(true); },
-            [&](const CloneExchange& exchange) { exchange.copyBlocksInto(radio); });
-    } catch (const CliError& e) {
-        throw CliError(e.message() + QLatin1Char(' ') +
-                       CliText::tr("The radio was written but could not be "
-                                   "read back to check it."));
+    case RadioOperationResult::Outcome::Verified:
+        err << (CliText::tr("Verified: the radio holds every written row.") + QLatin1Char(' ') +
+                result.mendedText())
+                   .trimmed()
+            << Qt::endl;
+        return;
+    case RadioOperationResult::Outcome::Differs:
+    case RadioOperationResult::Outcome::OutOfStep:
+    case RadioOperationResult::Outcome::ReadBackFailed:
+    case RadioOperationResult::Outcome::Failed:
+    case RadioOperationResult::Outcome::GaveUp:
+        break;
     }
-    SerialPortLink link;
-    const MendOutcome outcome = verifyAndMend(link, request.portName, image, radio);
-    if (!outcome.holdsEveryRow) {
-        const QString why =
-            outcome.failure ? outcome.failure->message() : outcome.differenceText(request.portName);
-        throw CliError(why + QLatin1Char(' ') +
-                       CliText::tr("The radio now holds a mix of old and new "
-                                   "data: write it again."));
-    }
-    err << (CliText::tr("Verified: the radio holds every written row.") + QLatin1Char(' ') +
-            outcome.mendedText())
-               .trimmed()
-        << Qt::endl;
+    throw CliError(result.message());
 }
 
 int WriteCommand::writeRadios(const ExchangeRequest& request, const RadioImage& image, bool verify,

@@ -22,6 +22,7 @@ class ReadCommand : public Command
 public:
     QString name() const override;
     QString summary() const override;
+    QList<QCommandLineOption> options() const override;
     int run(const QStringList& arguments, QTextStream& out, QTextStream& err) override;
 };
 
@@ -36,6 +37,8 @@ class WriteCommand : public Command
 public:
     QString name() const override;
     QString summary() const override;
+    QList<QCommandLineOption> options() const override;
+    QList<CommandArgument> positionalArguments() const override;
     int run(const QStringList& arguments, QTextStream& out, QTextStream& err) override;
 
 private:

@@ -3,12 +3,13 @@
 #include "command.h"
 #include "progress_printer.h"
 
-#include "radiolink/clone_exchange.h"
 #include "radiolink/port_names.h"
 #include "radiolink/serial_port_link.h"
 
 #include <QEventLoop>
 #include <QTextStream>
+
+#include <optional>
 
 namespace k39::cli {
 
@@ -29,52 +30,39 @@ int checkedRetries(const QString& text)
     return retries;
 }
 
-void runExchange(const ExchangeRequest& request, QTextStream& err,
-                 const std::function<void(CloneExchange&)>& prepare,
-                 const std::function<void(const CloneExchange&)>& finish)
+RadioOperationResult runRadioOperation(const ExchangeRequest& request, QTextStream& err,
+                                       const std::function<void(RadioOperation&)>& start)
 {
     SerialPortLink link;
-    CloneExchange exchange(request.direction, link);
-    // The port was named on the command line: no other port is tried.
-    exchange.setPortScan(false);
-    if (prepare)
-        prepare(exchange);
+    RadioOperation operation(link);
+    std::optional<ProgressPrinter> progress;
+    QObject::connect(&operation, &RadioOperation::stageStarted, [&](RadioStage stage) {
+        if (progress)
+            progress->finish();
+        progress.emplace(err, stage == RadioStage::Writing ? clone::Direction::Write
+                                                           : clone::Direction::Read);
+    });
+    QObject::connect(&operation, &RadioOperation::progressChanged,
+                     [&](int value, int maximum) { progress->show(value, maximum); });
+    operation.setRetryPolicy([&](const RadioStall& stall) {
+        if (stall.retriesGranted >= request.retries)
+            return false;
+        progress->note(stall.failure.message() + QLatin1Char(' ') + CliText::tr("Trying again."));
+        return true;
+    });
 
-    ProgressPrinter progress(err, request.direction);
     QEventLoop loop;
-    int retriesLeft = request.retries;
-    std::optional<CloneFailure> failure;
-    QObject::connect(&exchange, &CloneExchange::progressChanged, &loop,
-                     [&](int value, int maximum) { progress.show(value, maximum); });
-    QObject::connect(&exchange, &CloneExchange::completed, &loop, [&] { loop.quit(); });
-    QObject::connect(&exchange, &CloneExchange::failed, &loop, [&](const CloneFailure& f) {
-        failure = f;
-        loop.quit();
-    });
-    QObject::connect(&exchange, &CloneExchange::stalled, &loop, [&](const CloneFailure& f) {
-        if (retriesLeft > 0) {
-            --retriesLeft;
-            progress.note(f.message() + QLatin1Char(' ') + CliText::tr("Trying again."));
-            exchange.retry();
-            return;
-        }
-        failure = f;
-        exchange.cancel();
-        loop.quit();
-    });
-
-    exchange.start(request.portName);
+    RadioOperationResult result;
+    QObject::connect(&operation, &RadioOperation::finished, &loop,
+                     [&](const RadioOperationResult& ended) {
+                         result = ended;
+                         loop.quit();
+                     });
+    start(operation);
     loop.exec();
-    progress.finish();
-    if (failure && exchange.radioChanged()) {
-        throw CliError(failure->message() + QLatin1Char(' ') +
-                       CliText::tr("The radio now holds a mix of old and new "
-                                   "data: write it again."));
-    }
-    if (failure)
-        throw CliError(failure->message());
-    if (finish)
-        finish(exchange);
+    if (progress)
+        progress->finish();
+    return result;
 }
 
 } // namespace k39::cli

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "radiolink/clone_protocol.h"
+#include "radiolink/radio_operation.h"
 
 #include <QString>
 
 #include <functional>
 
 class QTextStream;
-
-namespace k39 {
-class CloneExchange;
-}
 
 namespace k39::cli {
 
@@ -20,12 +17,11 @@ struct ExchangeRequest {
     int retries = 0; // rounds allowed after the first one stalls
 };
 
-// Runs one exchange over the serial port to its end, with progress on `err`. `prepare`
-// sets up the exchange before it starts (the image a write sends); `finish` runs after
-// it completed. Throws CliError naming the port and what went wrong.
-void runExchange(const ExchangeRequest& request, QTextStream& err,
-                 const std::function<void(CloneExchange&)>& prepare,
-                 const std::function<void(const CloneExchange&)>& finish);
+// Runs one operation over the serial port to its end, with progress on `err` and
+// `request.retries` retries after each stall; `start` starts it (on request.portName).
+// The port was named on the command line: no other port is tried.
+RadioOperationResult runRadioOperation(const ExchangeRequest& request, QTextStream& err,
+                                       const std::function<void(RadioOperation&)>& start);
 
 // The --port value as the picker would accept it; throws CliError otherwise.
 QString checkedPortName(const QString& text);

@@ -11,6 +11,8 @@ class ShowCommand : public Command
 public:
     QString name() const override;
     QString summary() const override;
+    QList<QCommandLineOption> options() const override;
+    QList<CommandArgument> positionalArguments() const override;
     int run(const QStringList& arguments, QTextStream& out, QTextStream& err) override;
 };
 

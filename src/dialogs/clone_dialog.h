@@ -1,12 +1,10 @@
 #pragma once
 
-#include "radiolink/clone_exchange.h"
+#include "radiolink/radio_operation.h"
 
 #include <QDialog>
-#include <QStringList>
 
 #include <functional>
-#include <memory>
 
 class QCheckBox;
 class QLabel;
@@ -25,11 +23,10 @@ class UserDialogs;
 // direction, reading from the radio or writing to it. A write is read back and compared afterwards
 // unless its check box is cleared.
 //
-// When the radio does not answer the wake-up on the user's port, the window tries each
-// other port that can be a programming cable once (scanCandidates), passing over ports
-// that cannot be opened without a word. A port that answers is kept as the user's port;
-// when none answered the exchange goes back to the user's port and the question names
-// the ports tried, so Retry talks to the user's port again.
+// When the radio does not answer the wake-up on the user's port, the operation tries the
+// other ports that can be a programming cable (RadioOperation::PortScan::CablePorts). A
+// port that answers is kept as the user's port; when none answered the question names
+// the ports tried, and Retry talks to the user's port again.
 class CloneDialog : public QDialog
 {
     Q_OBJECT
@@ -40,8 +37,7 @@ public:
     CloneDialog(AppState& state, UserDialogs& dialogs, SerialLink& link, clone::Direction direction,
                 std::function<void()> showReadImage, QWidget* parent = nullptr);
 
-    void setTimings(const CloneTimings& timings);
-    CloneExchange& exchange() { return exchange_; }
+    void setTimings(const CloneTimings& timings) { operation_.setTimings(timings); }
 
 public Q_SLOTS:
     void reject() override;
@@ -51,38 +47,25 @@ private:
     void setCaptions();
     void start();
     void showProgress(int value, int maximum);
-    void onStalled();
-    void onFailed(const CloneFailure& failure);
-    // The scan's next step after a silent or unopenable port; false once the exchange is
-    // back on the user's port and the user must be asked.
-    bool scanOn();
-    void askRetryOrCancel();
-    // The exchange got past the wake-up on its port: that port is the user's from now on.
+    // The retry policy: Retry/Cancel, asked for the read or the write itself; a failed
+    // read-back is reported, not retried.
+    bool askRetry(const RadioStall& stall);
+    // The radio answered on the operation's port: that port is the user's from now on.
     void keepAnsweringPort();
-    void onCompleted();
-    void checkWrittenRadio();
-    QString readCompletedText() const;
-    static QString outOfStepMessage();
-    void onReadBackEnded(const CloneFailure* failure);
-    // The sentence added to a message about a write that stopped after changing the radio.
-    QString mixedRadioNote() const;
-    // Every read is also kept in the backups folder (datafiles/read_backups.h).
-    void saveBackup();
-    bool isRead() const;
+    void onFinished(const RadioOperationResult& result);
+    void onFailed(const RadioOperationResult& result);
+    void onReadCompleted(const RadioOperationResult& result);
+    // The image the window keeps of a read, the band adopted, without showing it yet:
+    // the read's backup holds it.
+    void adoptedReadImage(RadioImage& image) const;
+    bool isRead() const { return direction_ == clone::Direction::Read; }
 
     AppState& state_;
     UserDialogs& dialogs_;
     SerialLink& link_;
     std::function<void()> showReadImage_;
-    CloneExchange exchange_;
-
-    enum class Scan { NotYet, Scanning, Returning, Done };
-    Scan scan_ = Scan::NotYet;
-    QString userPort_; // the port the exchange started on
-    QStringList toScan_; // ports the scan has still to try
-    QStringList triedPorts_;
-    std::unique_ptr<CloneExchange> readBack_;
-    CloneTimings timings_;
+    const clone::Direction direction_;
+    RadioOperation operation_;
 
     QLabel* percentLabel_ = nullptr;
     QProgressBar* progressBar_ = nullptr;

@@ -4,7 +4,9 @@
 #include "csv_text.h"
 #include "exchange_text.h"
 
-#include "model/frequency.h"
+#include "model/frequency_text.h"
+#include "model/number_texts.h"
+#include "model/tones.h"
 
 #include <QCoreApplication>
 
@@ -18,16 +20,6 @@ using namespace csvcolumns;
 const QString kDefaultCtcss = QStringLiteral("88.5");
 const QString kDefaultDcs = QStringLiteral("023");
 const QString kDefaultCross = QStringLiteral("Tone->Tone");
-
-QString ctcssText(int tenthsHz)
-{
-    return QStringLiteral("%1.%2").arg(tenthsHz / 10).arg(tenthsHz % 10);
-}
-
-QString dcsText(int code)
-{
-    return QStringLiteral("%1").arg(code, 3, 8, QLatin1Char('0'));
-}
 
 QChar polarityLetter(const Tone& tone)
 {
@@ -62,26 +54,26 @@ void putTones(QStringList& fields, const Tone& tx, const Tone& rx)
         fields[ToneMode] = QString();
     } else if (tx.kind == Kind::Ctcss && rx.kind == Kind::None) {
         fields[ToneMode] = QStringLiteral("Tone");
-        fields[RToneFreq] = ctcssText(tx.tenthsHz);
+        fields[RToneFreq] = tonetext::ctcssDocumentText(tx.tenthsHz);
     } else if (tx.kind == Kind::Ctcss && tx == rx) {
         fields[ToneMode] = QStringLiteral("TSQL");
-        fields[CToneFreq] = ctcssText(tx.tenthsHz);
+        fields[CToneFreq] = tonetext::ctcssDocumentText(tx.tenthsHz);
     } else if (tx.kind == Kind::Dcs && rx.kind == Kind::Dcs && tx.dcsCode == rx.dcsCode) {
         // Programs that read RxDtcsCode as the receive code of every row find it there.
         fields[ToneMode] = QStringLiteral("DTCS");
-        fields[DtcsCode] = dcsText(tx.dcsCode);
-        fields[RxDtcsCode] = dcsText(tx.dcsCode);
+        fields[DtcsCode] = tonetext::dcsDigits(tx.dcsCode);
+        fields[RxDtcsCode] = tonetext::dcsDigits(tx.dcsCode);
     } else {
         fields[ToneMode] = QStringLiteral("Cross");
         fields[CrossMode] = crossSide(tx) + QStringLiteral("->") + crossSide(rx);
         if (tx.kind == Kind::Ctcss)
-            fields[RToneFreq] = ctcssText(tx.tenthsHz);
+            fields[RToneFreq] = tonetext::ctcssDocumentText(tx.tenthsHz);
         if (tx.kind == Kind::Dcs)
-            fields[DtcsCode] = dcsText(tx.dcsCode);
+            fields[DtcsCode] = tonetext::dcsDigits(tx.dcsCode);
         if (rx.kind == Kind::Ctcss)
-            fields[CToneFreq] = ctcssText(rx.tenthsHz);
+            fields[CToneFreq] = tonetext::ctcssDocumentText(rx.tenthsHz);
         if (rx.kind == Kind::Dcs)
-            fields[RxDtcsCode] = dcsText(rx.dcsCode);
+            fields[RxDtcsCode] = tonetext::dcsDigits(rx.dcsCode);
     }
 }
 
@@ -110,7 +102,7 @@ QString commentText(const ChannelValues& values)
 void putDuplex(QStringList& fields, const ChannelValues& values)
 {
     const qint64 rxHz = values.rxUnits * kHzPerUnit;
-    fields[Offset] = megahertzText(0, kCsvDecimals);
+    fields[Offset] = frequencytext::documentText(0, kCsvDecimals);
     if (!values.txUnits) {
         fields[Duplex] = QStringLiteral("off");
         return;
@@ -118,7 +110,7 @@ void putDuplex(QStringList& fields, const ChannelValues& values)
     const qint64 txHz = *values.txUnits * kHzPerUnit;
     if (txHz != rxHz) {
         fields[Duplex] = txHz > rxHz ? QStringLiteral("+") : QStringLiteral("-");
-        fields[Offset] = megahertzText(qAbs(txHz - rxHz), kCsvDecimals);
+        fields[Offset] = frequencytext::documentText(qAbs(txHz - rxHz), kCsvDecimals);
     }
 }
 
@@ -138,7 +130,7 @@ QStringList channelCsvFields(int location, const ChannelValues& values)
     for (int i = 0; i < ColumnCount; ++i)
         fields << QString();
     fields[Location] = QString::number(location);
-    fields[Frequency] = megahertzText(values.rxUnits * kHzPerUnit, kCsvDecimals);
+    fields[Frequency] = frequencytext::documentText(values.rxUnits * kHzPerUnit, kCsvDecimals);
     putDuplex(fields, values);
     putTones(fields, values.txUnits ? values.txTone : Tone{}, values.rxTone);
     fields[Mode] = values.wide ? QStringLiteral("FM") : QStringLiteral("NFM");
@@ -196,21 +188,6 @@ QString channelsText(int count)
     return count == 1 ? ExchangeText::tr("1 channel") : ExchangeText::tr("%1 channels").arg(count);
 }
 
-// "3-16", "1, 4-5".
-QString channelRanges(const QList<int>& channels)
-{
-    QStringList parts;
-    for (int i = 0; i < channels.size();) {
-        int j = i;
-        while (j + 1 < channels.size() && channels.at(j + 1) == channels.at(j) + 1)
-            ++j;
-        parts << (i == j ? QString::number(channels.at(i))
-                         : QStringLiteral("%1-%2").arg(channels.at(i)).arg(channels.at(j)));
-        i = j + 1;
-    }
-    return parts.join(QStringLiteral(", "));
-}
-
 // Channels that hold a channel in `before` and none once the list is in.
 QList<int> emptiedChannels(const ChannelCsvImport& list, const ChannelTable& before)
 {
@@ -245,7 +222,7 @@ QStringList importSummary(const ChannelCsvImport& list, const ChannelTable& befo
     else if (!emptied.isEmpty())
         lines << ExchangeText::tr("%1 channels not in the list are emptied: %2.")
                      .arg(emptied.size())
-                     .arg(channelRanges(emptied));
+                     .arg(runsText(runsOf(emptied)));
     if (list.header && !list.hasLocations)
         lines << ExchangeText::tr("The list has no Location column; its rows fill the channels in "
                                   "file order.");

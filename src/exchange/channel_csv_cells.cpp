@@ -1,7 +1,5 @@
 #include "channel_csv_cells.h"
 
-#include "model/tones.h"
-
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -17,30 +15,6 @@ bool isOneOf(const QString& word, const char* words)
 }
 
 } // namespace
-
-std::optional<Tone> toneWord(const QString& text)
-{
-    QString word = text.trimmed().toUpper();
-    word.remove(QLatin1Char(' '));
-    if (word.isEmpty() || isOneOf(word, "OFF NONE NO - --- 0 0.0 CSQ"))
-        return Tone{};
-    static const QRegularExpression dcs(QStringLiteral("^(?:D|DCS)?([0-7]{1,3})([NIR])?$"));
-    const QRegularExpressionMatch match = dcs.match(word);
-    // A bare number is a CTCSS frequency; a DCS code says so by its D or its polarity.
-    if (match.hasMatch() && (word.startsWith(QLatin1Char('D')) || match.hasCaptured(2))) {
-        bool ok = false;
-        const int code = match.captured(1).toInt(&ok, 8);
-        const Tone tone = Tone::dcs(code, match.captured(2) == QLatin1String("I") ||
-                                              match.captured(2) == QLatin1String("R"));
-        return ok && isHoldable(tone) ? std::optional<Tone>(tone) : std::nullopt;
-    }
-    if (word.endsWith(QLatin1String("HZ")))
-        word.chop(2);
-    const std::optional<int> tenths = parseTenthsHz(word);
-    if (!tenths || !isHoldable(Tone::ctcss(*tenths)))
-        return std::nullopt;
-    return Tone::ctcss(*tenths);
-}
 
 std::optional<Width> bandwidthWord(const QString& text)
 {

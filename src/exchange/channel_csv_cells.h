@@ -1,18 +1,11 @@
 #pragma once
 
-#include "model/tone.h"
-
 #include <QString>
 
 #include <optional>
 
 // The words of single cells of channel lists, as the programs that write them spell them.
 namespace k39::csvcells {
-
-// A tone of a per-direction tone column: nothing ("", "Off", "None", "0"), a CTCSS
-// frequency ("88.5", "88.5 Hz"), or a DCS code with a D or a polarity ("D023N", "D023I",
-// "023R", "DCS 023"). Nothing for a text that is none of these.
-std::optional<Tone> toneWord(const QString& text);
 
 enum class Width { Wide, Narrow };
 // "Wide", "W", "25", "25kHz", "FM"; "Narrow", "N", "12.5", "12.5kHz", "NFM".

@@ -7,6 +7,7 @@
 
 #include "model/decimal.h"
 #include "model/frequency.h"
+#include "model/frequency_text.h"
 
 #include <QRegularExpression>
 
@@ -103,7 +104,7 @@ std::optional<qint64> RowReader::megahertz(Role role)
     QString text = number(role);
     if (text.endsWith(QLatin1String("mhz"), Qt::CaseInsensitive))
         text = text.chopped(3).trimmed();
-    const std::optional<qint64> hz = parseMegahertz(text);
+    const std::optional<qint64> hz = frequencytext::fromDocumentText(text);
     if (!hz)
         failCell(role, ExchangeText::tr("\"%1\" is not a frequency in MHz.").arg(field(role)));
     return hz;
@@ -118,13 +119,13 @@ std::optional<qint64> RowReader::bandUnits(Role role, qint64 hz,
         fail(Why::OutsideBand, bandText(), role, outside());
         return std::nullopt;
     }
-    const qint64 units = nearestRasterUnits(hz, band_);
+    const qint64 units = nearestRasterPoint(hz, band_);
     if (units * kHzPerUnit != hz)
         changes_.append({Why::Snapped, map_.name[role],
                          ExchangeText::tr("%1 MHz is off the channel raster; it becomes %2 "
                                           "MHz.")
-                             .arg(megahertzText(hz, kCsvDecimals),
-                                  megahertzText(units * kHzPerUnit, kCsvDecimals))});
+                             .arg(frequencytext::documentText(hz, kCsvDecimals),
+                                  frequencytext::documentText(units * kHzPerUnit, kCsvDecimals))});
     return units;
 }
 
@@ -210,8 +211,8 @@ RowReader::offsetTransmit(qint64 rxHz, const QString& direction, bool directionC
     const bool signedOffset = sign == QLatin1Char('-') || sign == QLatin1Char('+');
     if (signedOffset)
         text = text.mid(1).trimmed();
-    const std::optional<qint64> hz =
-        parseMegahertz(text.isEmpty() && !directionColumn ? QStringLiteral("0") : text);
+    const std::optional<qint64> hz = frequencytext::fromDocumentText(
+        text.isEmpty() && !directionColumn ? QStringLiteral("0") : text);
     if (!hz) {
         failCell(Offset, ExchangeText::tr("\"%1\" is not an offset in MHz.").arg(field(Offset)));
         return std::nullopt;
@@ -249,7 +250,8 @@ RowReader::offsetTransmit(qint64 rxHz, const QString& direction, bool directionC
                 .arg(map_.name[Offset], field(Offset), bandText());
         return ExchangeText::tr("Offset %1 on %2 puts the transmit frequency at %3 MHz, "
                                 "outside %4.")
-            .arg(field(Offset), field(Frequency), megahertzText(txHz, kCsvDecimals), bandText());
+            .arg(field(Offset), field(Frequency), frequencytext::documentText(txHz, kCsvDecimals),
+                 bandText());
     };
     const std::optional<qint64> units = bandUnits(Offset, txHz, outside);
     return units ? std::optional<std::optional<qint64>>(units) : std::nullopt;

@@ -21,7 +21,7 @@ bool RowReader::readTones(ChannelValues& values)
 bool RowReader::readDirectionTones(ChannelValues& values)
 {
     for (const Role role : {TxTone, RxTone}) {
-        const std::optional<Tone> tone = csvcells::toneWord(field(role));
+        const std::optional<Tone> tone = tonetext::fromListWord(field(role));
         if (!tone)
             return failCell(
                 role, ExchangeText::tr("\"%1\" is not a tone the radio can hold (CTCSS 60.0 to "
@@ -51,7 +51,7 @@ bool RowReader::readToneMode(ChannelValues& values)
         tx = values.txTone;
         rx = values.rxTone;
     } else if (!mode.isEmpty()) {
-        const std::optional<Tone> tone = csvcells::toneWord(written);
+        const std::optional<Tone> tone = tonetext::fromListWord(written);
         if (tone && tone->kind != Tone::Kind::None) {
             problem_ = {Why::BadCell, map_.name[ToneMode], map_.name[ToneMode],
                         ExchangeText::tr("The column \"%1\" holds \"%2\" where k39 reads a "
@@ -105,7 +105,7 @@ bool RowReader::readCross(ChannelValues& values)
 std::optional<Tone> RowReader::ctcss(Role role)
 {
     const QString text = number(role);
-    const std::optional<int> tenths = parseTenthsHz(text);
+    const std::optional<int> tenths = tonetext::ctcssFromDocumentText(text);
     if (!tenths || !isHoldable(Tone::ctcss(*tenths))) {
         failCell(role, ExchangeText::tr("The radio cannot hold the tone \"%1\" (60.0 to 254.1 "
                                         "Hz, one decimal).")

@@ -4,6 +4,7 @@
 #include "exchange_text.h"
 
 #include "model/channel_row_values.h"
+#include "model/channel_record.h"
 #include "model/channels.h"
 #include "model/image_layout.h"
 #include "model/radio_image.h"
@@ -14,28 +15,17 @@ namespace {
 
 using namespace csvcolumns;
 
-// Bits of a channel record that no grid cell shows, per byte of the record.
-struct UnshownBits {
-    int offset;
-    quint8 mask;
-};
-constexpr std::array<UnshownBits, 4> kUnshownBits{{
-    {layout::kBusyLockFlags, quint8(~layout::kBusyLockBit)},
-    {layout::kPowerAndWidthFlags, quint8(~(layout::kHighPowerBit | layout::kWideBit))},
-    {layout::kUninterpretedByte, 0xFF},
-    {layout::kScrambler, quint8(~layout::kScramblerMask)},
-}};
-
 void copyUnshownBits(RadioImage& image, int channel, const QByteArray& records, int index)
 {
     const int from = index * layout::kChannelRecordSize;
     if (index < 0 || from + layout::kChannelRecordSize > records.size())
         return;
     const int record = layout::channelRecord(channel);
-    for (const UnshownBits& bits : kUnshownBits) {
-        const auto copied = quint8(records.at(from + bits.offset));
-        const quint8 kept = image.at(record + bits.offset) & quint8(~bits.mask);
-        image.set(record + bits.offset, quint8(kept | (copied & bits.mask)));
+    for (const FieldBits& bits : unshownRecordBits()) {
+        const int offset = bits.address;
+        const auto copied = quint8(records.at(from + offset));
+        const quint8 kept = image.at(record + offset) & quint8(~bits.mask);
+        image.set(record + offset, quint8(kept | (copied & bits.mask)));
     }
 }
 

@@ -8,9 +8,8 @@
 #include "model/channel_row_values.h"
 #include "model/channel_texts.h"
 #include "model/frequency.h"
+#include "model/frequency_text.h"
 #include "model/tones.h"
-
-#include <QRegularExpression>
 
 #include <array>
 #include <set>
@@ -92,23 +91,6 @@ const QString kNoToneToken = QStringLiteral("off");
 // Texts that mean no tone: the token and the words of both languages for "Off" and "None".
 const QStringList kNoToneForms{kNoToneToken, QStringLiteral("Off"), QString::fromUtf8("关闭"),
                                QStringLiteral("None"), QString::fromUtf8("无")};
-
-QString toneToken(const Tone& tone)
-{
-    switch (tone.kind) {
-    case Tone::Kind::None:
-        break;
-    case Tone::Kind::Blank:
-        return QString();
-    case Tone::Kind::Ctcss:
-        return QStringLiteral("%1.%2").arg(tone.tenthsHz / 10).arg(tone.tenthsHz % 10);
-    case Tone::Kind::Dcs:
-        return QStringLiteral("D%1%2")
-            .arg(tone.dcsCode, 3, 8, QLatin1Char('0'))
-            .arg(tone.inverted ? QLatin1Char('I') : QLatin1Char('N'));
-    }
-    return kNoToneToken;
-}
 
 class ChannelReader
 {
@@ -199,7 +181,7 @@ private:
 
     std::optional<qint64> bandFrequency(int cell, const QString& text)
     {
-        const std::optional<qint64> hz = parseMegahertz(text.trimmed());
+        const std::optional<qint64> hz = frequencytext::fromDocumentText(text.trimmed());
         if (!hz) {
             report_.error(0, keyPath(cell),
                           ExchangeText::tr("\"%1\" is not a frequency in MHz.").arg(text));
@@ -208,16 +190,17 @@ private:
         if (!isInBand(*hz, band_)) {
             report_.error(0, keyPath(cell),
                           ExchangeText::tr("%1 MHz is outside the band, %2 to %3 MHz.")
-                              .arg(megahertzText(*hz, 6))
+                              .arg(frequencytext::documentText(*hz, 6))
                               .arg(band_.lowerMHz)
                               .arg(band_.upperMHz));
             return std::nullopt;
         }
-        const qint64 units = snapToRaster(*hz, band_);
+        const qint64 units = rasterPointAtOrBelow(unitsOfHz(*hz));
         if (units * 10 != *hz) {
             report_.note(0, keyPath(cell),
                          ExchangeText::tr("%1 MHz is off the channel raster; it becomes %2 MHz.")
-                             .arg(megahertzText(*hz, 6), megahertzText(units * 10, 6)));
+                             .arg(frequencytext::documentText(*hz, 6),
+                                  frequencytext::documentText(units * 10, 6)));
         }
         return units;
     }
@@ -270,18 +253,11 @@ private:
     }
 
     // "off" (or an old word for no tone), a CTCSS tone "88.5" or a DCS code "D023N".
-    std::optional<Tone> tone(const QString& text) const
+    static std::optional<Tone> tone(const QString& text)
     {
         if (kNoToneForms.contains(text))
             return Tone{};
-        static const QRegularExpression dcs(QStringLiteral("^D([0-7]{3})([NI]?)$"));
-        const QRegularExpressionMatch match = dcs.match(text);
-        if (match.hasMatch())
-            return Tone::dcs(match.captured(1).toInt(nullptr, 8),
-                             match.captured(2) == QLatin1String("I"));
-        if (const std::optional<int> tenths = parseTenthsHz(text))
-            return Tone::ctcss(*tenths);
-        return std::nullopt;
+        return tonetext::fromDocumentText(text);
     }
 
     void readTone(int cell)
@@ -298,7 +274,7 @@ private:
             return;
         }
         const std::optional<Tone> parsed = tone(*text);
-        if (!parsed || !isHoldable(*parsed)) {
+        if (!parsed) {
             report_.error(
                 0, keyPath(cell),
                 ExchangeText::tr("The radio cannot hold the tone \"%1\"; give Off, a CTCSS tone "
@@ -377,9 +353,9 @@ QString channelCellToken(const ChannelTable& table, int row, int cell)
         return QString();
     switch (cell) {
     case ChannelTable::RxTone:
-        return toneToken(values->rxTone);
+        return tonetext::documentText(values->rxTone);
     case ChannelTable::TxTone:
-        return toneToken(values->txTone);
+        return tonetext::documentText(values->txTone);
     case ChannelTable::BusyLock:
         if (values->kept.busyLock)
             return QString();

@@ -128,27 +128,18 @@ void importSettings(const QJsonValue& value, AppState& state, ExchangeReport& re
 
     const bool pairChanged = wanted.compander != state.settings.compander ||
                              wanted.scramblerActivation != state.settings.scramblerActivation;
+    // Only the settings the document changes are written: the bytes of the others stay
+    // as they are, even where the panel would show them otherwise.
     for (const SettingBinding& b : kSettingBindings) {
         const bool isPair =
             b.entry == nullptr && (b.checked == &FunctionSettings::compander ||
                                    b.checked == &FunctionSettings::scramblerActivation);
-        switch (b.kind) {
-        case SettingKind::CheckBox:
-            if (wanted.*b.checked != state.settings.*b.checked || (isPair && pairChanged))
-                state.image.set(b.address, wanted.*b.checked ? 1 : 0);
-            break;
-        case SettingKind::List:
-            if (wanted.*b.entry != state.settings.*b.entry)
-                state.image.set(b.address, byteFromEntry(b, wanted.*b.entry));
-            break;
-        case SettingKind::DelayPair:
-            if (wanted.*b.entry != state.settings.*b.entry) {
-                const auto bytes = delayBytesFromEntry(wanted.*b.entry);
-                state.image.set(b.address, bytes[0]);
-                state.image.set(b.address + 1, bytes[1]);
-            }
-            break;
-        }
+        const bool changed =
+            b.kind == SettingKind::CheckBox
+                ? wanted.*b.checked != state.settings.*b.checked || (isPair && pairChanged)
+                : wanted.*b.entry != state.settings.*b.entry;
+        if (changed)
+            storeSetting(b, wanted, state.image);
     }
 }
 

@@ -3,12 +3,14 @@
 #include "config_channels.h"
 
 #include "model/bands.h"
+#include "model/channel_record.h"
 #include "model/channel_texts.h"
 #include "model/channels.h"
 #include "model/decimal.h"
 #include "model/function_settings.h"
 #include "model/image_layout.h"
 #include "model/messages.h"
+#include "model/number_texts.h"
 #include "model/tuning.h"
 #include "platform/code_page.h"
 
@@ -25,10 +27,7 @@ const std::array<const char*, ChannelTable::kCells> kCellKeys{
     "busyLock",    "bandwidth", "scanAdd",     "scrambler"};
 
 // The bits of a field, so that bytes no named difference accounts for can be listed.
-struct Bits {
-    int address;
-    quint8 mask = 0xFF;
-};
+using Bits = FieldBits;
 
 QList<Bits> byteRange(int first, int count)
 {
@@ -36,37 +35,6 @@ QList<Bits> byteRange(int first, int count)
     for (int i = 0; i < count; ++i)
         bits.append(Bits{first + i, 0xFF});
     return bits;
-}
-
-QList<Bits> cellBits(int channel, int cell)
-{
-    const int record = layout::channelRecord(channel);
-    switch (cell) {
-    case ChannelTable::RxFrequency:
-        return byteRange(record + layout::kRxFrequency, 4);
-    case ChannelTable::RxTone:
-        return byteRange(record + layout::kRxTone, 2);
-    case ChannelTable::TxFrequency:
-        return byteRange(record + layout::kTxFrequency, 4);
-    case ChannelTable::TxTone:
-        return byteRange(record + layout::kTxTone, 2);
-    case ChannelTable::Power:
-        return {{record + layout::kPowerAndWidthFlags, layout::kHighPowerBit}};
-    case ChannelTable::BusyLock:
-        return {{record + layout::kBusyLockFlags, layout::kBusyLockBit}};
-    case ChannelTable::Bandwidth:
-        return {{record + layout::kPowerAndWidthFlags, layout::kWideBit}};
-    case ChannelTable::ScanAdd:
-        return {{layout::scanAddAddress(channel), layout::scanAddMask(channel)}};
-    default:
-        return {{record + layout::kScrambler, layout::kScramblerMask}};
-    }
-}
-
-QString hexByte(quint8 byte)
-{
-    return QStringLiteral("0x") +
-           QString::number(byte, 16).rightJustified(2, QLatin1Char('0')).toUpper();
 }
 
 QString bandName(const RadioImage& image)
@@ -142,7 +110,7 @@ private:
         const qsizetype count = differences_.size();
         compare(Area::Channel, row, QString::fromLatin1(kCellKeys[std::size_t(cell - 1)]),
                 channelCellText(before, row, cell), channelCellText(after, row, cell),
-                cellBits(row, cell));
+                channelFieldBits(row, cell));
         if (differences_.size() == count)
             return;
         differences_.last().beforeToken = channelCellToken(before, row, cell);

@@ -2,7 +2,9 @@
 
 #include "exchange_text.h"
 
-#include <QStringList>
+#include "model/number_texts.h"
+
+#include <algorithm>
 
 namespace k39 {
 
@@ -21,18 +23,12 @@ void LineRanges::add(int line)
 
 QString LineRanges::text() const
 {
-    QStringList parts;
-    for (const auto& [first, last] : runs_) {
-        if (parts.size() == kShownRuns) {
-            parts << QStringLiteral("…");
-            break;
-        }
-        parts << (first == last ? QString::number(first)
-                                : QStringLiteral("%1-%2").arg(first).arg(last));
-    }
+    QString shown = runsText(runs_.mid(0, kShownRuns));
+    if (runs_.size() > kShownRuns)
+        shown += QStringLiteral(", …");
     const QString words =
         distinct_ == 1 ? ExchangeText::tr("line %1") : ExchangeText::tr("lines %1");
-    return words.arg(parts.join(QStringLiteral(", ")));
+    return words.arg(shown);
 }
 
 } // namespace k39

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QList>
-#include <QPair>
+#include "model/number_texts.h"
+
 #include <QString>
 
 namespace k39 {
@@ -19,7 +19,7 @@ public:
 private:
     static constexpr int kKeptRuns = 1000;
     static constexpr int kShownRuns = 8;
-    QList<QPair<int, int>> runs_;
+    NumberRuns runs_;
     int count_ = 0;
     int distinct_ = 0;
 };

@@ -26,7 +26,8 @@ constexpr QSize kToolbarIconSize{24, 24};
 } // namespace
 
 MainMenus::MainMenus(MainWindow& window, QToolBar& toolbar)
-    : QObject(&window), window_(window), toolbar_(toolbar), files_(window), lists_(window, files_)
+    : QObject(&window), window_(window), toolbar_(toolbar), files_(window), lists_(window, files_),
+      prints_(window)
 {
     buildMenus();
     buildToolbar();
@@ -77,6 +78,13 @@ void MainMenus::buildFileMenu()
     importCsvAction_->setObjectName(QStringLiteral("importCsvAction"));
     exportCsvAction_ = new QAction(&window_);
     exportCsvAction_->setObjectName(QStringLiteral("exportCsvAction"));
+    // Captioned with the sheet commands' own texts (refreshCaptions).
+    printAction_ = new QAction(&window_);
+    printAction_->setObjectName(QStringLiteral("printAction"));
+    printAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    printAction_->setShortcutContext(Qt::WindowShortcut);
+    exportPdfAction_ = new QAction(&window_);
+    exportPdfAction_->setObjectName(QStringLiteral("exportPdfAction"));
     // The desktop's usual keys, reaching the window from any of its widgets.
     newAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     openAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -86,6 +94,8 @@ void MainMenus::buildFileMenu()
     file->addActions({newAction_, openAction_, saveAction_});
     file->addSeparator();
     file->addActions({importCsvAction_, exportCsvAction_});
+    file->addSeparator();
+    file->addActions({printAction_, exportPdfAction_});
     file->addSeparator();
     file->addAction(exitAction_);
 }
@@ -141,11 +151,15 @@ void MainMenus::connectCommands()
     connectCommand(saveAction_, [this] { files_.save(); });
     connectCommand(importCsvAction_, [this] { lists_.importList(); });
     connectCommand(exportCsvAction_, [this] { lists_.exportList(); });
+    connectCommand(printAction_, [this] { prints_.print(); });
+    connectCommand(exportPdfAction_, [this] { prints_.exportPdf(); });
     connectCommand(exitAction_, [this] { exit(); });
     connectCommand(aboutAction_, [this] { showAbout(); });
     connectCommand(readAction_, [this] {
-        readFromRadio(&window_, window_.state(), window_.dialogs(),
-                      [this] { window_.showReadImage(); });
+        readFromRadio(&window_, window_.state(), window_.dialogs(), [this] {
+            window_.showReadImage();
+            prints_.noteReadFromRadio();
+        });
     });
     // The image leaves the grid and the panel; it still counts as unsaved, as only a
     // written file is saved.
@@ -245,6 +259,8 @@ void MainMenus::refreshCaptions()
         caption.action->setText(tr(caption.text));
     importCsvAction_->setText(CsvCommands::tr("Import CSV(&I)…"));
     exportCsvAction_->setText(CsvCommands::tr("Export CSV(&E)…"));
+    printAction_->setText(PrintCommands::printCaption());
+    exportPdfAction_->setText(PrintCommands::exportPdfCaption());
     const bool chinese = window_.state().language == kChinese;
     chineseAction_->setChecked(chinese);
     englishAction_->setChecked(!chinese);

@@ -2,6 +2,7 @@
 
 #include "csv_commands.h"
 #include "file_commands.h"
+#include "print_commands.h"
 
 #include <QObject>
 
@@ -33,6 +34,7 @@ public:
 
     FileCommands& files() { return files_; }
     CsvCommands& lists() { return lists_; }
+    PrintCommands& prints() { return prints_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,6 +64,7 @@ private:
     QToolBar& toolbar_;
     FileCommands files_;
     CsvCommands lists_;
+    PrintCommands prints_;
     std::vector<Caption> captions_;
 
     QAction* newAction_ = nullptr;
@@ -69,6 +72,8 @@ private:
     QAction* saveAction_ = nullptr;
     QAction* importCsvAction_ = nullptr;
     QAction* exportCsvAction_ = nullptr;
+    QAction* printAction_ = nullptr;
+    QAction* exportPdfAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* readAction_ = nullptr;
     QAction* writeAction_ = nullptr;

@@ -40,6 +40,7 @@ public:
 
     AppState& state() { return state_; }
     UserDialogs& dialogs() { return dialogs_; }
+    PreferenceStore& preferences() { return preferences_; }
     ChannelGridView* channelGrid() const { return channelGrid_; }
     SettingsPage* settingsPage() const { return settingsPage_; }
     QToolBar* toolbar() const { return toolbar_; }

@@ -7,6 +7,7 @@ target_sources(k39mainwindow PRIVATE
     mainwindow/channel_table_model.cpp mainwindow/channel_table_model.h
     mainwindow/choice_editor.cpp mainwindow/choice_editor.h
     mainwindow/csv_commands.cpp mainwindow/csv_commands.h
+    mainwindow/print_commands.cpp mainwindow/print_commands.h
     mainwindow/edit_commands.cpp mainwindow/edit_commands.h
     mainwindow/edit_history.cpp mainwindow/edit_history.h
     mainwindow/file_commands.cpp mainwindow/file_commands.h

@@ -53,7 +53,7 @@ void ToneEditorDelegate::setModelData(QWidget* editor, QAbstractItemModel* model
                                       const QModelIndex& index) const
 {
     const QString typed = static_cast<QComboBox*>(editor)->currentText();
-    model->setData(index, normalizeToneText(typed), Qt::EditRole);
+    model->setData(index, tonetext::fromTypedText(typed), Qt::EditRole);
 }
 
 void ToneEditorDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,

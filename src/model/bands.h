@@ -52,14 +52,4 @@ bool changeBand(AppState& state, int index, const std::function<bool()>& confirm
 // before the limits are rewritten (opening a file takes its snapshot there).
 std::optional<int> adoptImageBand(AppState& state, const std::function<void()>& beforeRefresh = {});
 
-// Clamps a typed frequency to the band and snaps it to the 5 / 6.25 kHz raster.
-// An unreadable text gives the lower limit.
-QString normalizeFrequency(const QString& text, const BandLimits& band);
-// The same in units of 10 Hz.
-qint64 normalizedFrequencyUnits(const QString& text, const BandLimits& band);
-
-// A frequency in units of 10 Hz as the grid shows it: MHz with five decimals and the
-// system's decimal separator.
-QString frequencyText(qint64 tenHz);
-
 } // namespace k39

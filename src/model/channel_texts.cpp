@@ -1,6 +1,7 @@
 #include "channel_texts.h"
 
 #include "bands.h"
+#include "frequency_text.h"
 #include "image_layout.h"
 #include "tones.h"
 #include "words.h"
@@ -38,7 +39,7 @@ int scramblerOfText(const QString& text)
 
 void setFrequencyText(ChannelValues& values, int cell, const QString& text)
 {
-    const std::optional<qint64> units = parseFrequencyText(text);
+    const std::optional<qint64> units = frequencytext::fromGridText(text);
     if (cell == ChannelTable::TxFrequency && text.isEmpty())
         values.txUnits.reset();
     else if (units && cell == ChannelTable::TxFrequency)
@@ -57,13 +58,13 @@ QString channelCellText(const ChannelTable& table, int row, int cell)
     const ChannelValues& v = *values;
     switch (cell) {
     case ChannelTable::RxFrequency:
-        return frequencyText(v.rxUnits);
+        return frequencytext::gridText(v.rxUnits);
     case ChannelTable::RxTone:
-        return toneText(v.rxTone);
+        return tonetext::gridText(v.rxTone);
     case ChannelTable::TxFrequency:
-        return v.txUnits ? frequencyText(*v.txUnits) : QString();
+        return v.txUnits ? frequencytext::gridText(*v.txUnits) : QString();
     case ChannelTable::TxTone:
-        return toneText(v.txTone);
+        return tonetext::gridText(v.txTone);
     case ChannelTable::Power:
         return optionText(v.highPower, words::high, words::low);
     case ChannelTable::BusyLock:
@@ -95,10 +96,10 @@ void setChannelCellText(ChannelTable& table, int row, int cell, const QString& t
         setFrequencyText(v, cell, text);
         break;
     case ChannelTable::RxTone:
-        v.rxTone = toneOfText(text);
+        v.rxTone = tonetext::fromGridText(text);
         break;
     case ChannelTable::TxTone:
-        v.txTone = toneOfText(text);
+        v.txTone = tonetext::fromGridText(text);
         break;
     case ChannelTable::Power:
         v.highPower = text != words::low();

@@ -1,6 +1,8 @@
 #include "channels.h"
 
 #include "bands.h"
+#include "channel_record.h"
+#include "frequency_text.h"
 #include "image_layout.h"
 
 namespace k39 {
@@ -12,17 +14,6 @@ constexpr quint8 kEmptyBusyLockFlags = 0xF8;
 constexpr quint8 kEmptyPowerAndWidthFlags = 0xF0;
 constexpr quint8 kEmptyUninterpretedByte = 0xFC;
 
-void setBit(RadioImage& image, int address, quint8 mask, bool on)
-{
-    const quint8 value = image.at(address);
-    image.set(address, on ? quint8(value | mask) : quint8(value & ~mask));
-}
-
-bool hasBit(const RadioImage& image, int address, quint8 mask)
-{
-    return (image.at(address) & mask) != 0;
-}
-
 void storeEmptyChannel(RadioImage& image, int record)
 {
     image.fill(record, record + layout::kChannelRecordSize - 1, 0xFF);
@@ -31,29 +22,21 @@ void storeEmptyChannel(RadioImage& image, int record)
     image.set(record + layout::kUninterpretedByte, kEmptyUninterpretedByte);
 }
 
-// A scrambler number outside 0..7 stores 0.
-quint8 scramblerBits(int number)
-{
-    return number >= 0 && number <= layout::kScramblerMask ? quint8(number) : quint8(0);
-}
-
 std::optional<ChannelValues> decodeChannel(const RadioImage& image, int channel)
 {
     const std::optional<qint64> rx = readFrequency(image, Side::Rx, channel);
     if (!rx)
         return std::nullopt;
-    const int record = layout::channelRecord(channel);
-    const quint8 powerAndWidthFlags = image.at(record + layout::kPowerAndWidthFlags);
     ChannelValues values;
     values.rxUnits = *rx;
     values.rxTone = readTone(image, Side::Rx, channel);
     values.txUnits = readFrequency(image, Side::Tx, channel);
     values.txTone = values.txUnits ? readTone(image, Side::Tx, channel) : Tone::blank();
-    values.highPower = (powerAndWidthFlags & layout::kHighPowerBit) != 0;
-    values.busyLock = hasBit(image, record + layout::kBusyLockFlags, layout::kBusyLockBit);
-    values.wide = (powerAndWidthFlags & layout::kWideBit) != 0;
-    values.scanAdd = hasBit(image, layout::scanAddAddress(channel), layout::scanAddMask(channel));
-    values.scrambler = image.at(record + layout::kScrambler) & layout::kScramblerMask;
+    values.highPower = readFlag(image, channel, ChannelTable::Power);
+    values.busyLock = readFlag(image, channel, ChannelTable::BusyLock);
+    values.wide = readFlag(image, channel, ChannelTable::Bandwidth);
+    values.scanAdd = readFlag(image, channel, ChannelTable::ScanAdd);
+    values.scrambler = readScrambler(image, channel);
     return values;
 }
 
@@ -94,7 +77,7 @@ void ChannelTable::setChannelRx(int chNum, const QString& rxString, const BandLi
         setChannel(chNum, std::nullopt);
         return;
     }
-    const qint64 units = normalizedFrequencyUnits(rxString, band);
+    const qint64 units = frequencytext::fromTypedText(rxString, band);
     std::optional<ChannelValues> values = channel(chNum);
     if (!values || values->rxTone.kind == Tone::Kind::Blank) {
         setChannel(chNum, newChannel(units));
@@ -113,7 +96,7 @@ void ChannelTable::setChannelTx(int chNum, const QString& txString, const BandLi
         values->txUnits.reset();
         values->txTone = Tone::blank();
     } else {
-        values->txUnits = normalizedFrequencyUnits(txString, band);
+        values->txUnits = frequencytext::fromTypedText(txString, band);
         if (values->txTone.kind == Tone::Kind::Blank)
             values->txTone = Tone{};
     }
@@ -138,18 +121,13 @@ void ChannelTable::commitRow(int row, RadioImage& image) const
     writeFrequency(image, Side::Tx, row, values->txUnits);
     writeTone(image, Side::Rx, row, values->rxTone);
     writeTone(image, Side::Tx, row, values->txTone);
-
-    const int busyLockByte = record + layout::kBusyLockFlags;
-    const int powerAndWidthByte = record + layout::kPowerAndWidthFlags;
-    setBit(image, powerAndWidthByte, layout::kHighPowerBit, values->highPower);
+    writeFlag(image, row, Power, values->highPower);
     if (!values->kept.busyLock)
-        setBit(image, busyLockByte, layout::kBusyLockBit, values->busyLock);
-    setBit(image, powerAndWidthByte, layout::kWideBit, values->wide);
+        writeFlag(image, row, BusyLock, values->busyLock);
+    writeFlag(image, row, Bandwidth, values->wide);
     if (!values->kept.scanAdd)
-        setBit(image, layout::scanAddAddress(row), layout::scanAddMask(row), values->scanAdd);
-    const int scrambler = record + layout::kScrambler;
-    image.set(scrambler, quint8((image.at(scrambler) & ~layout::kScramblerMask) |
-                                scramblerBits(values->scrambler)));
+        writeFlag(image, row, ScanAdd, values->scanAdd);
+    writeScrambler(image, row, values->scrambler);
 }
 
 } // namespace k39

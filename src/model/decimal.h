@@ -51,6 +51,17 @@ inline std::optional<DecimalDigits> decimalDigits(const QString& text, int maxWh
     return digits;
 }
 
+// "<whole>.<fraction>" scaled by 10^decimals, rounded half up on the next decimal; the
+// decimals after that one do not count (446.0062549 MHz is 44600625 units of 10 Hz).
+inline qint64 scaledHalfUp(qint64 whole, const QString& fraction, int decimals)
+{
+    const QString digits = fraction.leftJustified(decimals + 1, QLatin1Char('0'));
+    qint64 scaled = whole;
+    for (int i = 0; i < decimals; ++i)
+        scaled = scaled * 10 + digits.at(i).digitValue();
+    return digits.at(decimals) >= QLatin1Char('5') ? scaled + 1 : scaled;
+}
+
 // A number as the user typed it, with "." as its decimal separator: "." and "," (the
 // separator of a locale with a decimal comma, and what such users type anywhere) both
 // stand for it, as does the system's own separator. No typed value has digit groups.

@@ -139,24 +139,28 @@ void loadSettings(FunctionSettings& settings, const RadioImage& image)
     settings.customInfo = decodeCustomInfo(image, CodePage::radio());
 }
 
+void storeSetting(const SettingBinding& b, const FunctionSettings& settings, RadioImage& image)
+{
+    switch (b.kind) {
+    case SettingKind::List:
+        image.set(b.address, byteFromEntry(b, settings.*b.entry));
+        break;
+    case SettingKind::DelayPair: {
+        const auto bytes = delayBytesFromEntry(settings.*b.entry);
+        image.set(b.address, bytes[0]);
+        image.set(b.address + 1, bytes[1]);
+        break;
+    }
+    case SettingKind::CheckBox:
+        image.set(b.address, settings.*b.checked ? 1 : 0);
+        break;
+    }
+}
+
 void storeSettings(const FunctionSettings& settings, RadioImage& image)
 {
-    for (const SettingBinding& b : kSettingBindings) {
-        switch (b.kind) {
-        case SettingKind::List:
-            image.set(b.address, byteFromEntry(b, settings.*b.entry));
-            break;
-        case SettingKind::DelayPair: {
-            const auto bytes = delayBytesFromEntry(settings.*b.entry);
-            image.set(b.address, bytes[0]);
-            image.set(b.address + 1, bytes[1]);
-            break;
-        }
-        case SettingKind::CheckBox:
-            image.set(b.address, settings.*b.checked ? 1 : 0);
-            break;
-        }
-    }
+    for (const SettingBinding& b : kSettingBindings)
+        storeSetting(b, settings, image);
     // The box shows only whole characters: bytes the user did not edit (a lone lead byte,
     // bytes after the end mark) are kept as they are.
     const CodePage codePage = CodePage::radio();

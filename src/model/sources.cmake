@@ -4,16 +4,20 @@ target_sources(k39model PRIVATE
     model/channel.cpp model/channel.h
     model/channel_row_values.cpp model/channel_row_values.h
     model/channel_choices.cpp model/channel_choices.h
+    model/channel_record.cpp model/channel_record.h
     model/channel_side.h
     model/channel_texts.cpp model/channel_texts.h
     model/channels.cpp model/channels.h
     model/frequency.cpp model/frequency.h
+    model/frequency_text.cpp model/frequency_text.h
     model/function_settings.cpp model/function_settings.h
     model/function_settings_texts.cpp model/function_settings_texts.h
+    model/setting_meanings.cpp model/setting_meanings.h
     model/decimal.h
     model/edit_snapshot.cpp model/edit_snapshot.h
     model/image_layout.h
     model/messages.cpp model/messages.h
+    model/number_texts.cpp model/number_texts.h
     model/radio_image.cpp model/radio_image.h
     model/tone.cpp model/tone.h
     model/tones.cpp model/tones.h

@@ -4,6 +4,7 @@
 #include "words.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -54,7 +55,24 @@ QString tenthsText(int tenths)
 
 QString dcsText(int code, QChar suffix)
 {
-    return QLatin1Char('D') + QStringLiteral("%1").arg(code, 3, 8, QLatin1Char('0')) + suffix;
+    return QLatin1Char('D') + tonetext::dcsDigits(code) + suffix;
+}
+
+QChar polaritySuffix(const Tone& tone)
+{
+    return tone.inverted ? QLatin1Char('I') : QLatin1Char('N');
+}
+
+const QString kNoToneToken = QStringLiteral("off");
+
+bool isOneOf(const QString& word, const char* words)
+{
+    return QString::fromLatin1(words).split(QLatin1Char(' ')).contains(word);
+}
+
+std::optional<Tone> holdable(const Tone& tone)
+{
+    return isHoldable(tone) ? std::optional<Tone>(tone) : std::nullopt;
 }
 
 // "D" + three octal digits, optionally followed by "N" or "I"; anything else is unreadable.
@@ -144,7 +162,19 @@ QStringList buildToneList()
     return list;
 }
 
-QString toneText(const Tone& tone)
+bool isHoldable(const Tone& tone)
+{
+    if (tone.kind == Tone::Kind::Ctcss && (tone.tenthsHz < 0 || tone.tenthsHz > kMaxCodeValue))
+        return false;
+    if (tone.kind == Tone::Kind::Dcs && (tone.dcsCode < 0 || tone.dcsCode > kLastDcsCode))
+        return false;
+    const QString text = tonetext::gridText(tone);
+    return tonetext::fromTypedText(text) == text;
+}
+
+namespace tonetext {
+
+QString gridText(const Tone& tone)
 {
     switch (tone.kind) {
     case Tone::Kind::None:
@@ -152,14 +182,14 @@ QString toneText(const Tone& tone)
     case Tone::Kind::Ctcss:
         return tenthsText(tone.tenthsHz);
     case Tone::Kind::Dcs:
-        return dcsText(tone.dcsCode, tone.inverted ? QLatin1Char('I') : QLatin1Char('N'));
+        return dcsText(tone.dcsCode, polaritySuffix(tone));
     case Tone::Kind::Blank:
         break;
     }
     return {};
 }
 
-Tone toneOfText(const QString& text)
+Tone fromGridText(const QString& text)
 {
     if (text.isEmpty())
         return Tone::blank();
@@ -170,7 +200,7 @@ Tone toneOfText(const QString& text)
     return tone.value_or(Tone{});
 }
 
-QString normalizeToneText(const QString& typed)
+QString fromTypedText(const QString& typed)
 {
     if (!typed.isEmpty() && isAsciiDigit(typed.at(0)))
         return normalizeCtcss(typed);
@@ -179,17 +209,46 @@ QString normalizeToneText(const QString& typed)
     return normalizeDcs(typed);
 }
 
-bool isHoldable(const Tone& tone)
+QString documentText(const Tone& tone)
 {
-    if (tone.kind == Tone::Kind::Ctcss && (tone.tenthsHz < 0 || tone.tenthsHz > kMaxCodeValue))
-        return false;
-    if (tone.kind == Tone::Kind::Dcs && (tone.dcsCode < 0 || tone.dcsCode > kLastDcsCode))
-        return false;
-    const QString text = toneText(tone);
-    return normalizeToneText(text) == text;
+    switch (tone.kind) {
+    case Tone::Kind::None:
+        break;
+    case Tone::Kind::Blank:
+        return QString();
+    case Tone::Kind::Ctcss:
+        return ctcssDocumentText(tone.tenthsHz);
+    case Tone::Kind::Dcs:
+        return dcsText(tone.dcsCode, polaritySuffix(tone));
+    }
+    return kNoToneToken;
 }
 
-std::optional<int> parseTenthsHz(const QString& text)
+std::optional<Tone> fromDocumentText(const QString& text)
+{
+    if (text == kNoToneToken)
+        return Tone{};
+    static const QRegularExpression dcs(QStringLiteral("^D([0-7]{3})([NI]?)$"));
+    const QRegularExpressionMatch match = dcs.match(text);
+    if (match.hasMatch())
+        return holdable(Tone::dcs(match.captured(1).toInt(nullptr, 8),
+                                  match.captured(2) == QLatin1String("I")));
+    if (const std::optional<int> tenths = ctcssFromDocumentText(text))
+        return holdable(Tone::ctcss(*tenths));
+    return std::nullopt;
+}
+
+QString ctcssDocumentText(int tenthsHz)
+{
+    return QStringLiteral("%1.%2").arg(tenthsHz / 10).arg(tenthsHz % 10);
+}
+
+QString dcsDigits(int code)
+{
+    return QStringLiteral("%1").arg(code, 3, 8, QLatin1Char('0'));
+}
+
+std::optional<int> ctcssFromDocumentText(const QString& text)
 {
     const std::optional<DecimalDigits> digits =
         decimalDigits(text, kMaxCtcssWholeDigits, QLatin1Char('.'));
@@ -202,5 +261,30 @@ std::optional<int> parseTenthsHz(const QString& text)
     return digits->whole.toInt() * 10 +
            (digits->fraction.isEmpty() ? 0 : digits->fraction.at(0).digitValue());
 }
+
+std::optional<Tone> fromListWord(const QString& text)
+{
+    QString word = text.trimmed().toUpper();
+    word.remove(QLatin1Char(' '));
+    if (word.isEmpty() || isOneOf(word, "OFF NONE NO - --- 0 0.0 CSQ"))
+        return Tone{};
+    static const QRegularExpression dcs(QStringLiteral("^(?:D|DCS)?([0-7]{1,3})([NIR])?$"));
+    const QRegularExpressionMatch match = dcs.match(word);
+    // A bare number is a CTCSS frequency; a DCS code says so by its D or its polarity.
+    if (match.hasMatch() && (word.startsWith(QLatin1Char('D')) || match.hasCaptured(2))) {
+        bool ok = false;
+        const int code = match.captured(1).toInt(&ok, 8);
+        if (!ok)
+            return std::nullopt;
+        return holdable(Tone::dcs(code, match.captured(2) == QLatin1String("I") ||
+                                            match.captured(2) == QLatin1String("R")));
+    }
+    if (word.endsWith(QLatin1String("HZ")))
+        word.chop(2);
+    const std::optional<int> tenths = ctcssFromDocumentText(word);
+    return tenths ? holdable(Tone::ctcss(*tenths)) : std::nullopt;
+}
+
+} // namespace tonetext
 
 } // namespace k39

@@ -2,6 +2,8 @@
 
 #include "serial_link.h"
 
+#include "model/number_texts.h"
+
 #include <QCoreApplication>
 #include <QIODevice>
 #include <QStringList>
@@ -10,25 +12,6 @@
 #include <cmath>
 
 namespace k39 {
-
-namespace {
-
-QString hex(int value, int digits)
-{
-    return QStringLiteral("0x") +
-           QString::number(value, 16).rightJustified(digits, QLatin1Char('0')).toUpper();
-}
-
-QString hexAddress(int address)
-{
-    return hex(address, 4);
-}
-QString hexByte(quint8 byte)
-{
-    return hex(byte, 2);
-}
-
-} // namespace
 
 QString cloneProgressText(int value, int maximum)
 {
@@ -94,6 +77,7 @@ template <typename Emit> void CloneExchange::emitLater(Emit emit)
 void CloneExchange::start(const QString& portName)
 {
     portName_ = portName;
+    wakeNoiseCount_ = 0;
     if (!openPort())
         return;
     beginAtWakeUp();
@@ -510,8 +494,6 @@ void CloneExchange::onReplyTimeout()
         resend();
         return;
     }
-    if (phase_ == Phase::WakeUp && portScan_ && scanNextPort())
-        return;
     stall();
 }
 
@@ -523,19 +505,6 @@ void CloneExchange::resend()
         phase_ = Phase::ReadRequest;
     link_.discardBuffers();
     sendCurrentPacket();
-}
-
-bool CloneExchange::scanNextPort()
-{
-    const QStringList ports = link_.portNames();
-    if (scanIndex_ >= ports.size())
-        return false;
-    portName_ = ports.at(scanIndex_);
-    ++scanIndex_;
-    Q_EMIT portChanged(portName_);
-    if (openPort())
-        beginAtWakeUp();
-    return true;
 }
 
 void CloneExchange::onLinkLost(const QString& reason)

@@ -34,11 +34,11 @@ struct CloneTimings {
 // does not come in time, or comes wrong, is asked for again.
 //
 // Rules over the life of one exchange:
-//  - at most 7 silent resends; after that a wake-up that was never acknowledged makes
-//    the exchange try each port the link lists once (if the scan is on), and then the
-//    caller decides through stalled(): retry() starts over, cancel() gives up;
+//  - at most 7 silent resends; after that the caller decides through stalled(): retry()
+//    starts over, cancel() gives up. Another start() on the same exchange (another port)
+//    does not give the resends back;
 //  - up to 20 bytes other than the acknowledge are skipped while the wake-up's answer
-//    is awaited; the 21st is a wrong answer;
+//    is awaited, counted from each start(); the 21st is a wrong answer;
 //  - an answer is collected until its length is there; more bytes than that, or a byte
 //    other than the acknowledge where one is due, is a wrong answer;
 //  - a read reply counts only when its header is the one its request implies ('W', the
@@ -74,8 +74,6 @@ public:
     void setTimings(const CloneTimings& timings) { timings_ = timings; }
     // The image a write sends; taken as it is when start() runs.
     void setSource(const RadioImage& image) { source_ = image; }
-    // Whether an unanswered wake-up makes the exchange try the link's other ports.
-    void setPortScan(bool enabled) { portScan_ = enabled; }
     // Whether a read accepts a block only once two readings of it agree.
     void setReadTwice(bool enabled) { readTwice_ = enabled; }
     // Only these rows (addresses, in sending order), instead of the whole memory: for
@@ -114,9 +112,7 @@ public:
 
 Q_SIGNALS:
     void progressChanged(int value, int maximum);
-    // The scan moved on to another port.
-    void portChanged(const QString& portName);
-    // The resends (and the scan) are used up: call retry() or cancel().
+    // The resends are used up: call retry() or cancel().
     void stalled(const CloneFailure& failure);
     // The port could not be opened, or the link was lost; the port is closed and the
     // exchange may be started again.
@@ -164,7 +160,6 @@ private:
     int currentAddress() const;
     QString replyHeaderFault() const;
     void resend();
-    bool scanNextPort();
     void onLinkLost(const QString& reason);
     void complete();
     void setProgress(int value);
@@ -176,7 +171,6 @@ private:
     SerialLink& link_;
     CloneTimings timings_;
     RadioImage source_;
-    bool portScan_ = true;
 
     Phase phase_ = Phase::Idle;
     int block_ = 0; // counted from 0 in sending order
@@ -185,7 +179,6 @@ private:
     int answerLength_ = 1;
     int retryCount_ = 0;
     int wakeNoiseCount_ = 0;
-    int scanIndex_ = 0;
     int progress_ = 0;
     bool radioChanged_ = false;
     QByteArray received_;

@@ -61,13 +61,4 @@ QByteArray writePacketAt(const RadioImage& image, int address)
     return packet;
 }
 
-int wireBytes(Direction direction)
-{
-    // wake-up + ack, handshake + reply, ack + ack
-    const int opening = kWakeUpSize + 1 + 1 + kHandshakeReplySize + 1 + 1;
-    if (direction == Direction::Read) // request + reply + ack + ack per block, closing ack
-        return opening + kReadBlocks * (4 + kReadReplySize + 1 + 1) + 1;
-    return opening + kWriteBlocks * (kWritePacketSize + 1) + 1; // packet + ack, then "E"
-}
-
 } // namespace k39::clone

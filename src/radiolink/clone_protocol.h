@@ -73,9 +73,6 @@ QByteArray writePacket(const RadioImage& image, int block);
 // The write packet of the row at `address`.
 QByteArray writePacketAt(const RadioImage& image, int address);
 
-// Bytes on the wire of a complete exchange without resends, both directions.
-int wireBytes(Direction direction);
-
 // Time of one byte on a 9600 baud line with 8 data bits, no parity and 2 stop bits
 // (start bit + 8 + 2 = 11 bits).
 constexpr qint64 kByteWireNanoseconds = 11LL * 1000000000LL / 9600;

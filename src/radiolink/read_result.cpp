@@ -1,15 +1,13 @@
 #include "read_result.h"
 
-#include "clone_exchange.h"
-
 #include "model/app_state.h"
 #include "model/bands.h"
 
 namespace k39 {
 
-void adoptReadImage(AppState& state, const CloneExchange& exchange)
+void adoptReadImage(AppState& state, const RadioImage& read)
 {
-    exchange.copyBlocksInto(state.image);
+    state.image = read;
     adoptImageBand(state);
     state.channels.refreshChannels(state.image);
     loadSettings(state.settings, state.image);

@@ -1,9 +1,10 @@
-# The clone exchange with the radio (engine only; its windows live in k39ui).
+# The radio link: the clone exchange, and the read and write operations over it.
 target_sources(k39core PRIVATE
     radiolink/clone_exchange.cpp radiolink/clone_exchange.h
     radiolink/clone_failure.cpp radiolink/clone_failure.h
     radiolink/clone_protocol.cpp radiolink/clone_protocol.h
     radiolink/port_names.cpp radiolink/port_names.h
+    radiolink/radio_operation.cpp radiolink/radio_operation.h
     radiolink/read_result.cpp radiolink/read_result.h
     radiolink/serial_link.h
     radiolink/serial_port_link.cpp radiolink/serial_port_link.h

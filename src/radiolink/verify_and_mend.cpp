@@ -118,7 +118,6 @@ std::optional<CloneFailure> runRowExchange(SerialLink& link, const QString& port
 {
     CloneExchange exchange(direction, link);
     exchange.setTimings(timings);
-    exchange.setPortScan(false);
     exchange.setRows(rows);
     exchange.setReadTwice(direction == clone::Direction::Read);
     if (direction == clone::Direction::Write)

@@ -2,19 +2,9 @@
 
 #include "clone_protocol.h"
 
-#include <QStringList>
+#include "model/number_texts.h"
 
 namespace k39 {
-
-namespace {
-
-QString hexAddress(int address)
-{
-    return QStringLiteral("0x") +
-           QString::number(address, 16).rightJustified(4, QLatin1Char('0')).toUpper();
-}
-
-} // namespace
 
 QList<int> writtenBytesThatDiffer(const RadioImage& sent, const RadioImage& readBack)
 {
@@ -35,17 +25,7 @@ QList<int> writtenBytesThatDiffer(const RadioImage& sent, const RadioImage& read
 
 QString addressRanges(const QList<int>& addresses)
 {
-    QStringList parts;
-    for (qsizetype i = 0; i < addresses.size();) {
-        qsizetype last = i;
-        while (last + 1 < addresses.size() && addresses.at(last + 1) == addresses.at(last) + 1)
-            ++last;
-        parts.append(last == i ? hexAddress(addresses.at(i))
-                               : hexAddress(addresses.at(i)) + QLatin1Char('-') +
-                                     hexAddress(addresses.at(last)));
-        i = last + 1;
-    }
-    return parts.join(QStringLiteral(", "));
+    return runsText(runsOf(addresses), hexAddress);
 }
 
 } // namespace k39

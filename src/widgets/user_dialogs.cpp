@@ -2,9 +2,22 @@
 
 #include "list_placement_dialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 namespace k39 {
+
+namespace {
+
+class SheetDialogText
+{
+    Q_DECLARE_TR_FUNCTIONS(k39::SheetDialogs)
+};
+
+} // namespace
 
 QMessageBox::StandardButton QtUserDialogs::ask(QWidget* parent, QMessageBox::Icon icon,
                                                const QString& title, const QString& text,
@@ -49,6 +62,24 @@ QString QtUserDialogs::saveFileName(QWidget* parent, const QString& title, const
                                     const QString& filter)
 {
     return QFileDialog::getSaveFileName(parent, title, proposed, filter);
+}
+
+std::optional<QString> QtUserDialogs::sheetNote(QWidget* parent, const QString& remembered)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getMultiLineText(
+        parent, SheetDialogText::tr("Channel sheet"),
+        SheetDialogText::tr("Text printed under the title (customer, fleet, notes):"), remembered,
+        &ok);
+    return ok ? std::optional<QString>(text) : std::nullopt;
+}
+
+void QtUserDialogs::printWithPreview(QWidget* parent, QPrinter& printer,
+                                     const std::function<void(QPrinter*)>& paint)
+{
+    QPrintPreviewDialog dialog(&printer, parent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
+    dialog.exec();
 }
 
 } // namespace k39

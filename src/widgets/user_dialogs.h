@@ -5,8 +5,10 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace k39 {
@@ -34,6 +36,12 @@ public:
     virtual QString openFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
                                  const QString& filter) = 0;
+    // The free text a printed sheet carries under its title, offered with `remembered`;
+    // nothing when the question is cancelled.
+    virtual std::optional<QString> sheetNote(QWidget* parent, const QString& remembered) = 0;
+    // Shows the pages `paint` draws on `printer` and lets the user print them.
+    virtual void printWithPreview(QWidget* parent, QPrinter& printer,
+                                  const std::function<void(QPrinter*)>& paint) = 0;
 };
 
 // The real dialogs.
@@ -52,6 +60,9 @@ public:
     QString openFileName(QWidget* parent, const QString& title, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
                          const QString& filter) override;
+    std::optional<QString> sheetNote(QWidget* parent, const QString& remembered) override;
+    void printWithPreview(QWidget* parent, QPrinter& printer,
+                          const std::function<void(QPrinter*)>& paint) override;
 };
 
 } // namespace k39

@@ -1,3 +1,4 @@
+set(K39_TEST_LABELS cli)
 # k39-cli's commands in-process, and the built program where the process itself matters.
 k39_add_core_test(cli-tests ${CMAKE_CURRENT_SOURCE_DIR}/cli/cli_test.cpp)
 target_link_libraries(cli-tests PRIVATE k39clicommands)
@@ -16,3 +17,8 @@ if(TARGET cli-files-tests) # Unix file-system cases only
     add_dependencies(cli-files-tests k39-cli)
     target_compile_definitions(cli-files-tests PRIVATE K39_CLI_PATH="$<TARGET_FILE:k39-cli>")
 endif()
+# The channel sheet as PDF, read back with poppler's tools.
+k39_add_core_test(cli-print-tests ${CMAKE_CURRENT_SOURCE_DIR}/cli/print_cli_test.cpp)
+target_link_libraries(cli-print-tests PRIVATE k39clicommands)
+add_dependencies(cli-print-tests k39-cli)
+target_compile_definitions(cli-print-tests PRIVATE K39_CLI_PATH="$<TARGET_FILE:k39-cli>")

@@ -1,3 +1,4 @@
+set(K39_TEST_LABELS core)
 k39_add_core_test(model-tests
     ${CMAKE_CURRENT_SOURCE_DIR}/core/model_tones_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/model_channels_test.cpp

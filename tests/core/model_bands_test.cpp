@@ -301,7 +301,8 @@ TEST_P(FrequencyNormalizing, ClampsAndSnapsToTheRaster)
     const TypedFrequencyCase& c = GetParam();
     state.bandIndex = quint8(c.band);
     applyBandLimits(state);
-    EXPECT_EQ(normalizeFrequency(QString::fromLatin1(c.typed), state.bandLimits),
+    EXPECT_EQ(frequencytext::gridText(
+                  frequencytext::fromTypedText(QString::fromLatin1(c.typed), state.bandLimits)),
               QString::fromLatin1(c.result))
         << c.typed;
 }
@@ -360,7 +361,7 @@ TEST(FrequencyTexts, ReadAsDocumentsAndTheGridWriteThem)
     };
     for (const FrequencyTextCase& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(parseMegahertz(QString::fromLatin1(c.text)), c.documentHz);
-        EXPECT_EQ(parseFrequencyText(QString::fromLatin1(c.text)), c.gridUnits);
+        EXPECT_EQ(frequencytext::fromDocumentText(QString::fromLatin1(c.text)), c.documentHz);
+        EXPECT_EQ(frequencytext::fromGridText(QString::fromLatin1(c.text)), c.gridUnits);
     }
 }

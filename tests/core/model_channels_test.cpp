@@ -3,6 +3,7 @@
 #include "model_test_support.h"
 
 #include "model/bands.h"
+#include "model/channel_record.h"
 #include "model/channel_texts.h"
 #include "model/channels.h"
 #include "model/image_layout.h"
@@ -12,6 +13,8 @@
 #include <QStringList>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 using namespace k39;
 
@@ -86,10 +89,13 @@ TEST_P(FrequencyCodec, DecodesAndEncodesBothSides)
         const int first = layout::channelRecord(3) + (side == Side::Rx ? 0 : 4);
         for (int i = 0; i < 4; ++i)
             image.set(first + i, c.bytes[std::size_t(i)]);
-        EXPECT_EQ(decodeFrequency(image, side, 3), QString::fromLatin1(c.text));
+        EXPECT_EQ(gridFrequencyOf(image, side, 3), QString::fromLatin1(c.text));
 
         RadioImage encoded;
-        EXPECT_TRUE(encodeFrequency(encoded, side, 3, QString::fromLatin1(c.text)));
+        const std::optional<qint64> units =
+            frequencytext::fromGridText(QString::fromLatin1(c.text));
+        ASSERT_TRUE(units.has_value()) << c.text;
+        writeFrequency(encoded, side, 3, units);
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(encoded.at(first + i), c.bytes[std::size_t(i)]) << c.text << " byte +" << i;
     }
@@ -113,27 +119,24 @@ TEST_F(Channels, FrequencyWithAMarkerOrANonDecimalNibbleReadsEmpty)
             for (int i = 0; i < 4; ++i)
                 image.set(layout::channelRecord(2) + i,
                           i == position ? bad : valid[std::size_t(i)]);
-            EXPECT_EQ(decodeFrequency(image, Side::Rx, 2), QString())
+            EXPECT_EQ(gridFrequencyOf(image, Side::Rx, 2), QString())
                 << int(bad) << " at +" << position;
         }
     }
 }
 
-TEST_F(Channels, EncodingAnEmptyTextMarksTheFrequencyAbsent)
+TEST_F(Channels, WritingNoFrequencyMarksTheFieldAbsent)
 {
     image.fill(0x00);
-    EXPECT_TRUE(encodeFrequency(image, Side::Tx, 16, QString()));
+    writeFrequency(image, Side::Tx, 16, std::nullopt);
     for (int i = 4; i < 8; ++i)
         EXPECT_EQ(image.at(layout::channelRecord(16) + i), 0xFF);
 }
 
-TEST_F(Channels, TextsThatAreNoFrequencyLeaveTheBytes)
+TEST_F(Channels, TextsThatAreNoFrequencyAreNoGridFrequency)
 {
-    image.fill(0x00);
-    const RadioImage before = image;
-    for (const char* text : {"abc", "4462.5", "446.250001", "446.2x", "Off"})
-        EXPECT_FALSE(encodeFrequency(image, Side::Rx, 1, QString::fromLatin1(text))) << text;
-    EXPECT_TRUE(image == before);
+    for (const char* text : {"abc", "4462.5", "446.250001", "446.2x", "Off", ""})
+        EXPECT_FALSE(frequencytext::fromGridText(QString::fromLatin1(text))) << text;
 }
 
 TEST_F(Channels, RefreshShowsEveryFieldInTheCurrentLanguage)
@@ -369,8 +372,8 @@ TEST_F(Channels, OutOfRangeRowsAndCellsAreIgnored)
         table.setChannelTx(row, QStringLiteral("446.25"), kBand400to500);
         setChannelCellText(table, row, 1, QStringLiteral("x"));
         EXPECT_EQ(channelCellText(table, row, 1), QString());
-        EXPECT_EQ(decodeFrequency(image, Side::Rx, row), QString());
-        EXPECT_FALSE(encodeFrequency(image, Side::Rx, row, QStringLiteral("446.25000")));
+        EXPECT_EQ(gridFrequencyOf(image, Side::Rx, row), QString());
+        writeFrequency(image, Side::Rx, row, 44625000);
     }
     for (int cell : {-1, 0, 10}) {
         setChannelCellText(table, 1, cell, QStringLiteral("x"));
@@ -420,4 +423,50 @@ TEST_F(Channels, KeptBitsShowNoTextAndFollowTheirNextWord)
     table.commitChannels(image);
     EXPECT_EQ(recordOf(image, 2)[12], 0x07);
     EXPECT_EQ(image.at(layout::kScanAddLow), 0x00);
+}
+
+namespace {
+
+struct FieldCase {
+    int channel;
+    int cell;
+    std::vector<std::pair<int, quint8>> bits; // address, mask
+};
+
+} // namespace
+
+// Where the radio keeps each field of a channel: channel n's record is at n * 16.
+TEST(ChannelFields, LiveWhereTheRadioKeepsThem)
+{
+    const FieldCase cases[] = {
+        {1, ChannelTable::RxFrequency, {{0x10, 0xFF}, {0x11, 0xFF}, {0x12, 0xFF}, {0x13, 0xFF}}},
+        {1, ChannelTable::TxFrequency, {{0x14, 0xFF}, {0x15, 0xFF}, {0x16, 0xFF}, {0x17, 0xFF}}},
+        {2, ChannelTable::RxTone, {{0x28, 0xFF}, {0x29, 0xFF}}},
+        {2, ChannelTable::TxTone, {{0x2A, 0xFF}, {0x2B, 0xFF}}},
+        {3, ChannelTable::BusyLock, {{0x3C, 0x08}}},
+        {3, ChannelTable::Power, {{0x3D, 0x20}}},
+        {3, ChannelTable::Bandwidth, {{0x3D, 0x10}}},
+        {16, ChannelTable::Scrambler, {{0x10F, 0x07}}},
+        {1, ChannelTable::ScanAdd, {{0x17E, 0x01}}},
+        {8, ChannelTable::ScanAdd, {{0x17E, 0x80}}},
+        {9, ChannelTable::ScanAdd, {{0x17F, 0x01}}},
+        {16, ChannelTable::ScanAdd, {{0x17F, 0x80}}},
+        {0, ChannelTable::Power, {}},
+        {17, ChannelTable::Power, {}},
+        {1, 0, {}},
+        {1, 10, {}},
+    };
+    for (const FieldCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "channel " << c.channel << " cell " << c.cell);
+        std::vector<std::pair<int, quint8>> bits;
+        for (const FieldBits& b : channelFieldBits(c.channel, c.cell))
+            bits.emplace_back(b.address, b.mask);
+        EXPECT_EQ(bits, c.bits);
+    }
+    std::vector<std::pair<int, quint8>> unshown;
+    for (const FieldBits& b : unshownRecordBits())
+        unshown.emplace_back(b.address, b.mask);
+    const std::vector<std::pair<int, quint8>> expected{
+        {12, 0xF7}, {13, 0xCF}, {14, 0xFF}, {15, 0xF8}};
+    EXPECT_EQ(unshown, expected);
 }

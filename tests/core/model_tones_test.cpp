@@ -35,7 +35,7 @@ void PrintTo(ToneCode code, std::ostream* os)
 
 ToneCode encoded(const QString& text)
 {
-    const ToneBytes bytes = bytesOfTone(toneOfText(text));
+    const ToneBytes bytes = bytesOfTone(tonetext::fromGridText(text));
     return {bytes.low, bytes.high};
 }
 
@@ -62,6 +62,33 @@ TEST_F(Tones, ListHoldsNoneThenCtcssThenDcsNormalThenInverted)
     EXPECT_EQ(QSet<QString>(list.begin(), list.end()).size(), 261) << "duplicate entries";
 }
 
+// The radio's own lists, entry by entry: a wrong tone anywhere in them fails here.
+TEST_F(Tones, ListHoldsEveryToneOfTheRadioInItsOrder)
+{
+    const QString ctcss = QStringLiteral(
+        "67.0 69.3 71.9 74.4 77.0 79.7 82.5 85.4 88.5 91.5 94.8 97.4 100.0 103.5 107.2 110.9 "
+        "114.8 118.8 123.0 127.3 131.8 136.5 141.3 146.2 151.4 156.7 159.8 162.2 165.5 167.9 "
+        "171.3 173.8 177.3 179.9 183.5 186.2 189.9 192.8 196.6 199.5 203.5 206.5 210.7 218.1 "
+        "225.7 229.1 233.6 241.8 250.3 254.1");
+    const QString dcs = QStringLiteral(
+        "023 025 026 031 032 036 043 047 051 053 054 065 071 072 073 074 114 115 116 122 125 "
+        "131 132 134 143 145 152 155 156 162 165 172 174 205 212 223 225 226 243 244 245 246 "
+        "251 252 255 261 263 265 266 271 274 306 311 315 325 331 332 343 346 351 356 364 365 "
+        "371 411 412 413 423 431 432 445 446 452 454 455 462 464 465 466 503 506 516 523 526 "
+        "532 546 565 606 612 624 627 631 632 645 654 662 664 703 712 723 731 732 734 743 754");
+    QStringList expected{QStringLiteral("None")};
+    expected << ctcss.split(QLatin1Char(' '));
+    for (const QChar polarity : {QLatin1Char('N'), QLatin1Char('I')}) {
+        for (const QString& code : dcs.split(QLatin1Char(' ')))
+            expected << QLatin1Char('D') + code + polarity;
+    }
+    ASSERT_EQ(expected.size(), 261);
+    const QStringList list = buildToneList();
+    ASSERT_EQ(list.size(), expected.size());
+    for (int i = 0; i < list.size(); ++i)
+        EXPECT_EQ(list.at(i), expected.at(i)) << "entry " << i;
+}
+
 TEST_F(Tones, ListIsAscendingAndEveryEntrySurvivesTheCodec)
 {
     const QStringList list = buildToneList();
@@ -75,7 +102,7 @@ TEST_F(Tones, ListIsAscendingAndEveryEntrySurvivesTheCodec)
     }
     for (int i = 1; i < list.size(); ++i) {
         const ToneCode code = encoded(list.at(i));
-        EXPECT_EQ(toneText(toneOfBytes({code.low, code.high})), list.at(i));
+        EXPECT_EQ(tonetext::gridText(toneOfBytes({code.low, code.high})), list.at(i));
     }
 }
 
@@ -101,7 +128,8 @@ class ToneDecoding : public Tones, public ::testing::WithParamInterface<DecodeCa
 TEST_P(ToneDecoding, GivesTheGridText)
 {
     const DecodeCase& c = GetParam();
-    EXPECT_EQ(toneText(toneOfBytes({c.code.low, c.code.high})), QString::fromUtf8(c.text));
+    EXPECT_EQ(tonetext::gridText(toneOfBytes({c.code.low, c.code.high})),
+              QString::fromUtf8(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,7 +204,8 @@ class ToneNormalizing : public Tones, public ::testing::WithParamInterface<ToneT
 TEST_P(ToneNormalizing, GivesACanonicalText)
 {
     const ToneTextCase& c = GetParam();
-    EXPECT_EQ(normalizeToneText(QString::fromUtf8(c.typed)), QString::fromUtf8(c.text)) << c.typed;
+    EXPECT_EQ(tonetext::fromTypedText(QString::fromUtf8(c.typed)), QString::fromUtf8(c.text))
+        << c.typed;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -196,26 +225,26 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Tones, NoToneTextFollowsTheLanguage)
 {
     LanguageGuard chinese(kChinese);
-    EXPECT_EQ(toneText(toneOfBytes({0xFF, 0xFF})), QStringLiteral("关闭"));
+    EXPECT_EQ(tonetext::gridText(toneOfBytes({0xFF, 0xFF})), QStringLiteral("关闭"));
     EXPECT_EQ(encoded(QStringLiteral("关闭")), (ToneCode{0xFF, 0xFF}));
-    EXPECT_EQ(normalizeToneText(QStringLiteral("无")), QStringLiteral("关闭"));
-    EXPECT_EQ(normalizeToneText(QString()), QStringLiteral("关闭"));
-    EXPECT_EQ(normalizeToneText(QStringLiteral("d23")), QStringLiteral("关闭"));
-    EXPECT_EQ(normalizeToneText(QStringLiteral("D23")), QStringLiteral("D023N"));
+    EXPECT_EQ(tonetext::fromTypedText(QStringLiteral("无")), QStringLiteral("关闭"));
+    EXPECT_EQ(tonetext::fromTypedText(QString()), QStringLiteral("关闭"));
+    EXPECT_EQ(tonetext::fromTypedText(QStringLiteral("d23")), QStringLiteral("关闭"));
+    EXPECT_EQ(tonetext::fromTypedText(QStringLiteral("D23")), QStringLiteral("D023N"));
 }
 
 TEST_F(Tones, ChannelTonesLiveAtTheirRecordOffsets)
 {
     RadioImage image;
-    writeTone(image, Side::Rx, 5, toneOfText(QStringLiteral("67.0")));
-    writeTone(image, Side::Tx, 5, toneOfText(QStringLiteral("D023I")));
+    writeTone(image, Side::Rx, 5, tonetext::fromGridText(QStringLiteral("67.0")));
+    writeTone(image, Side::Tx, 5, tonetext::fromGridText(QStringLiteral("D023I")));
     const int record = layout::channelRecord(5);
     EXPECT_EQ(image.at(record + 8), 0x9E);
     EXPECT_EQ(image.at(record + 9), 0x02);
     EXPECT_EQ(image.at(record + 10), 0x13);
     EXPECT_EQ(image.at(record + 11), 0xA8);
-    EXPECT_EQ(toneText(readTone(image, Side::Rx, 5)), QStringLiteral("67.0"));
-    EXPECT_EQ(toneText(readTone(image, Side::Tx, 5)), QStringLiteral("D023I"));
+    EXPECT_EQ(tonetext::gridText(readTone(image, Side::Rx, 5)), QStringLiteral("67.0"));
+    EXPECT_EQ(tonetext::gridText(readTone(image, Side::Tx, 5)), QStringLiteral("D023I"));
 }
 
 TEST_F(Tones, ChannelsOutsideTheTableAreNeitherReadNorWritten)
@@ -224,9 +253,9 @@ TEST_F(Tones, ChannelsOutsideTheTableAreNeitherReadNorWritten)
     image.fill(0x00);
     const RadioImage before = image;
     for (int channel : {-1, 0, 17, 1000}) {
-        writeTone(image, Side::Rx, channel, toneOfText(QStringLiteral("67.0")));
-        writeTone(image, Side::Tx, channel, toneOfText(QString()));
-        EXPECT_EQ(toneText(readTone(image, Side::Rx, channel)), QString());
+        writeTone(image, Side::Rx, channel, tonetext::fromGridText(QStringLiteral("67.0")));
+        writeTone(image, Side::Tx, channel, tonetext::fromGridText(QString()));
+        EXPECT_EQ(tonetext::gridText(readTone(image, Side::Rx, channel)), QString());
     }
     EXPECT_TRUE(image == before);
 }
@@ -241,6 +270,84 @@ TEST(CtcssNumbers, ReadInTenthsOfAHz)
     };
     for (const auto& [text, tenths] : cases) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(parseTenthsHz(QString::fromLatin1(text)), tenths);
+        EXPECT_EQ(tonetext::ctcssFromDocumentText(QString::fromLatin1(text)), tenths);
+    }
+}
+
+namespace {
+
+struct DocumentToneCase {
+    const char* text;
+    std::optional<Tone> tone;
+};
+
+const Tone kNoTone{};
+
+} // namespace
+
+// Documents write "off", "88.5", "D023N", "D023I"; k39's own documents read back exactly.
+TEST(DocumentTones, ReadAndWrittenFreeOfLanguageAndSeparator)
+{
+    LocaleGuard comma{QLocale(QLocale::German)};
+    const std::optional<Tone> none;
+    const DocumentToneCase cases[] = {
+        {"off", kNoTone},
+        {"88.5", Tone::ctcss(885)},
+        {"254.1", Tone::ctcss(2541)},
+        {"60.0", Tone::ctcss(600)},
+        {"D023N", Tone::dcs(023, false)},
+        {"D754I", Tone::dcs(0754, true)},
+        {"D777N", Tone::dcs(0777, false)},
+        {"D023", Tone::dcs(023, false)},
+        {"88.50", Tone::ctcss(885)},
+        {"88,5", none},
+        {"88.55", none},
+        {"59.9", none},
+        {"254.2", none},
+        {"D089N", none},
+        {"D23N", none},
+        {"d023N", none},
+        {"", none},
+    };
+    for (const DocumentToneCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(tonetext::fromDocumentText(QString::fromLatin1(c.text)), c.tone);
+    }
+    EXPECT_EQ(tonetext::documentText(kNoTone), QStringLiteral("off"));
+    EXPECT_EQ(tonetext::documentText(Tone::blank()), QString());
+    EXPECT_EQ(tonetext::documentText(Tone::ctcss(885)), QStringLiteral("88.5"));
+    EXPECT_EQ(tonetext::documentText(Tone::ctcss(1000)), QStringLiteral("100.0"));
+    EXPECT_EQ(tonetext::documentText(Tone::dcs(023, false)), QStringLiteral("D023N"));
+    EXPECT_EQ(tonetext::documentText(Tone::dcs(0754, true)), QStringLiteral("D754I"));
+}
+
+// Other programs' lists spell tones their own ways; what the radio cannot hold is refused.
+TEST(ListTones, ReadInTheSpellingsOfOtherPrograms)
+{
+    const std::optional<Tone> none;
+    const DocumentToneCase cases[] = {
+        {"", kNoTone},
+        {"Off", kNoTone},
+        {"none", kNoTone},
+        {"---", kNoTone},
+        {"0", kNoTone},
+        {"CSQ", kNoTone},
+        {"88.5", Tone::ctcss(885)},
+        {"88.5 Hz", Tone::ctcss(885)},
+        {"100", Tone::ctcss(1000)},
+        {"D023N", Tone::dcs(023, false)},
+        {"d023i", Tone::dcs(023, true)},
+        {"023R", Tone::dcs(023, true)},
+        {"DCS 023", Tone::dcs(023, false)},
+        {"D23", Tone::dcs(023, false)},
+        {"23", none}, // a bare number is a CTCSS tone, and 23.0 Hz is none the radio holds
+        {"300", none},
+        {"D089", none},
+        {"88.55", none},
+        {"tone", none},
+    };
+    for (const DocumentToneCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(tonetext::fromListWord(QString::fromLatin1(c.text)), c.tone);
     }
 }

@@ -11,6 +11,7 @@ while(k39_fuzz_list)
     add_executable(${harness}-fuzz-replay ${K39_FUZZ_DIR}/${harness}_fuzz.cpp ${K39_FUZZ_DIR}/replay_main.cpp)
     target_link_libraries(${harness}-fuzz-replay PRIVATE k39core k39_compile_options)
     add_test(NAME ${harness}-fuzz-replay COMMAND ${harness}-fuzz-replay ${K39_FUZZ_DIR}/${corpus})
+    set_tests_properties(${harness}-fuzz-replay PROPERTIES LABELS core)
 endwhile()
 
 if(K39_BUILD_FUZZ)

@@ -1,3 +1,4 @@
+set(K39_TEST_LABELS gui)
 k39_add_gui_test(main-window-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/main_window_test.cpp
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/started_window.h
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
@@ -51,6 +52,7 @@ target_include_directories(window-messages-test PRIVATE ${CMAKE_CURRENT_SOURCE_D
 # The read/write window and the port picker, with k39-radio-sim on a pseudo-terminal
 # and with in-process simulated radios.
 if(UNIX)
+    set(K39_TEST_LABELS gui radio)
     k39_add_gui_test(radio-dialogs-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/radio_dialogs_test.cpp
                      ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
     target_include_directories(radio-dialogs-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
@@ -69,3 +71,9 @@ add_executable(radio-dialog-screenshots EXCLUDE_FROM_ALL
                ${CMAKE_CURRENT_SOURCE_DIR}/gui/radio_dialog_screenshots.cpp)
 target_include_directories(radio-dialog-screenshots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 target_link_libraries(radio-dialog-screenshots PRIVATE k39mainwindow k39sim Qt6::Test k39_compile_options)
+
+# File › Print… and Export PDF…: the sheet's PDF read back with poppler's tools.
+k39_add_gui_test(print-commands-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/print_commands_test.cpp
+                 ${CMAKE_CURRENT_SOURCE_DIR}/gui/started_window.h
+                 ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
+target_include_directories(print-commands-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)

@@ -3,6 +3,7 @@
 #include "widgets/user_dialogs.h"
 
 #include <QList>
+#include <QPrinter>
 #include <QString>
 
 // Answers message boxes and file dialogs from a script and records what was shown.
@@ -36,6 +37,12 @@ public:
     QList<PlacementQuestion> placementQuestions;
     // Show Qt's own file dialogs instead of answering from fileNames.
     bool realFileDialogs = false;
+    // Answers to the question for a sheet's free text; none left: the remembered text.
+    QList<std::optional<QString>> sheetNotes;
+    QList<QString> rememberedNotes; // what each question offered
+    // The print preview prints into this PDF file (when set) and counts its showings.
+    QString previewPdf;
+    int previews = 0;
 
     QMessageBox::StandardButton ask(QWidget*, QMessageBox::Icon icon, const QString& title,
                                     const QString& text, QMessageBox::StandardButtons buttons,
@@ -71,6 +78,22 @@ public:
         fileDialogs.append({true, proposed, filter});
         return realFileDialogs ? k39::QtUserDialogs().saveFileName(parent, title, proposed, filter)
                                : nextFile();
+    }
+
+    std::optional<QString> sheetNote(QWidget*, const QString& remembered) override
+    {
+        rememberedNotes.append(remembered);
+        return sheetNotes.isEmpty() ? std::optional<QString>(remembered) : sheetNotes.takeFirst();
+    }
+    void printWithPreview(QWidget*, QPrinter& printer,
+                          const std::function<void(QPrinter*)>& paint) override
+    {
+        ++previews;
+        if (!previewPdf.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(previewPdf);
+        }
+        paint(&printer);
     }
 
 private:

@@ -81,8 +81,6 @@ struct ExchangeRun {
         });
         QObject::connect(&exchange, &CloneExchange::progressChanged,
                          [this](int value, int) { progress.push_back(value); });
-        QObject::connect(&exchange, &CloneExchange::portChanged,
-                         [this](const QString& port) { scanned.append(port); });
     }
 
     std::shared_ptr<sim::SimulatedRadio> addRadio(const QString& port, const RadioImage& image,
@@ -114,7 +112,6 @@ struct ExchangeRun {
     QString ended;
     CloneFailure failure;
     std::vector<int> progress;
-    QStringList scanned;
 };
 
 int count(const QByteArray& haystack, const QByteArray& needle)
@@ -284,14 +281,14 @@ TEST(CloneResendLimit, SevenResendsOverTheWholeExchangeThenTheQuestion)
     ok.addRadio("A", factoryImage(), seven);
     EXPECT_EQ(ok.start("A"), "completed");
 
-    // ...an eighth is not, and past the wake-up no port is scanned.
+    // ...an eighth is not, and no other port is opened.
     sim::Faults eight = seven;
     eight.drop.insert(4 + 2 * 57);
     ExchangeRun stalls(Direction::Read);
     stalls.link.addPort("B");
     stalls.addRadio("A", factoryImage(), eight);
     EXPECT_EQ(stalls.start("A"), "stalled");
-    EXPECT_TRUE(stalls.scanned.isEmpty());
+    EXPECT_EQ(stalls.link.opened, QStringList{"A"});
     EXPECT_FALSE(stalls.exchange.atWakeUp());
     EXPECT_EQ(stalls.failure.kind, CloneFailure::Kind::NoAnswer);
     EXPECT_TRUE(stalls.failure.message().startsWith(
@@ -316,41 +313,23 @@ TEST(CloneWakeNoise, TwentyStrayBytesAreSkippedTheTwentyFirstIsAWrongAnswer)
     EXPECT_EQ(count(resend.link.wire["A"], "XC-PROG"), 2);
 }
 
-TEST(CloneScan, UnansweredWakeUpTriesEachListedPortOnceThenStaysOnTheRadiosPort)
+TEST(CloneWakeNoise, EachStartSkipsTwentyStrayBytesAfresh)
 {
+    sim::Faults twenty;
+    twenty.strayBytes = 20;
     ExchangeRun run(Direction::Read);
-    run.link.addPort("COM1");
-    run.link.addPort("COM2");
-    run.addRadio("COM3", factoryImage());
-    run.link.addPort("COM4");
-    ASSERT_EQ(run.start("COM1"), "completed");
+    run.addRadio("A", factoryImage(), twenty);
+    ASSERT_EQ(run.start("A"), "completed");
 
-    EXPECT_EQ(run.link.opened, (QStringList{"COM1", "COM1", "COM2", "COM3"}));
-    EXPECT_EQ(count(run.link.wire["COM1"], "XC-PROG"), 9); // 1 + 7 resends, then its scan turn
-    EXPECT_EQ(count(run.link.wire["COM2"], "XC-PROG"), 1);
-    EXPECT_EQ(run.scanned, (QStringList{"COM1", "COM2", "COM3"}));
-    EXPECT_EQ(run.exchange.portName(), "COM3");
+    // The same exchange on another radio that is as noisy: still one wake-up.
+    run.addRadio("B", factoryImage(), twenty);
+    ASSERT_EQ(run.start("B"), "completed");
+    EXPECT_EQ(count(run.link.wire["B"], "XC-PROG"), 1);
 }
 
-TEST(CloneScan, ExhaustedScanAsksAndCancelLeavesNothingOpen)
-{
-    ExchangeRun run(Direction::Read);
-    run.link.addPort("A");
-    run.link.addPort("B");
-    ASSERT_EQ(run.start("A"), "stalled");
-    EXPECT_EQ(run.link.opened, (QStringList{"A", "A", "B"}));
-    EXPECT_TRUE(run.exchange.atWakeUp());
-    EXPECT_EQ(run.failure.message(),
-              QStringLiteral("No answer from the radio on B to the wake-up."));
-    run.exchange.cancel();
-    EXPECT_EQ(run.exchange.state(), CloneExchange::State::Stopped);
-    EXPECT_EQ(run.link.device(), nullptr);
-}
-
-TEST(CloneScan, ScanOffAsksAfterTheResendsOnTheNamedPort)
+TEST(CloneStall, UnansweredWakeUpAsksAfterTheResendsWithoutTryingOtherPorts)
 {
     ExchangeRun run(Direction::Write);
-    run.exchange.setPortScan(false);
     run.link.addPort("A");
     run.addRadio("B", factoryImage());
     ASSERT_EQ(run.start("A"), "stalled");
@@ -362,7 +341,6 @@ TEST(CloneScan, ScanOffAsksAfterTheResendsOnTheNamedPort)
 TEST(CloneRetry, RetryStartsOverWithFreshResendsOnTheCurrentPort)
 {
     ExchangeRun run(Direction::Read);
-    run.exchange.setPortScan(false);
     run.link.addPort("A");
     ASSERT_EQ(run.start("A"), "stalled");
 
@@ -403,7 +381,6 @@ TEST(CloneFailures, WrongAnswerNamesTheAddress)
     for (int k = 0; k < 8; ++k)
         faults.notAcknowledge.insert(4 + 10 + k); // write packet 10 (0x00A0) and its resends
     ExchangeRun run(Direction::Write);
-    run.exchange.setPortScan(false);
     run.addRadio("A", factoryImage(), faults);
     ASSERT_EQ(run.start("A"), "stalled");
     EXPECT_EQ(run.failure.message(),
@@ -428,7 +405,6 @@ TEST_P(CloneAlignment, EndsWithTheRightBytes)
 {
     const AlignmentCase& c = GetParam();
     ExchangeRun run(c.direction);
-    run.exchange.setPortScan(false);
     run.link.setPieceSize(1);
     const RadioImage source = patternedImage(4);
     const RadioImage onRadio = patternedImage(8);
@@ -613,4 +589,10 @@ TEST(CloneBusyLine, DeadlineCoversTheWireTimeOfEveryResend)
     EXPECT_GE(read.exchange.roundDeadlineMs(), 1780 + resends);
     EXPECT_GE(checked.exchange.roundDeadlineMs(), 1780 + 1757 + resends);
     EXPECT_LE(checked.exchange.roundDeadlineMs(), 1780 + 1757 + resends + 3300);
+}
+
+// The radio answers within the reply timer: 300 ms after every packet.
+TEST(CloneTimingsOfTheRadio, EveryPacketWaits300MsForItsAnswer)
+{
+    EXPECT_EQ(CloneTimings{}.replyTimeoutMs, 300);
 }

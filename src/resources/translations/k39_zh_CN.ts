@@ -525,6 +525,30 @@
 <context>
     <name>k39::cli</name>
     <message>
+        <source>Write the channel sheet of a data file as a one-page PDF.</source>
+        <translation>把数据文件的信道表写成一页 PDF。</translation>
+    </message>
+    <message>
+        <source>The PDF file to write.</source>
+        <translation>要写入的 PDF 文件。</translation>
+    </message>
+    <message>
+        <source>A free text printed under the title (customer, fleet, notes).</source>
+        <translation>印在标题下的自由文字（客户、车队、备注）。</translation>
+    </message>
+    <message>
+        <source>The paper size (the system's usual one without it).</source>
+        <translation>纸张大小（不给时用系统惯用的纸张）。</translation>
+    </message>
+    <message>
+        <source>The paper must be a4 or letter.</source>
+        <translation>纸张必须是 a4 或 letter。</translation>
+    </message>
+    <message>
+        <source>Printing needs the program's graphics, which were not started.</source>
+        <translation>打印需要程序的图形功能，但它没有启动。</translation>
+    </message>
+    <message>
         <source>Commands:</source>
         <translation>命令：</translation>
     </message>
@@ -543,10 +567,6 @@
     <message>
         <source>Unknown command: %1</source>
         <translation>未知命令：%1</translation>
-    </message>
-    <message>
-        <source>Cannot create a temporary directory: %1</source>
-        <translation>无法创建临时目录：%1</translation>
     </message>
     <message>
         <source>Write the data file of a new start-up.</source>
@@ -761,16 +781,8 @@
         <translation>本次读频的备份未能保存：%1</translation>
     </message>
     <message>
-        <source>Read the radio back and compare every written row.</source>
-        <translation>写入后读回对讲机，并比较每一行写入的数据。</translation>
-    </message>
-    <message>
         <source>Write one radio after another until told to stop.</source>
         <translation>逐台写入对讲机，直到要求停止。</translation>
-    </message>
-    <message>
-        <source>The radio on %1 holds other bytes than were written at: %2.</source>
-        <translation>%1 上的对讲机在以下地址保存的数据与写入的不同：%2。</translation>
     </message>
     <message>
         <source>Verified: the radio holds every written row.</source>
@@ -823,14 +835,6 @@
     <message>
         <source>--renumber, --locations and --strict apply to channel lists only.</source>
         <translation>--renumber、--locations 和 --strict 只适用于信道列表。</translation>
-    </message>
-    <message>
-        <source>The radio now holds a mix of old and new data: write it again.</source>
-        <translation>对讲机现在存有新旧混合的数据：请重新写入。</translation>
-    </message>
-    <message>
-        <source>The radio was written but could not be read back to check it.</source>
-        <translation>已写入对讲机，但无法读回校验。</translation>
     </message>
     <message>
         <source>The argument &quot;%1&quot; is not valid UTF-8 text, and k39 can use only file names that are: rename the file.</source>
@@ -1332,14 +1336,6 @@
         <translation>本次读频的备份未能保存：%1</translation>
     </message>
     <message>
-        <source>The radio now holds a mix of old and new data: write it again.</source>
-        <translation>对讲机现在存有新旧混合的数据：请重新写入。</translation>
-    </message>
-    <message>
-        <source>The radio was written but could not be read back to check it.</source>
-        <translation>已写入对讲机，但无法读回校验。</translation>
-    </message>
-    <message>
         <source>Read the radio back and check it after writing</source>
         <translation>写入后读回对讲机并校验</translation>
     </message>
@@ -1348,20 +1344,12 @@
         <translation>已读回对讲机，所有写入行均正确。</translation>
     </message>
     <message>
-        <source>The radio holds other bytes than were written at: %1.</source>
-        <translation>对讲机在以下地址存有与写入不同的字节：%1。</translation>
-    </message>
-    <message>
         <source>Read every block twice and check that the readings agree</source>
         <translation>每个数据块读两次，并校验两次读数一致</translation>
     </message>
     <message>
         <source>The memory was read twice and every block read the same.</source>
         <translation>存储器已读两次，每个数据块两次读数一致。</translation>
-    </message>
-    <message>
-        <source>The radio&apos;s answers were out of step during the write, so a block may not have been written. Read the radio back to check it, or write it again.</source>
-        <translation>写入时对讲机的应答错位，可能有数据块未写入。请读回对讲机校验，或重新写入。</translation>
     </message>
 </context>
 <context>
@@ -1416,6 +1404,21 @@
     <message>
         <source>a reply beginning %1 instead of %2</source>
         <translation>以 %1 开头的回复，而不是 %2</translation>
+    </message>
+</context>
+<context>
+    <name>k39::RadioOperation</name>
+    <message>
+        <source>The radio now holds a mix of old and new data: write it again.</source>
+        <translation>对讲机现在存有新旧混合的数据：请重新写入。</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s answers on %1 were out of step during the write, so a block may not have been written: read the radio back to check it, or write it again.</source>
+        <translation>%1 上写入时对讲机的应答错位，可能有数据块未写入：请读回对讲机校验，或重新写入。</translation>
+    </message>
+    <message>
+        <source>The radio was written but could not be read back to check it.</source>
+        <translation>已写入对讲机，但无法读回校验。</translation>
     </message>
 </context>
 <context>
@@ -1596,6 +1599,190 @@
     <message>
         <source>The radio on %1 holds other bytes than were written in %2, also when read again after writing them again.</source>
         <translation>%1 上的对讲机在%2中存有与写入不同的字节，重写后再次读取仍然如此。</translation>
+    </message>
+</context>
+<context>
+    <name>k39::sheet</name>
+    <message>
+        <source>Receive only</source>
+        <translation>仅接收</translation>
+    </message>
+    <message>
+        <source>%1-%2 MHz</source>
+        <translation>%1-%2 MHz</translation>
+    </message>
+    <message>
+        <source>VOX</source>
+        <translation>VOX</translation>
+    </message>
+    <message>
+        <source>VOX level</source>
+        <translation>VOX 等级</translation>
+    </message>
+    <message>
+        <source>Voice prompt</source>
+        <translation>语音提示</translation>
+    </message>
+    <message>
+        <source>PF1 key</source>
+        <translation>PF1 键</translation>
+    </message>
+    <message>
+        <source>PF2 key</source>
+        <translation>PF2 键</translation>
+    </message>
+    <message>
+        <source>Priority scan</source>
+        <translation>优先扫描</translation>
+    </message>
+    <message>
+        <source>Priority channel</source>
+        <translation>优先信道</translation>
+    </message>
+    <message>
+        <source>Scan revert channel</source>
+        <translation>扫描返回信道</translation>
+    </message>
+    <message>
+        <source>Read from the radio</source>
+        <translation>从对讲机读取</translation>
+    </message>
+    <message>
+        <source>Channel sheet</source>
+        <translation>信道表</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>频段</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>功能设置</translation>
+    </message>
+    <message>
+        <source>Texts</source>
+        <translation>文字信息</translation>
+    </message>
+    <message>
+        <source>Cannot write the channel sheet %1: %2.</source>
+        <translation>无法写入信道表 %1：%2。</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>无法绘制页面</translation>
+    </message>
+</context>
+<context>
+    <name>k39::meanings</name>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Key lock</source>
+        <translation>键盘锁</translation>
+    </message>
+    <message>
+        <source>Key lock with backup</source>
+        <translation>键盘锁（带备份）</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>监听</translation>
+    </message>
+    <message>
+        <source>Momentary monitor</source>
+        <translation>瞬时监听</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>Scan with temporary delete</source>
+        <translation>扫描（临时删除）</translation>
+    </message>
+    <message>
+        <source>Battery level</source>
+        <translation>电池电量</translation>
+    </message>
+    <message>
+        <source>Squelch off</source>
+        <translation>静噪关闭</translation>
+    </message>
+    <message>
+        <source>Momentary squelch off</source>
+        <translation>瞬时静噪关闭</translation>
+    </message>
+    <message>
+        <source>Temporary delete</source>
+        <translation>临时删除</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>选定</translation>
+    </message>
+    <message>
+        <source>Selected + current</source>
+        <translation>选定 + 当前</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>优先</translation>
+    </message>
+    <message>
+        <source>Priority + current</source>
+        <translation>优先 + 当前</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+</context>
+<context>
+    <name>k39::PrintCommands</name>
+    <message>
+        <source>Print(&amp;P)…</source>
+        <translation>打印(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Export PDF(&amp;D)…</source>
+        <translation>导出 PDF(&amp;D)…</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not be started; nothing was printed.</source>
+        <translation>无法启动打印机 %1，没有打印任何内容。</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf);;All Files (*)</source>
+        <translation>PDF 文件 (*.pdf);;所有文件 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>k39::SheetDialogs</name>
+    <message>
+        <source>Channel sheet</source>
+        <translation>信道表</translation>
+    </message>
+    <message>
+        <source>Text printed under the title (customer, fleet, notes):</source>
+        <translation>印在标题下的文字（客户、车队、备注）：</translation>
     </message>
 </context>
 </TS>

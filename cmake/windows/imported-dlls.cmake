@@ -1,0 +1,51 @@
+# Which DLLs a set of Windows programs and plugins needs beside them: the ones they import
+# (as `objdump -p` lists them), directly or through each other, that are found in the given
+# folders (Qt's and the compiler's). A DLL found in none of them is Windows' own.
+# Usable from a project and from a `cmake -P` script.
+cmake_policy(VERSION 3.21)
+
+# The names of the DLLs FILE imports.
+function(k39_dll_imports out objdump file)
+    execute_process(COMMAND "${objdump}" -p "${file}" OUTPUT_VARIABLE dump ERROR_VARIABLE error
+                    RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "${objdump} could not read the imports of ${file}: ${error}")
+    endif()
+    string(REGEX MATCHALL "DLL Name: [^\r\n]+" lines "${dump}")
+    set(names)
+    foreach(line IN LISTS lines)
+        string(REPLACE "DLL Name: " "" name "${line}")
+        string(STRIP "${name}" name)
+        list(APPEND names "${name}")
+    endforeach()
+    set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
+# k39_imported_dlls(OUT OBJDUMP tool DIRECTORIES dir... FILES program-or-plugin...)
+# sets OUT to the full paths (links resolved) of the DLLs to ship, sorted.
+function(k39_imported_dlls out)
+    cmake_parse_arguments(arg "" "OBJDUMP" "DIRECTORIES;FILES" ${ARGN})
+    set(queue ${arg_FILES})
+    set(seen)
+    set(found)
+    while(queue)
+        list(POP_FRONT queue file)
+        k39_dll_imports(names "${arg_OBJDUMP}" "${file}")
+        foreach(name IN LISTS names)
+            if(name IN_LIST seen)
+                continue()
+            endif()
+            list(APPEND seen "${name}")
+            foreach(dir IN LISTS arg_DIRECTORIES)
+                if(EXISTS "${dir}/${name}")
+                    get_filename_component(path "${dir}/${name}" REALPATH)
+                    list(APPEND found "${path}")
+                    list(APPEND queue "${path}")
+                    break()
+                endif()
+            endforeach()
+        endforeach()
+    endwhile()
+    list(SORT found)
+    set(${out} "${found}" PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,7 @@
+#include <lower/lower.h>
+#include "upper.h"
+
+int upperValue()
+{
+    return lowerValue() + 1;
+}
