@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds k39-cli and the simulated radio, then times paced reads and writes against the
-# wire time of 9600 baud 8N2 (1,554 bytes for a read, 1,217 for a write).
+# wire time of 9600 baud 8N2 (1,554 bytes for a read, 1,217 for a write, a checked read
+# twice the blocks; a checked write is the write and its read-back).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"

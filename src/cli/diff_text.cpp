@@ -3,6 +3,7 @@
 #include "command.h"
 #include "json_text.h"
 
+#include "exchange/printable_text.h"
 #include "model/function_settings_texts.h"
 #include "model/words.h"
 
@@ -57,7 +58,7 @@ QString valueText(const QJsonValue& value, bool quoted)
     if (value.isDouble())
         return QString::number(value.toInt());
     const QString text = value.toString();
-    return quoted || text.isEmpty() ? json::string(text) : text;
+    return quoted || text.isEmpty() ? json::string(text) : printableText(text);
 }
 
 QString subject(const ImageDifference& d)

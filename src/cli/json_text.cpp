@@ -1,5 +1,7 @@
 #include "json_text.h"
 
+#include "exchange/printable_text.h"
+
 #include <cmath>
 
 namespace k39::cli::json {
@@ -31,7 +33,7 @@ QString string(const QString& text)
             out += QStringLiteral("\\t");
             break;
         default:
-            if (c.unicode() < 0x20)
+            if (isUnprintable(c)) // DEL and the other controls, as the text view shows them
                 out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
             else
                 out += c;

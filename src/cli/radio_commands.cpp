@@ -7,7 +7,6 @@
 #include "radiolink/radio_operation.h"
 #include "radiolink/port_names.h"
 #include "radiolink/read_result.h"
-#include "radiolink/write_verify.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -51,6 +50,12 @@ QCommandLineOption noVerifyOption()
 {
     return {QStringLiteral("no-verify"),
             CliText::tr("Do not read the radio back to compare every written row.")};
+}
+
+QCommandLineOption readNoVerifyOption()
+{
+    return {QStringLiteral("no-verify"),
+            CliText::tr("Read every block once instead of until two readings agree.")};
 }
 
 QCommandLineOption repeatOption()
@@ -113,7 +118,7 @@ QString ReadCommand::summary() const
 
 QList<QCommandLineOption> ReadCommand::options() const
 {
-    return {portOption(), readOutputOption(), retriesOption()};
+    return {portOption(), readOutputOption(), retriesOption(), readNoVerifyOption()};
 }
 
 int ReadCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -128,16 +133,22 @@ int ReadCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
     const ExchangeRequest request = exchangeRequest(parser, clone::Direction::Read);
 
     Session session(kEnglish);
+    const RadioOperation::ReadCheck check = parser.isSet(readNoVerifyOption())
+                                                ? RadioOperation::ReadCheck::Once
+                                                : RadioOperation::ReadCheck::Twice;
     const RadioOperationResult result =
         runRadioOperation(request, err, [&](RadioOperation& operation) {
             operation.setReadAdoption([&](RadioImage& image) {
                 adoptReadImage(session.state(), image);
                 image = session.state().image;
             });
-            operation.startRead(request.portName, session.state().image);
+            operation.startRead(request.portName, session.state().image, check);
         });
     if (!result.succeeded())
         throw CliError(result.message());
+    if (result.readTwice)
+        err << CliText::tr("Verified: the memory was read twice and every block read the same.")
+            << Qt::endl;
     // The backup was saved first: should the output file fail, what the radio held is kept.
     if (result.backupError.isEmpty())
         out << CliText::tr("Backup: %1").arg(QDir::toNativeSeparators(result.backupPath))
@@ -203,12 +214,13 @@ void WriteCommand::writeRadio(const ExchangeRequest& request, const RadioImage& 
     case RadioOperationResult::Outcome::Completed:
         return;
     case RadioOperationResult::Outcome::Verified:
-        err << CliText::tr("Verified: the radio holds every written row.") << Qt::endl;
+        err << (CliText::tr("Verified: the radio holds every written row.") + QLatin1Char(' ') +
+                result.mendedText())
+                   .trimmed()
+            << Qt::endl;
         return;
     case RadioOperationResult::Outcome::Differs:
-        throw CliError(CliText::tr("The radio on %1 holds other bytes than were written at: %2.")
-                           .arg(request.portName, addressRanges(result.differingAddresses)) +
-                       QLatin1Char(' ') + RadioOperation::mixedDataText());
+    case RadioOperationResult::Outcome::OutOfStep:
     case RadioOperationResult::Outcome::ReadBackFailed:
     case RadioOperationResult::Outcome::Failed:
     case RadioOperationResult::Outcome::GaveUp:

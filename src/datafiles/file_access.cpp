@@ -46,23 +46,40 @@ QString notDataFileReason(mode_t mode)
     return notRegularReason();
 }
 
-// A save through a symbolic link replaces the link's target. In a sticky, world-writable
-// folder such as /tmp, a link another user planted there would let k39 replace that
-// user's victim file: the link is refused unless its owner is the user or the folder's
+// A save through a symbolic link replaces the link's target, and a link to a folder leads
+// the save elsewhere. In a sticky, world-writable folder such as /tmp, a link another user
+// planted there would let k39 replace that user's victim file: every link on the path
+// that lies in such a folder is refused unless its owner is the user or the folder's
 // owner, as the kernel's protected_symlinks does for opens.
-void refuseForeignLinkInSharedFolder(const QString& path)
+bool isForeignLinkInSharedFolder(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path);
     struct stat link {};
-    if (::lstat(name.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
-        return;
+    if (::lstat(QFile::encodeName(path).constData(), &link) != 0 || !S_ISLNK(link.st_mode))
+        return false;
     struct stat folder {};
     const QByteArray folderName = QFile::encodeName(QFileInfo(path).absolutePath());
     if (::stat(folderName.constData(), &folder) != 0)
-        return;
+        return false;
     const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
-    if (shared && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid) {
-        failSave(path, DataFileText::tr("It is a link another user made in a shared folder."));
+    return shared && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid;
+}
+
+void refuseForeignLinkInSharedFolder(const QString& path)
+{
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (qsizetype slash = absolute.indexOf(QLatin1Char('/'), 1);;
+         slash = absolute.indexOf(QLatin1Char('/'), slash + 1)) {
+        const QString prefix = slash < 0 ? absolute : absolute.left(slash);
+        if (isForeignLinkInSharedFolder(prefix)) {
+            failSave(path, prefix == absolute
+                               ? DataFileText::tr("It is a link another user made in a shared "
+                                                  "folder.")
+                               : DataFileText::tr("Its folder %1 is a link another user made in a "
+                                                  "shared folder.")
+                                     .arg(QDir::toNativeSeparators(prefix)));
+        }
+        if (slash < 0)
+            break;
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -45,17 +47,34 @@ QString dataLocation()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-void removeOldest(QDir dir, int keep)
+// Removes the oldest backups beyond `keep`, by the time they were written: names may sort
+// otherwise (a clock set back, names from the future). Only regular files named exactly as
+// backupName() names them are counted or removed, never `justMade` and never a link.
+void removeOldest(const QDir& dir, int keep, const QString& justMade)
 {
-    QStringList backups =
-        dir.entryList({kPrefix + QLatin1Char('*') + kSuffix}, QDir::Files, QDir::Name);
-    // By the stem: as whole names "read-...-ss-2.tw" would sort before "read-...-ss.tw",
-    // '-' being below '.'.
-    std::sort(backups.begin(), backups.end(), [](const QString& a, const QString& b) {
-        return a.chopped(kSuffix.size()) < b.chopped(kSuffix.size());
+    static const QRegularExpression kBackupName(QRegularExpression::anchoredPattern(
+        QStringLiteral(R"(read-\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d(-[1-9]\d{0,3})?\.tw)")));
+    QFileInfoList backups;
+    const QFileInfoList entries =
+        dir.entryInfoList({kPrefix + QLatin1Char('*') + kSuffix}, QDir::Files | QDir::NoSymLinks);
+    for (const QFileInfo& entry : entries) {
+        if (kBackupName.match(entry.fileName()).hasMatch() && !entry.isSymLink())
+            backups.append(entry);
+    }
+    std::sort(backups.begin(), backups.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        const QDateTime aTime = a.fileTime(QFileDevice::FileModificationTime);
+        const QDateTime bTime = b.fileTime(QFileDevice::FileModificationTime);
+        return aTime != bTime ? aTime < bTime : a.completeBaseName() < b.completeBaseName();
     });
-    for (qsizetype i = 0; i + keep < backups.size(); ++i)
-        dir.remove(backups.at(i));
+    qsizetype excess = backups.size() - keep;
+    for (const QFileInfo& backup : backups) {
+        if (excess <= 0)
+            break;
+        if (backup.fileName() == justMade)
+            continue;
+        QFile::remove(backup.filePath());
+        --excess;
+    }
 }
 
 } // namespace
@@ -88,7 +107,7 @@ QString saveReadBackup(const RadioImage& image, const QString& folder, const QDa
     for (int n = 1; n <= kNamesPerSecond; ++n) {
         QString path = dir.filePath(backupName(when, n));
         if (createNewFile(path, bytes)) {
-            removeOldest(dir, keep);
+            removeOldest(dir, keep, backupName(when, n));
             return path;
         }
     }

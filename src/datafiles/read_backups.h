@@ -11,8 +11,8 @@
 //
 //   <AppDataLocation of k39>/backups/read-2026-12-17_14-03-09.tw
 //
-// Names sort by time; only the newest kBackupsKept of them are kept. Other files in the
-// folder are never touched.
+// Only the kBackupsKept most recently written are kept, never counting or removing the one
+// just made; files not named exactly so, and links, are never touched.
 namespace k39 {
 
 constexpr int kBackupsKept = 200;

@@ -84,7 +84,7 @@ void CloneDialog::buildControls()
     verifyBox_->setGeometry(twips(kMargin), twips(kVerifyTop), twips(kBarWidth),
                             twips(kVerifyHeight));
     verifyBox_->setChecked(true);
-    verifyBox_->setVisible(!isRead());
+    verifyBox_->setVisible(true);
 
     startButton_ = new QPushButton(this);
     startButton_->setObjectName(QStringLiteral("startButton"));
@@ -107,7 +107,8 @@ void CloneDialog::setCaptions()
     startButton_->setText(isRead() ? tr("Read") : tr("Write"));
     cancelButton_->setText(tr("&Cancel"));
     percentLabel_->setText(cloneProgressText(0, clone::progressMaximum(direction_)));
-    verifyBox_->setText(tr("Read the radio back and check it after writing"));
+    verifyBox_->setText(isRead() ? tr("Read every block twice and check that the readings agree")
+                                 : tr("Read the radio back and check it after writing"));
 }
 
 void CloneDialog::start()
@@ -125,7 +126,9 @@ void CloneDialog::start()
         return;
     }
     if (isRead()) {
-        operation_.startRead(*port, state_.image);
+        operation_.startRead(*port, state_.image,
+                             verifyBox_->isChecked() ? RadioOperation::ReadCheck::Twice
+                                                     : RadioOperation::ReadCheck::Once);
         return;
     }
     operation_.startWrite(*port, state_.image,
@@ -177,10 +180,13 @@ void CloneDialog::onFinished(const RadioOperationResult& result)
         break;
     case Outcome::Verified:
         dialogs_.tell(this, QMessageBox::Information, tr("K39"),
-                      tr("Writing completed!") + QLatin1Char(' ') +
-                          tr("The radio was read back and holds every written row."));
+                      (tr("Writing completed!") + QLatin1Char(' ') +
+                       tr("The radio was read back and holds every written row.") +
+                       QLatin1Char(' ') + result.mendedText())
+                          .trimmed());
         break;
     case Outcome::Differs:
+    case Outcome::OutOfStep:
         dialogs_.tell(this, QMessageBox::Critical, tr("Error"), result.message());
         break;
     case Outcome::ReadBackFailed:
@@ -216,7 +222,10 @@ void CloneDialog::onFailed(const RadioOperationResult& result)
 
 void CloneDialog::onReadCompleted(const RadioOperationResult& result)
 {
-    dialogs_.tell(this, QMessageBox::Information, tr("K39"), tr("Reading completed!"));
+    QString text = tr("Reading completed!");
+    if (result.readTwice)
+        text += QLatin1Char(' ') + tr("The memory was read twice and every block read the same.");
+    dialogs_.tell(this, QMessageBox::Information, tr("K39"), text);
     if (showReadImage_) {
         state_.image = result.image;
         showReadImage_();

@@ -105,7 +105,9 @@ public:
             if (!stopped_)
                 readRow(record);
         }
-        if (stream.unclosedQuoteLine() != 0)
+        if (!stream.limitError().isEmpty())
+            stop(stream.limitLine(), stream.limitError());
+        else if (stream.unclosedQuoteLine() != 0)
             result_.report.error(stream.unclosedQuoteLine(), QString(),
                                  ExchangeText::tr("A quoted field that begins here never ends."));
         finish();

@@ -151,7 +151,7 @@ void RecordStream::start()
         return std::find_if(buffer_.cbegin(), buffer_.cend(),
                             [](char c) { return c == '\n' || c == '\r'; });
     };
-    while (lineEnd() == buffer_.cend() && fill()) {
+    while (lineEnd() == buffer_.cend() && buffer_.size() <= kMaxRecordBytes && fill()) {
     }
     const QByteArrayView firstLine(buffer_.cbegin(), lineEnd());
     const auto commas = firstLine.count(',');
@@ -168,15 +168,56 @@ bool RecordStream::next(ByteRecord& record)
     for (;;) {
         while (pos_ >= buffer_.size() && !atEnd_)
             fill();
-        if (pos_ >= buffer_.size())
+        if (pos_ >= buffer_.size() || !limitError_.isEmpty())
             return false;
         if (parseRecord(record) == Parse::NeedMore) {
+            if (buffer_.size() - pos_ > kMaxRecordBytes) {
+                refuse(line_, ExchangeText::tr("The record that begins on line %1 is longer "
+                                               "than %2 bytes: no channel list has such records.")
+                                  .arg(line_)
+                                  .arg(kMaxRecordBytes));
+                return false;
+            }
             fill(); // at the end, the record is parsed again as the last one
             continue;
         }
+        if (!withinLimits(record))
+            return false;
         if (!record.isBlank())
             return true;
     }
+}
+
+void RecordStream::refuse(int line, const QString& message)
+{
+    limitError_ = message;
+    limitLine_ = line;
+    atEnd_ = true;
+    buffer_.clear();
+    pos_ = 0;
+}
+
+bool RecordStream::withinLimits(const ByteRecord& record)
+{
+    if (record.size() > kMaxFields) {
+        refuse(record.line, ExchangeText::tr("Line %1 has %2 columns, more than the %3 any "
+                                             "channel list has.")
+                                .arg(record.line)
+                                .arg(record.size())
+                                .arg(kMaxFields));
+        return false;
+    }
+    for (int field = 0; field < record.size(); ++field) {
+        if (record.bytes(field).size() > kMaxFieldBytes) {
+            refuse(record.line, ExchangeText::tr("Line %1 has a field of %2 bytes, more than "
+                                                 "the %3 any channel list has.")
+                                    .arg(record.line)
+                                    .arg(record.bytes(field).size())
+                                    .arg(kMaxFieldBytes));
+            return false;
+        }
+    }
+    return true;
 }
 
 // One record from pos_ on; NeedMore (with pos_ and the line count unchanged) where the

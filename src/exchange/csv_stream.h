@@ -17,6 +17,12 @@ class QIODevice;
 // field's text is decoded only when it is asked for.
 namespace k39::csv {
 
+// Far above any real channel list (its longest record is under 1 KiB, its header some 20
+// columns): what is larger is no list, and is refused before it fills the memory.
+constexpr qsizetype kMaxRecordBytes = 1024 * 1024;
+constexpr qsizetype kMaxFieldBytes = 64 * 1024;
+constexpr int kMaxFields = 1000;
+
 // One record's fields, kept in one buffer that is reused from record to record.
 class ByteRecord
 {
@@ -54,12 +60,17 @@ public:
     bool next(ByteRecord& record);
     // The line of a quote that is never closed, 0 if none (known at the end).
     int unclosedQuoteLine() const { return unclosedQuoteLine_; }
+    // Set when a record went beyond a limit above; the stream then gives no more records.
+    const QString& limitError() const { return limitError_; }
+    int limitLine() const { return limitLine_; }
 
 private:
     bool fill();
     void start();
     enum class Parse { Done, NeedMore };
     Parse parseRecord(ByteRecord& record);
+    bool withinLimits(const ByteRecord& record);
+    void refuse(int line, const QString& message);
 
     QIODevice& device_;
     std::optional<QStringDecoder> decoder_; // for UTF-16 and UTF-32 text
@@ -70,6 +81,8 @@ private:
     int unclosedQuoteLine_ = 0;
     char delimiter_ = ',';
     QString error_;
+    QString limitError_;
+    int limitLine_ = 0;
 };
 
 } // namespace k39::csv

@@ -2,22 +2,18 @@
 
 namespace k39 {
 
-namespace {
-
-bool needsEscape(QChar c)
+bool isUnprintable(QChar c)
 {
     const QChar::Category category = c.category();
     return category == QChar::Other_Control || category == QChar::Other_Format;
 }
-
-} // namespace
 
 QString printableText(const QString& text)
 {
     QString shown;
     shown.reserve(text.size());
     for (const QChar c : text) {
-        if (needsEscape(c))
+        if (isUnprintable(c))
             shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
         else
             shown += c;

@@ -28,9 +28,12 @@ CloneExchange::CloneExchange(clone::Direction direction, SerialLink& link, QObje
 {
     replyTimer_.setSingleShot(true);
     connect(&replyTimer_, &QTimer::timeout, this, &CloneExchange::onReplyTimeout);
-    settleTimer_.setSingleShot(true);
-    settleTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&settleTimer_, &QTimer::timeout, this, &CloneExchange::onSettled);
+    lastAnswerTimer_.setSingleShot(true);
+    lastAnswerTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&lastAnswerTimer_, &QTimer::timeout, this, &CloneExchange::onLastAnswerQuiet);
+    deadlineTimer_.setSingleShot(true);
+    connect(&deadlineTimer_, &QTimer::timeout, this, &CloneExchange::onDeadline);
+    clock_.start();
     connect(&link_, &SerialLink::lost, this, &CloneExchange::onLinkLost);
 }
 
@@ -95,9 +98,52 @@ void CloneExchange::cancel()
     if (phase_ == Phase::Completed)
         return;
     replyTimer_.stop();
-    settleTimer_.stop();
+    lastAnswerTimer_.stop();
+    deadlineTimer_.stop();
     closePort();
     phase_ = Phase::Stopped;
+}
+
+int CloneExchange::blockCount() const
+{
+    if (!rows_.isEmpty())
+        return int(rows_.size());
+    return direction_ == clone::Direction::Read ? clone::kReadBlocks : clone::kWriteBlocks;
+}
+
+int CloneExchange::currentAddress() const
+{
+    const int block = std::min(block_, blockCount() - 1); // after the last: the last
+    if (!rows_.isEmpty())
+        return rows_.at(block);
+    return direction_ == clone::Direction::Read ? clone::readAddress(block)
+                                                : clone::writeAddress(block);
+}
+
+int CloneExchange::progressMaximum() const
+{
+    return rows_.isEmpty() ? clone::progressMaximum(direction_) : int(rows_.size());
+}
+
+int CloneExchange::roundDeadlineMs() const
+{
+    const int opening = clone::kWakeUpSize + 1 + 1 + clone::kHandshakeReplySize + 1 + 1;
+    const int perBlock = direction_ == clone::Direction::Read ? 4 + clone::kReadReplySize + 1 + 1
+                                                              : clone::kWritePacketSize + 1;
+    const int readings = direction_ == clone::Direction::Read && readTwice_ ? 2 : 1;
+    const int packets =
+        3 + blockCount() * readings * (direction_ == clone::Direction::Read ? 2 : 1);
+    const qint64 wireBytes = opening + qint64(blockCount()) * readings * perBlock + 1;
+    const qint64 wireMs = wireBytes * clone::kByteWireNanoseconds / 1000000;
+    // Every resend may first wait out a busy line and a reply time, then send a packet
+    // (at most a write packet) and get its answer.
+    const qint64 resendMs =
+        qint64(kSilentResends) *
+        (timings_.busyLineMs + timings_.quietMs + timings_.replyTimeoutMs +
+         (clone::kWritePacketSize + clone::kReadReplySize) * clone::kByteWireNanoseconds / 1000000);
+    // The radio's turn-around and the system's delays: 5 ms a packet, and 2 s in all.
+    const qint64 marginMs = 5LL * packets + 2000 + timings_.lastAnswerQuietMs;
+    return int(std::min<qint64>(wireMs + resendMs + marginMs, 24LL * 3600 * 1000));
 }
 
 bool CloneExchange::openPort()
@@ -125,6 +171,11 @@ void CloneExchange::beginAtWakeUp()
     phase_ = Phase::WakeUp;
     block_ = 0;
     wokenUp_ = false;
+    outOfStep_ = false;
+    busySinceMs_ = -1;
+    readings_.clear();
+    lastAnswerTimer_.stop();
+    deadlineTimer_.start(roundDeadlineMs());
     link_.discardBuffers();
     received_.clear();
     failure_ = {};
@@ -135,6 +186,8 @@ void CloneExchange::beginAtWakeUp()
 
 void CloneExchange::sendCurrentPacket()
 {
+    if (lastAnswerTimer_.isActive())
+        return; // a write's blocks are all acknowledged: "E" follows once the line is quiet
     QByteArray packet;
     answerLength_ = 1;
     switch (phase_) {
@@ -150,11 +203,12 @@ void CloneExchange::sendCurrentPacket()
         packet = clone::singleBytePacket(clone::kAck);
         break;
     case Phase::ReadRequest:
-        packet = clone::readRequest(clone::readAddress(block_));
+        packet = clone::readRequest(currentAddress());
         answerLength_ = clone::kReadReplySize;
         break;
     case Phase::WriteBlock:
-        packet = clone::writePacket(source_, block_);
+        packet = rows_.isEmpty() ? clone::writePacket(source_, block_)
+                                 : clone::writePacketAt(source_, currentAddress());
         radioChanged_ = true;
         break;
     case Phase::Idle:
@@ -177,9 +231,13 @@ void CloneExchange::sendClosingByte()
 
 bool CloneExchange::sendPacket(const QByteArray& packet)
 {
-    // Whatever came while no answer was due belongs to no packet of ours.
-    if (QIODevice* device = link_.device(); device && device->bytesAvailable() > 0)
+    // Whatever came while no answer was due belongs to no packet of ours; during a write it
+    // may be an answer the write took for another packet's.
+    if (QIODevice* device = link_.device(); device && device->bytesAvailable() > 0) {
         device->readAll();
+        if (direction_ == clone::Direction::Write && wokenUp_)
+            outOfStep_ = true;
+    }
     received_.clear();
     return sendBytes(packet);
 }
@@ -203,16 +261,30 @@ void CloneExchange::onReadyRead()
     const QByteArray bytes = device->readAll();
     if (!running())
         return; // nothing is awaited: a late answer
+    if (lastAnswerTimer_.isActive()) {
+        // An answer after the last one: the answers had slipped, one packet's was missed.
+        outOfStep_ = true;
+        lastAnswerTimer_.start(timings_.lastAnswerQuietMs);
+        return;
+    }
     if (awaitingQuiet_) {
-        replyTimer_.start(timings_.quietMs); // the rest of a wrong answer: wait it out
+        // The rest of a wrong answer: wait it out, but not for ever.
+        if (busySinceMs_ < 0)
+            busySinceMs_ = clock_.elapsed();
+        if (clock_.elapsed() - busySinceMs_ >= timings_.busyLineMs) {
+            replyTimer_.stop();
+            failure_ = {CloneFailure::Kind::LineBusy, portName_, awaitedPacket(), QString()};
+            stall();
+            return;
+        }
+        // A write's wrong answer is one byte: more is another packet's answer, which the
+        // write will now miss.
+        if (phase_ == Phase::WriteBlock)
+            outOfStep_ = true;
+        replyTimer_.start(timings_.quietMs);
         return;
     }
     received_ += bytes;
-    if (settleTimer_.isActive()) {
-        settleTimer_.stop();
-        reject(tr("%1 bytes instead of %2").arg(received_.size()).arg(1));
-        return;
-    }
     processAnswer();
 }
 
@@ -233,15 +305,14 @@ void CloneExchange::processAnswer()
             return;
         }
         if (received_.size() > 1) {
+            // A byte after the acknowledge answers nothing: during a write the acknowledge
+            // itself may have been another packet's.
+            if (direction_ == clone::Direction::Write && wokenUp_)
+                outOfStep_ = true;
             reject(tr("%1 bytes instead of %2").arg(received_.size()).arg(1));
             return;
         }
         replyTimer_.stop();
-        if (direction_ == clone::Direction::Write) {
-            // A write's acknowledge names no packet: it counts once nothing follows it.
-            settleTimer_.start(timings_.settleMs);
-            return;
-        }
         onAcknowledge();
     } else {
         if (const QString fault = replyHeaderFault(); !fault.isEmpty()) {
@@ -260,19 +331,40 @@ void CloneExchange::processAnswer()
     sendCurrentPacket();
 }
 
-void CloneExchange::onSettled()
+void CloneExchange::onLastAnswerQuiet()
 {
-    if (!running() || awaitingQuiet_)
+    if (running())
+        sendClosingByte();
+}
+
+void CloneExchange::onDeadline()
+{
+    if (!running())
         return;
-    onAcknowledge();
-    sendCurrentPacket();
+    replyTimer_.stop();
+    lastAnswerTimer_.stop();
+    failure_ = {CloneFailure::Kind::Deadline, portName_, awaitedPacket(),
+                QString::number(roundDeadlineMs())};
+    stall();
+}
+
+void CloneExchange::stall()
+{
+    awaitingQuiet_ = false;
+    busySinceMs_ = -1;
+    deadlineTimer_.stop();
+    phase_ = Phase::Stalled;
+    emitLater([this, failure = failure_] {
+        if (phase_ == Phase::Stalled)
+            Q_EMIT stalled(failure);
+    });
 }
 
 QString CloneExchange::replyHeaderFault() const
 {
     if (phase_ != Phase::ReadRequest)
         return {}; // the handshake reply is not examined
-    const QByteArray expected = clone::readReplyHeader(clone::readAddress(block_));
+    const QByteArray expected = clone::readReplyHeader(currentAddress());
     const qsizetype have = std::min<qsizetype>(received_.size(), expected.size());
     if (received_.left(have) == expected.left(have))
         return {};
@@ -309,24 +401,64 @@ void CloneExchange::onAcknowledge()
 
 void CloneExchange::onBlockAcknowledged()
 {
-    if (phase_ == Phase::WriteBlock && block_ >= clone::kWriteFirstProgressBlock)
+    if (phase_ == Phase::WriteBlock &&
+        (block_ >= clone::kWriteFirstProgressBlock || !rows_.isEmpty()))
         setProgress(progress_ + 1);
-    const int blocks =
-        direction_ == clone::Direction::Read ? clone::kReadBlocks : clone::kWriteBlocks;
-    if (++block_ == blocks) {
-        sendClosingByte();
+    if (phase_ == Phase::ReadAck) {
+        phase_ = Phase::ReadRequest;
+        if (readTwice_ && !acceptReading())
+            return; // the same block again (or the round stalled)
+    }
+    if (++block_ < blockCount())
+        return;
+    if (phase_ == Phase::WriteBlock) {
+        // "E" waits until the line has been quiet a moment: an answer coming now would
+        // be the last packet's, and the one taken for it some other packet's.
+        replyTimer_.stop();
+        lastAnswerTimer_.start(timings_.lastAnswerQuietMs);
         return;
     }
-    if (phase_ == Phase::ReadAck)
-        phase_ = Phase::ReadRequest;
+    sendClosingByte();
+}
+
+// A checked read keeps a block once two readings of it agree.
+bool CloneExchange::acceptReading()
+{
+    if (!readings_.contains(pendingReading_)) {
+        if (!readings_.isEmpty()) {
+            // The readings disagree: one more reading, counted as a resend.
+            if (retryCount_ >= kSilentResends) {
+                failure_ = {CloneFailure::Kind::ReadingsDisagree, portName_,
+                            tr("the block at %1").arg(hexAddress(currentAddress())),
+                            QString::number(readings_.size() + 1)};
+                stall();
+                return false;
+            }
+            ++retryCount_;
+        }
+        readings_.append(pendingReading_);
+        return false;
+    }
+    readings_.clear();
+    storeBlock(pendingReading_);
+    return true;
+}
+
+void CloneExchange::storeBlock(const QByteArray& data)
+{
+    const int row = currentAddress() / clone::kBlockSize;
+    std::copy_n(data.constData(), clone::kBlockSize, blocks_.data() + row * clone::kBlockSize);
+    setProgress(block_ + 1); // a block fetched again does not count twice
 }
 
 void CloneExchange::onReply()
 {
     if (phase_ == Phase::ReadRequest) {
-        std::copy_n(received_.constData() + clone::kReadReplyHeaderSize, clone::kBlockSize,
-                    blocks_.data() + block_ * clone::kBlockSize);
-        setProgress(block_ + 1); // a block fetched again does not count twice
+        const QByteArray data = received_.mid(clone::kReadReplyHeaderSize, clone::kBlockSize);
+        if (readTwice_)
+            pendingReading_ = data; // judged once its acknowledge came
+        else
+            storeBlock(data);
         phase_ = Phase::ReadAck;
     } else {
         phase_ = Phase::HandshakeAck;
@@ -347,6 +479,7 @@ void CloneExchange::onReplyTimeout()
     // After a wrong answer the failure already says what came.
     const bool rejected = awaitingQuiet_;
     awaitingQuiet_ = false;
+    busySinceMs_ = -1;
     if (!rejected) {
         if (received_.isEmpty()) {
             failure_ = {CloneFailure::Kind::NoAnswer, portName_, awaitedPacket(), QString()};
@@ -361,11 +494,7 @@ void CloneExchange::onReplyTimeout()
         resend();
         return;
     }
-    phase_ = Phase::Stalled;
-    emitLater([this, failure = failure_] {
-        if (phase_ == Phase::Stalled)
-            Q_EMIT stalled(failure);
-    });
+    stall();
 }
 
 void CloneExchange::resend()
@@ -383,7 +512,8 @@ void CloneExchange::onLinkLost(const QString& reason)
     if (!running() && phase_ != Phase::Stalled)
         return;
     replyTimer_.stop();
-    settleTimer_.stop();
+    lastAnswerTimer_.stop();
+    deadlineTimer_.stop();
     const QString packet = awaitedPacket();
     closePort();
     phase_ = Phase::Stopped;
@@ -394,6 +524,7 @@ void CloneExchange::onLinkLost(const QString& reason)
 void CloneExchange::complete()
 {
     replyTimer_.stop();
+    deadlineTimer_.stop();
     // The last byte must be on the wire before the port is closed.
     link_.drain();
     closePort();
@@ -409,7 +540,14 @@ void CloneExchange::setProgress(int value)
 
 void CloneExchange::copyBlocksInto(RadioImage& image) const
 {
-    std::copy(blocks_.cbegin(), blocks_.cend(), reinterpret_cast<char*>(image.data()));
+    if (rows_.isEmpty()) {
+        std::copy(blocks_.cbegin(), blocks_.cend(), reinterpret_cast<char*>(image.data()));
+        return;
+    }
+    for (const int address : rows_) {
+        std::copy_n(blocks_.constData() + address, clone::kBlockSize,
+                    reinterpret_cast<char*>(image.data()) + address);
+    }
 }
 
 QString CloneExchange::awaitedPacket() const
@@ -422,11 +560,11 @@ QString CloneExchange::awaitedPacket() const
     case Phase::HandshakeAck:
         return tr("the acknowledge after the handshake");
     case Phase::WriteBlock:
-        return tr("the write packet for %1").arg(hexAddress(clone::writeAddress(block_)));
+        return tr("the write packet for %1").arg(hexAddress(currentAddress()));
     case Phase::ReadAck:
-        return tr("the acknowledge of the block at %1").arg(hexAddress(clone::readAddress(block_)));
+        return tr("the acknowledge of the block at %1").arg(hexAddress(currentAddress()));
     case Phase::ReadRequest:
-        return tr("the read request for %1").arg(hexAddress(clone::readAddress(block_)));
+        return tr("the read request for %1").arg(hexAddress(currentAddress()));
     default:
         return failure_.packet; // stalled: the packet the resends were for
     }

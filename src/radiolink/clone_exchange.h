@@ -6,6 +6,8 @@
 #include "model/radio_image.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 #include <QTimer>
 
@@ -15,14 +17,16 @@ class SerialLink;
 
 struct CloneTimings {
     int replyTimeoutMs = 300; // armed after every packet
-    // A write's acknowledge counts once the line has stayed quiet this long after it: a
-    // second byte (a duplicated acknowledge) would otherwise be taken for the next
-    // packet's answer. About three byte times at 9600 baud: a write takes this much
-    // longer per packet (some 0.17 s in all).
-    int settleMs = 3;
     // After a wrong answer the line must be quiet this long before the same packet goes
     // again, so the rest of a misaligned answer is not taken for the new one.
     int quietMs = 60;
+    // After a write's last block, before "E": the radio's answer to the last packet would
+    // come within this time if the answers had slipped by one (a packet and its answer on
+    // the wire, some 24 ms, plus a margin).
+    int lastAnswerQuietMs = 35;
+    // Bytes that answer nothing (the rest of a wrong answer, another device on the line)
+    // may keep the line from going quiet this long; then the line is taken to be busy.
+    int busyLineMs = 2000;
 };
 
 // One read or write of the radio over a SerialLink, stepped by the event loop: every
@@ -38,11 +42,19 @@ struct CloneTimings {
 //  - an answer is collected until its length is there; more bytes than that, or a byte
 //    other than the acknowledge where one is due, is a wrong answer;
 //  - a read reply counts only when its header is the one its request implies ('W', the
-//    address, 0x10); a write's acknowledge only when no other byte follows it within
-//    the settle time; bytes that come when no answer is due are dropped before the next
-//    packet goes out;
+//    address, 0x10); a write's acknowledge counts at once;
 //  - a wrong or missing answer sends the same packet again once the line is quiet, never
-//    a later one; a read block whose acknowledge failed is requested again.
+//    a later one; a read block whose acknowledge failed is requested again;
+//  - a checked read (setReadTwice) requests every block until two readings agree; each
+//    further reading counts as a resend;
+//  - the exchange has no sequence numbers: a write cannot tell a late duplicated answer
+//    from the answer to its packet. Any byte that comes while no answer is due (a byte
+//    after an acknowledge, or one in the quiet time after the last block) marks the
+//    write as out of step (answersOutOfStep()): it completes, but the radio may lack
+//    blocks, so it must be read back;
+//  - the line may stay busy with bytes that answer nothing for busyLineMs at most, and
+//    every round has a deadline derived from what it sends (roundDeadlineMs()); either
+//    ends the round as if the resends were used up.
 //
 // A read keeps its blocks to itself until it completes, so a failed or cancelled read
 // changes nothing; the caller then takes them with copyBlocksInto().
@@ -62,6 +74,11 @@ public:
     void setTimings(const CloneTimings& timings) { timings_ = timings; }
     // The image a write sends; taken as it is when start() runs.
     void setSource(const RadioImage& image) { source_ = image; }
+    // Whether a read accepts a block only once two readings of it agree.
+    void setReadTwice(bool enabled) { readTwice_ = enabled; }
+    // Only these rows (addresses, in sending order), instead of the whole memory: for
+    // reading rows again or writing them again. Empty: the whole memory.
+    void setRows(const QList<int>& addresses) { rows_ = addresses; }
 
     // Opens the port and sends the wake-up. A port that cannot be opened ends in failed().
     void start(const QString& portName);
@@ -77,13 +94,20 @@ public:
     // True while the radio has not yet acknowledged the wake-up.
     bool atWakeUp() const { return !wokenUp_; }
     int progress() const { return progress_; }
-    int progressMaximum() const { return clone::progressMaximum(direction_); }
+    int progressMaximum() const;
     const CloneFailure& lastFailure() const { return failure_; }
     // True once a write packet has gone out: a write that stops after this leaves the
     // radio with a mix of old and new data.
     bool radioChanged() const { return radioChanged_; }
+    // A completed write during which a byte came that answered nothing: an answer may
+    // have been taken for the wrong packet, so a block may be missing in the radio.
+    bool answersOutOfStep() const { return outOfStep_; }
+    bool readTwice() const { return readTwice_; }
+    // The longest a round (from the wake-up to the end) may take: the wire time of all it
+    // sends and receives with every allowed resend, and margins.
+    int roundDeadlineMs() const;
 
-    // The blocks of a completed read, rows 0..58.
+    // The blocks of a completed read: rows 0..58, or the rows given to setRows().
     void copyBlocksInto(RadioImage& image) const;
 
 Q_SIGNALS:
@@ -127,7 +151,13 @@ private:
     void onReply();
     void reject(const QString& detail);
     void onReplyTimeout();
-    void onSettled();
+    void onLastAnswerQuiet();
+    void onDeadline();
+    void stall();
+    bool acceptReading();
+    void storeBlock(const QByteArray& data);
+    int blockCount() const;
+    int currentAddress() const;
     QString replyHeaderFault() const;
     void resend();
     void onLinkLost(const QString& reason);
@@ -155,8 +185,16 @@ private:
     QByteArray blocks_;
     CloneFailure failure_;
     QTimer replyTimer_;
-    QTimer settleTimer_;
+    QTimer lastAnswerTimer_;
+    QTimer deadlineTimer_;
     bool awaitingQuiet_ = false; // after a wrong answer, until the line is quiet
+    qint64 busySinceMs_ = -1; // when the line began delivering bytes that answer nothing
+    QElapsedTimer clock_;
+    bool readTwice_ = false;
+    bool outOfStep_ = false;
+    QList<int> rows_;
+    QByteArray pendingReading_; // the reply of block_, until its acknowledge came
+    QList<QByteArray> readings_; // earlier readings of block_ that no other matched
     QMetaObject::Connection readyReadConnection_;
 };
 

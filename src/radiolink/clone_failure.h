@@ -11,6 +11,9 @@ struct CloneFailure {
         WrongAnswer, // a non-acknowledge, a stray byte too many, a reply of the wrong length
         LinkLost, // the device failed or vanished
         OpenFailed, // the port could not be opened
+        LineBusy, // bytes that answer nothing kept coming
+        Deadline, // the round took longer than it can with every resend; detail: its ms
+        ReadingsDisagree, // no two readings of a block agreed; detail: how many were made
     };
 
     Kind kind = Kind::NoAnswer;

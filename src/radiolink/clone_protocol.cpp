@@ -46,7 +46,11 @@ QByteArray readReplyHeader(int address)
 
 QByteArray writePacket(const RadioImage& image, int block)
 {
-    const int address = writeAddress(block);
+    return writePacketAt(image, writeAddress(block));
+}
+
+QByteArray writePacketAt(const RadioImage& image, int address)
+{
     QByteArray packet;
     packet.reserve(kWritePacketSize);
     packet.append(char(kWriteCommand));

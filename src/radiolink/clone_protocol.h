@@ -70,6 +70,8 @@ QByteArray readRequest(int address);
 // 0x10.
 QByteArray readReplyHeader(int address);
 QByteArray writePacket(const RadioImage& image, int block);
+// The write packet of the row at `address`.
+QByteArray writePacketAt(const RadioImage& image, int address);
 
 // Time of one byte on a 9600 baud line with 8 data bits, no parity and 2 stop bits
 // (start bit + 8 + 2 = 11 bits).

@@ -2,7 +2,6 @@
 
 #include "port_names.h"
 #include "serial_link.h"
-#include "write_verify.h"
 
 #include "datafiles/read_backups.h"
 
@@ -13,6 +12,20 @@ namespace k39 {
 QString RadioOperation::mixedDataText()
 {
     return tr("The radio now holds a mix of old and new data: write it again.");
+}
+
+QString RadioOperation::outOfStepText(const QString& portName)
+{
+    return tr("The radio's answers on %1 were out of step during the write, so a block may not "
+              "have been written: read the radio back to check it, or write it again.")
+        .arg(portName);
+}
+
+QString RadioOperationResult::mendedText() const
+{
+    MendOutcome mend;
+    mend.rowsWrittenAgain = rowsWrittenAgain;
+    return mend.mendedText();
 }
 
 QString RadioOperationResult::mixedDataNote() const
@@ -29,10 +42,14 @@ QString RadioOperationResult::message() const
     case Outcome::Completed:
     case Outcome::Verified:
         return {};
-    case Outcome::Differs:
-        return RadioOperation::tr("The radio holds other bytes than were written at: %1.")
-                   .arg(addressRanges(differingAddresses)) +
-               QLatin1Char(' ') + RadioOperation::mixedDataText();
+    case Outcome::Differs: {
+        MendOutcome mend;
+        mend.differingRows = differingAddresses;
+        const QString why = mendFailed ? failure.message() : mend.differenceText(portName);
+        return why + QLatin1Char(' ') + RadioOperation::mixedDataText();
+    }
+    case Outcome::OutOfStep:
+        return RadioOperation::outOfStepText(portName);
     case Outcome::ReadBackFailed:
         return failure.message() + QLatin1Char(' ') +
                RadioOperation::tr("The radio was written but could not be read back to check it.");
@@ -55,9 +72,10 @@ RadioOperation::~RadioOperation()
     delete exchange_;
 }
 
-void RadioOperation::startRead(const QString& portName, const RadioImage& image)
+void RadioOperation::startRead(const QString& portName, const RadioImage& image, ReadCheck check)
 {
     check_ = Check::None;
+    readCheck_ = check;
     start(RadioStage::Reading, portName, image);
 }
 
@@ -76,7 +94,7 @@ void RadioOperation::start(RadioStage stage, const QString& portName, const Radi
             old->deleteLater();
     }
     readBack_ = nullptr;
-    differing_.clear();
+    mended_ = {};
     image_ = image;
     running_ = true;
     startPort_ = portName;
@@ -96,6 +114,10 @@ CloneExchange* RadioOperation::newExchange(RadioStage stage)
         stage == RadioStage::Writing ? clone::Direction::Write : clone::Direction::Read;
     auto* exchange = new CloneExchange(direction, link_, this);
     exchange->setTimings(timings_);
+    // The read-back is always checked: a reading corrupted on the line must not pass for
+    // a row the write got wrong.
+    exchange->setReadTwice(stage == RadioStage::ReadingBack ||
+                           (stage == RadioStage::Reading && readCheck_ == ReadCheck::Twice));
     connect(exchange, &CloneExchange::progressChanged, this, &RadioOperation::progressChanged);
     connect(exchange, &CloneExchange::stalled, this, &RadioOperation::onStalled);
     connect(exchange, &CloneExchange::failed, this, &RadioOperation::onFailed);
@@ -203,7 +225,8 @@ void RadioOperation::onCompleted()
         break;
     case RadioStage::Writing:
         if (check_ == Check::None) {
-            finish(RadioOperationResult::Outcome::Completed);
+            finish(exchange_->answersOutOfStep() ? RadioOperationResult::Outcome::OutOfStep
+                                                 : RadioOperationResult::Outcome::Completed);
             break;
         }
         readBack_ = newExchange(RadioStage::ReadingBack);
@@ -227,9 +250,15 @@ void RadioOperation::onReadBackCompleted()
 {
     RadioImage radio = image_;
     readBack_->copyBlocksInto(radio);
-    differing_ = writtenBytesThatDiffer(image_, radio);
-    finish(differing_.isEmpty() ? RadioOperationResult::Outcome::Verified
-                                : RadioOperationResult::Outcome::Differs);
+    // Runs its own exchanges on the read-back's port, each to its end.
+    const QPointer<RadioOperation> self(this);
+    MendOutcome mended = verifyAndMend(link_, readBack_->portName(), image_, radio, timings_);
+    if (!self || !running_)
+        return; // cancelled meanwhile
+    mended_ = std::move(mended);
+    finish(mended_.holdsEveryRow ? RadioOperationResult::Outcome::Verified
+                                 : RadioOperationResult::Outcome::Differs,
+           mended_.failure.value_or(CloneFailure{}));
 }
 
 void RadioOperation::finish(RadioOperationResult::Outcome outcome, const CloneFailure& failure)
@@ -242,8 +271,12 @@ void RadioOperation::finish(RadioOperationResult::Outcome outcome, const CloneFa
     result.failure = failure;
     result.radioChanged = exchange_->radioChanged();
     result.image = image_;
-    if (outcome == RadioOperationResult::Outcome::Differs)
-        result.differingAddresses = differing_;
+    result.readTwice = result.direction == clone::Direction::Read && exchange_->readTwice();
+    result.rowsWrittenAgain = mended_.rowsWrittenAgain;
+    if (outcome == RadioOperationResult::Outcome::Differs) {
+        result.differingAddresses = mended_.differingRows;
+        result.mendFailed = mended_.failure.has_value();
+    }
     if (result.direction == clone::Direction::Read && result.succeeded())
         saveBackup(result);
     Q_EMIT finished(result);

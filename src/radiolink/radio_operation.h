@@ -2,6 +2,7 @@
 
 #include "clone_exchange.h"
 #include "clone_failure.h"
+#include "verify_and_mend.h"
 
 #include "model/radio_image.h"
 
@@ -40,7 +41,8 @@ struct RadioOperationResult {
     enum class Outcome {
         Completed, // a read, or a write without the check
         Verified, // a write read back, every written row as sent
-        Differs, // a write read back with other bytes at `differingAddresses`
+        Differs, // a write read back and mended, still with other rows at `differingAddresses`
+        OutOfStep, // a write without the check whose answers slipped: a block may be unwritten
         ReadBackFailed, // written, but the read-back stopped short
         Failed, // the port would not open, or the link was lost
         GaveUp, // the resends ran out and the retry policy said stop
@@ -49,9 +51,12 @@ struct RadioOperationResult {
     Outcome outcome = Outcome::Completed;
     clone::Direction direction = clone::Direction::Read;
     QString portName; // where the last exchange ran
-    CloneFailure failure; // for ReadBackFailed, Failed and GaveUp
+    CloneFailure failure; // for ReadBackFailed, Failed and GaveUp; Differs when mending failed
+    bool mendFailed = false; // Differs because an exchange of the mending stopped short
     bool radioChanged = false; // a write packet went out
-    QList<int> differingAddresses; // for Differs
+    QList<int> differingAddresses; // rows, for Differs
+    int rowsWrittenAgain = 0; // after the read-back: rows that read back otherwise and were mended
+    bool readTwice = false; // a read whose every block was read until two readings agreed
     // After a read: the image read (see RadioOperation::setReadAdoption); after a write:
     // the image sent.
     RadioImage image;
@@ -63,6 +68,8 @@ struct RadioOperationResult {
     QString mixedDataNote() const;
     // What went wrong, naming the port and the packet; empty after a success.
     QString message() const;
+    // After Verified: "" or "2 rows were written again."
+    QString mendedText() const;
 };
 
 // One read of the radio, or one write with its check, over a SerialLink: the exchanges,
@@ -82,6 +89,8 @@ class RadioOperation : public QObject
 public:
     enum class PortScan { Off, CablePorts };
     enum class Check { None, ReadBack };
+    // Once: each block as it comes. Twice: each block until two readings agree.
+    enum class ReadCheck { Once, Twice };
     // Decides after a stall: true retries the exchange from the wake-up, false gives up.
     // May show a modal question; cancel() during it is honoured.
     using RetryPolicy = std::function<bool(const RadioStall&)>;
@@ -99,8 +108,11 @@ public:
     void setReadAdoption(std::function<void(RadioImage&)> adopt) { adopt_ = std::move(adopt); }
 
     // Reads rows 0..58 into a copy of `image`.
-    void startRead(const QString& portName, const RadioImage& image);
-    // Writes `image`, then with Check::ReadBack reads the radio back and compares.
+    void startRead(const QString& portName, const RadioImage& image,
+                   ReadCheck check = ReadCheck::Twice);
+    // Writes `image`, then with Check::ReadBack reads the radio back (checked) and writes
+    // again the rows that differ (verifyAndMend). Without the check, answers that slipped
+    // out of step end in OutOfStep.
     void startWrite(const QString& portName, const RadioImage& image, Check check);
     // Stops at once and closes the port; finished() does not follow.
     void cancel();
@@ -112,6 +124,8 @@ public:
 
     // The sentence added when a write stopped after changing the radio.
     static QString mixedDataText();
+    // Why a write whose answers slipped out of step on `portName` is not taken as done.
+    static QString outOfStepText(const QString& portName);
 
 Q_SIGNALS:
     // A new exchange began: the write's read-back, for one.
@@ -143,12 +157,13 @@ private:
     bool running_ = false;
     RadioStage stage_ = RadioStage::Reading;
     Check check_ = Check::None;
+    ReadCheck readCheck_ = ReadCheck::Twice;
+    MendOutcome mended_; // after the read-back
     RadioImage image_;
     // Children of the operation: one for the read or write, one for the read-back.
     CloneExchange* exchange_ = nullptr;
     CloneExchange* readBack_ = nullptr;
     int retriesGranted_ = 0;
-    QList<int> differing_; // after the read-back
 
     enum class Scan { NotYet, Scanning, Returning, Done };
     Scan scan_ = Scan::NotYet;

@@ -6,9 +6,11 @@
 #include <QDeadlineTimer>
 
 #include <QFile>
+#include <QFileInfo>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <sys/file.h>
 #include <termios.h>
 #include <unistd.h>
 #endif
@@ -51,6 +53,30 @@ bool accessDenied([[maybe_unused]] const QString& portName, QSerialPort::SerialP
 #endif
 }
 
+// The device's own name: Qt locks a port by the name it is given, so a second name for the
+// same device (a link) would get past that lock.
+QString deviceName(const QString& portName)
+{
+#ifdef Q_OS_UNIX
+    const QString canonical = QFileInfo(portName).canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+#endif
+    return portName;
+}
+
+// Locks the open device itself, whatever name it was opened by; also against a process of
+// the administrator, whom the port's exclusive mode does not stop. False: another k39
+// holds it.
+bool lockDevice([[maybe_unused]] QSerialPort& port)
+{
+#ifdef Q_OS_UNIX
+    return ::flock(int(port.handle()), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+#else
+    return true; // Windows opens a port for one program only
+#endif
+}
+
 bool isLoss(QSerialPort::SerialPortError error)
 {
     // Modem-line and other unsupported calls fail on pseudo-terminals; they are not losses.
@@ -79,6 +105,13 @@ QString portOpenFailureText(const QString& portName, const QString& systemDescri
     return text;
 }
 
+QString SerialPortLink::inUseText(const QString& portName)
+{
+    return SerialPortLink::tr("The port %1 is in use by another program. Close that "
+                              "program, or choose another port.")
+        .arg(portName);
+}
+
 SerialPortLink::SerialPortLink(QObject* parent) : SerialLink(parent)
 {
     connect(&port_, &QSerialPort::errorOccurred, this, &SerialPortLink::onError);
@@ -92,7 +125,7 @@ SerialPortLink::~SerialPortLink()
 std::optional<QString> SerialPortLink::open(const QString& portName)
 {
     close();
-    port_.setPortName(portName);
+    port_.setPortName(deviceName(portName));
     port_.setBaudRate(kBaudRate);
     port_.setDataBits(QSerialPort::Data8);
     port_.setParity(QSerialPort::NoParity);
@@ -102,14 +135,16 @@ std::optional<QString> SerialPortLink::open(const QString& portName)
         const bool denied = accessDenied(portName, port_.error());
         // Qt words a port another program holds as "Permission error while locking the
         // device"; the user needs to hear that the port is busy.
-        const QString text =
-            port_.error() == QSerialPort::PermissionError && !denied
-                ? SerialPortLink::tr("The port %1 is in use by another program. Close that "
-                                     "program, or choose another port.")
-                      .arg(portName)
-                : portOpenFailureText(portName, port_.errorString(), denied);
+        const QString text = port_.error() == QSerialPort::PermissionError && !denied
+                                 ? inUseText(portName)
+                                 : portOpenFailureText(portName, port_.errorString(), denied);
         port_.clearError();
         return text;
+    }
+    if (!lockDevice(port_)) {
+        port_.close();
+        port_.clearError();
+        return inUseText(portName);
     }
     askForLowLatency(port_);
     port_.clearError();

@@ -25,6 +25,7 @@ public:
 
 private:
     void onError(QSerialPort::SerialPortError error);
+    static QString inUseText(const QString& portName);
 
     QSerialPort port_;
 };

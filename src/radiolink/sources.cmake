@@ -8,5 +8,6 @@ target_sources(k39core PRIVATE
     radiolink/read_result.cpp radiolink/read_result.h
     radiolink/serial_link.h
     radiolink/serial_port_link.cpp radiolink/serial_port_link.h
+    radiolink/verify_and_mend.cpp radiolink/verify_and_mend.h
     radiolink/write_verify.cpp radiolink/write_verify.h
 )

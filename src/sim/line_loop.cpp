@@ -71,7 +71,7 @@ public:
             deliverDueBytes();
             if (radio_.hungUp())
                 return hangUp();
-            if (!writeDueBytes())
+            if (!writeDueBytes() || !writeNoise())
                 return 1;
             pollfd poller{line_.fd(), POLLIN, 0};
             const timespec timeout = pollTimeout();
@@ -97,6 +97,8 @@ private:
             return;
         }
         const Nanoseconds arrived = now();
+        if (nextNoise_ < 0)
+            nextNoise_ = arrived;
         for (ssize_t i = 0; i < count; ++i) {
             if (options_.pace) {
                 rxFree_ = std::max(rxFree_, arrived) + kByteTime;
@@ -149,14 +151,24 @@ private:
         return true;
     }
 
+    // Another device on the line: a byte now and then, from the first byte k39 sent on.
+    bool writeNoise()
+    {
+        if (options_.noiseEveryMs <= 0 || nextNoise_ < 0 || now() < nextNoise_)
+            return true;
+        nextNoise_ = now() + Nanoseconds(options_.noiseEveryMs) * 1000000;
+        const char noise = char(0x55);
+        return ::write(line_.fd(), &noise, 1) >= 0 || errno == EAGAIN || errno == EINTR;
+    }
+
     // Until the next byte is due; a stop request interrupts the wait by its signal.
     timespec pollTimeout() const
     {
-        Nanoseconds next = -1;
-        if (!rxQueue_.empty())
-            next = rxQueue_.front().due;
-        if (!txQueue_.empty())
-            next = next < 0 ? txQueue_.front().due : std::min(next, txQueue_.front().due);
+        Nanoseconds next = nextNoise_ >= 0 && options_.noiseEveryMs > 0 ? nextNoise_ : -1;
+        for (const std::deque<TimedByte>* queue : {&rxQueue_, &txQueue_}) {
+            if (!queue->empty())
+                next = next < 0 ? queue->front().due : std::min(next, queue->front().due);
+        }
         if (next < 0)
             return {-1, 0};
         const Nanoseconds wait = std::max<Nanoseconds>(0, next - now());
@@ -199,6 +211,7 @@ private:
     Nanoseconds txFree_ = 0;
     ExchangeClock clock_;
     int writesSeen_ = 0;
+    Nanoseconds nextNoise_ = -1;
 };
 
 } // namespace

@@ -99,6 +99,7 @@ sim::Faults faultsFrom(const QCommandLineParser& parser)
     faults.corruptWrite = numbers(parser, QStringLiteral("corrupt"));
     faults.duplicate = numbers(parser, QStringLiteral("duplicate"));
     faults.otherAddress = numbers(parser, QStringLiteral("other-address"));
+    faults.flipped = numbers(parser, QStringLiteral("flip"));
     if (parser.isSet(QStringLiteral("hangup")))
         faults.hangUpAt =
             positiveNumber(parser.value(QStringLiteral("hangup")), QStringLiteral("hangup"));
@@ -161,6 +162,13 @@ int main(int argc, char** argv)
         {QStringLiteral("corrupt"),
          QStringLiteral("Store write packet N (from 1) with a wrong byte (repeatable)."),
          QStringLiteral("N")},
+        {QStringLiteral("flip"),
+         QStringLiteral("Flip a bit in the last 16 bytes of answer N on the line (repeatable)."),
+         QStringLiteral("N")},
+        {QStringLiteral("noise"),
+         QStringLiteral("Once k39 has sent something, put a byte on the line every MS "
+                        "milliseconds, as another device would (1: a flood)."),
+         QStringLiteral("MS")},
     };
     parser.addOptions(options);
     parser.process(app);
@@ -185,6 +193,9 @@ int main(int argc, char** argv)
     loop.pace = parser.isSet(QStringLiteral("pace"));
     loop.verbose = parser.isSet(QStringLiteral("verbose"));
     loop.timing = parser.isSet(QStringLiteral("timing"));
+    if (parser.isSet(QStringLiteral("noise")))
+        loop.noiseEveryMs =
+            positiveNumber(parser.value(QStringLiteral("noise")), QStringLiteral("noise"));
     if (!savePath.isEmpty())
         loop.afterWrite = [&] { saveImage(radio.image(), savePath); };
     const int status = sim::runLineLoop(line, radio, loop, stopRequested);

@@ -2,6 +2,7 @@
 
 #include "radiolink/clone_protocol.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace k39::sim {
@@ -180,6 +181,10 @@ QByteArray SimulatedRadio::answer(QByteArray bytes)
     }
     if (faults_.notAcknowledge.count(number))
         bytes = clone::singleBytePacket(kNotAcknowledge);
+    if (faults_.flipped.count(number) && !bytes.isEmpty())
+        // Each answer another bit, so that no two flipped readings are alike.
+        bytes[bytes.size() - 1 - (number / 8) % std::min<qsizetype>(16, bytes.size())] ^=
+            char(1 << (number % 8));
     if (faults_.shortAnswer.count(number))
         bytes.chop(1);
     if (faults_.longAnswer.count(number))

@@ -27,6 +27,7 @@ struct Faults {
     std::set<int> otherAddress; // read replies carrying the next block's header and data
     int hangUpAt = 0; // the line is hung up instead of giving this answer
     std::set<int> corruptWrite; // write packets (counted from 1) stored with a wrong byte
+    std::set<int> flipped; // answers with a bit of their last 16 bytes flipped on the line
 };
 
 class SimulatedRadio

@@ -123,15 +123,30 @@ TEST_F(CliFiles, SavingThroughAnotherUsersLinkInASharedFolderIsRefused)
     ASSERT_TRUE(QDir().mkdir(shared));
     ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
     ASSERT_TRUE(writeFile(path("victim"), "victim's"));
-    const QString planted = shared + "/planted.tw";
-    ASSERT_TRUE(QFile::link(path("victim"), planted));
-    ASSERT_EQ(::lchown(QFile::encodeName(planted).constData(), 65534, 65534), 0);
-
-    const CliRun run = runCli({"new", "-o", planted});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains("It is a link another user made in a shared folder."))
-        << run.err.toStdString();
+    ASSERT_TRUE(QDir().mkdir(path("victims")));
+    ASSERT_TRUE(writeFile(path("victims/v.tw"), "victim's"));
+    // Another user's link to a file, and to a folder that the save would go into.
+    struct Planted {
+        QString link;
+        QString target;
+        QString savedAs;
+        QString message;
+    };
+    const Planted plantedLinks[] = {
+        {shared + "/planted.tw", path("victim"), shared + "/planted.tw",
+         "It is a link another user made in a shared folder."},
+        {shared + "/dirlink", path("victims"), shared + "/dirlink/v.tw",
+         "Its folder " + shared + "/dirlink is a link another user made in a shared folder."},
+    };
+    for (const Planted& planted : plantedLinks) {
+        ASSERT_TRUE(QFile::link(planted.target, planted.link));
+        ASSERT_EQ(::lchown(QFile::encodeName(planted.link).constData(), 65534, 65534), 0);
+        const CliRun run = runCli({"new", "-o", planted.savedAs});
+        EXPECT_EQ(run.exitCode, 1) << planted.savedAs.toStdString();
+        EXPECT_TRUE(run.err.contains(planted.message)) << run.err.toStdString();
+    }
     EXPECT_EQ(readFile(path("victim")), QByteArray("victim's"));
+    EXPECT_EQ(readFile(path("victims/v.tw")), QByteArray("victim's"));
 
     // The user's own link there is followed as before.
     const QString own = shared + "/own.tw";
@@ -146,15 +161,22 @@ namespace {
 TEST_F(CliFiles, TextsFromAFileReachTheTerminalEscaped)
 {
     ASSERT_TRUE(writeFile(path("hostile.json"),
-                          R"({"messages": ["\u001b]0;owned\u0007\u001b[2J", "ok"]})"));
+                          R"({"messages": ["\u001b]0;owned\u0007\u001b[2J\u007f", "ok"]})"));
     ASSERT_EQ(runCli({"import", path("hostile.json"), "--base", path("r.tw"), "-o", path("h.tw")})
                   .exitCode,
               0);
-    const CliRun show = runCli({"show", path("h.tw")});
-    EXPECT_EQ(show.exitCode, 0);
-    EXPECT_FALSE(show.out.contains(QChar(0x1B)));
-    EXPECT_FALSE(show.out.contains(QChar(0x07)));
-    EXPECT_TRUE(show.out.contains(R"(\u001b]0;owned\u0007\u001b[2J)")) << show.out.toStdString();
+    // The text view, the JSON and the comparison all show the controls (DEL too) escaped.
+    const QStringList views[] = {{"show", path("h.tw")},
+                                 {"show", path("h.tw"), "--json"},
+                                 {"diff", path("r.tw"), path("h.tw")}};
+    for (const QStringList& view : views) {
+        const CliRun show = runCli(view);
+        EXPECT_EQ(show.exitCode, view.first() == "diff" ? 1 : 0);
+        for (const QChar control : {QChar(0x1B), QChar(0x07), QChar(0x7F)})
+            EXPECT_FALSE(show.out.contains(control)) << view.join(' ').toStdString();
+        EXPECT_TRUE(show.out.contains(R"(\u001b]0;owned\u0007\u001b[2J\u007f)"))
+            << show.out.toStdString();
+    }
 
     // An error quotes a bounded piece of the value, escaped.
     const QByteArray longName = "\\u001b[2J" + QByteArray(500, 'x');

@@ -7,6 +7,8 @@
 #include "model/channel_row_values.h"
 #include "model/channel_texts.h"
 
+#include <QIODevice>
+
 #include <gtest/gtest.h>
 
 using namespace k39;
@@ -323,4 +325,69 @@ TEST_F(ChannelCsv, ImportReplacesTheListAndKeepsUnchangedRecordsByteForByte)
     EXPECT_TRUE(channelCellText(after, 1, ChannelTable::RxFrequency).isEmpty());
     EXPECT_EQ(channelCsv(after), kHeader + QStringLiteral("3") +
                                      QLatin1String(kExportCases[2].row) + QLatin1Char('\n'));
+}
+
+namespace {
+
+// A list that starts with `head` and goes on with `fill` for `size` bytes in all, made up
+// as it is read: a file of gigabytes without the memory.
+class EndlessList : public QIODevice
+{
+public:
+    EndlessList(QByteArray head, char fill, qint64 size)
+        : head_(std::move(head)), fill_(fill), size_(size)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 count = std::min(maxSize, size_ - at_);
+        for (qint64 i = 0; i < count; ++i, ++at_)
+            data[i] = at_ < head_.size() ? head_.at(at_) : fill_;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray head_;
+    char fill_;
+    qint64 size_;
+    qint64 at_ = 0;
+};
+
+} // namespace
+
+TEST_F(ChannelCsv, ListsTooBigToMeanAnythingAreRefusedNamingTheLine)
+{
+    const QByteArray header = "Location,Name,Frequency\n";
+    const QByteArray wideHeader = QByteArray("Location") + QByteArray(",x").repeated(1000) + '\n';
+    struct Case {
+        const char* name;
+        QByteArray head;
+        char fill;
+        qint64 size;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a field of 1.5 GB", header + "1,", 'x', 1500LL * 1000 * 1000,
+         "The record that begins on line 2 is longer than 1048576 bytes: no channel list has "
+         "such records."},
+        {"a quoted field of 70 KiB", header + "1,\"", 'x', header.size() + 3 + 70 * 1024,
+         "Line 2 has a field of 71680 bytes, more than the 65536 any channel list has."},
+        {"a header of 1001 columns", wideHeader + "1,", ',', wideHeader.size() + 2,
+         "Line 1 has 1001 columns, more than the 1000 any channel list has."},
+        {"a million columns", header.left(8), ',', 2 * 1000 * 1000,
+         "The record that begins on line 1 is longer than 1048576 bytes: no channel list has "
+         "such records."},
+    };
+    for (const Case& c : cases) {
+        EndlessList list(c.head, c.fill, c.size);
+        const ChannelCsvImport read = readChannelCsv(list, kBand400to500, {});
+        ASSERT_FALSE(read.report.errors.isEmpty()) << c.name;
+        EXPECT_EQ(read.report.errors.first().message, QString::fromUtf8(c.error)) << c.name;
+        EXPECT_TRUE(read.channels.isEmpty()) << c.name;
+    }
 }

@@ -126,7 +126,9 @@ private Q_SLOTS:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialogs_.shown.size(), 1);
         QCOMPARE(dialogs_.shown.first().title, QStringLiteral("K39"));
-        QCOMPARE(dialogs_.shown.first().text, QStringLiteral("Reading completed!"));
+        QCOMPARE(dialogs_.shown.first().text,
+                 QStringLiteral("Reading completed! The memory was read twice and every block "
+                                "read the same."));
         QVERIFY(shown);
         QCOMPARE(state_.bandIndex, quint8(3));
         QCOMPARE(state_.confirmedBand, quint8(3));
@@ -170,12 +172,17 @@ private Q_SLOTS:
     }
 
     // The check box reads the radio back after a write (on by default); a block the radio
-    // stored wrong is named, and the user told to write again.
+    // stored wrong is written again, and one it always stores wrong is named, and the user
+    // told to write again.
     void writeIsCheckedUnlessTheBoxIsCleared()
     {
         startUpState(kEnglish);
-        for (const bool check : {true, false}) {
-            SimProcess sim({QStringLiteral("--corrupt"), QStringLiteral("4")}); // row 3
+        QStringList alwaysWrong{QStringLiteral("--corrupt"), QStringLiteral("4")}; // row 3
+        for (int packet = 58; packet < 58 + 7; ++packet) // written again, once a round
+            alwaysWrong << QStringLiteral("--corrupt") << QString::number(packet);
+        const QStringList onceWrong{QStringLiteral("--corrupt"), QStringLiteral("4")};
+        for (const int check : {2, 1, 0}) {
+            SimProcess sim(check == 2 ? alwaysWrong : onceWrong);
             state_.comPort = sim.devicePath();
             dialogs_.shown.clear();
             SerialPortLink link;
@@ -183,16 +190,22 @@ private Q_SLOTS:
             dialog.show();
             auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("verifyBox"));
             QVERIFY(box && box->isVisible() && box->isChecked());
-            box->setChecked(check);
+            box->setChecked(check != 0);
             QTest::mouseClick(button(dialog, "startButton"), Qt::LeftButton);
             QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
             QCOMPARE(dialogs_.shown.size(), 1);
-            if (check) {
+            if (check == 2) {
                 QCOMPARE(dialogs_.shown.first().title, QStringLiteral("Error"));
                 QCOMPARE(dialogs_.shown.first().text,
-                         QStringLiteral("The radio holds other bytes than were written at: "
-                                        "0x0030. The radio now holds a mix of old and new data: "
-                                        "write it again."));
+                         QStringLiteral("The radio on %1 holds other bytes than were written in "
+                                        "channel 3, also when read again after writing them "
+                                        "again. The radio now holds a mix of old and new data: "
+                                        "write it again.")
+                             .arg(sim.devicePath()));
+            } else if (check == 1) {
+                QCOMPARE(dialogs_.shown.first().text,
+                         QStringLiteral("Writing completed! The radio was read back and holds "
+                                        "every written row. 1 row was written again."));
             } else {
                 QCOMPARE(dialogs_.shown.first().text, QStringLiteral("Writing completed!"));
             }

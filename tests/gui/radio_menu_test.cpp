@@ -74,7 +74,9 @@ private Q_SLOTS:
         QCOMPARE(parent, &started.window);
         QCOMPARE(title, QStringLiteral("Read data from radio"));
         QCOMPARE(started.dialogs.shown.size(), 1);
-        QCOMPARE(started.dialogs.shown.first().text, QStringLiteral("Reading completed!"));
+        QCOMPARE(started.dialogs.shown.first().text,
+                 QStringLiteral("Reading completed! The memory was read twice and every block "
+                                "read the same."));
         QCOMPARE(started.state.bandIndex, quint8(6));
         QCOMPARE(started.state.confirmedBand, quint8(6));
         QCOMPARE(started.state.bandLimits.upperMHz, qint16(174));

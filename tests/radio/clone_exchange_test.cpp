@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 
 #include <gtest/gtest.h>
@@ -389,7 +390,8 @@ TEST(CloneFailures, WrongAnswerNamesTheAddress)
 
 // Faults that shift which answer belongs to which packet. Answers arrive byte by byte,
 // each in its own turn of the event loop, as a busy machine sees them: the exchange must
-// end with exactly the radio's (or the sent) bytes, or stall, never complete with others.
+// end with exactly the radio's (or the sent) bytes, or stall, or (a write) say that its
+// answers were out of step; never complete with others silently.
 struct AlignmentCase {
     const char* name;
     Direction direction;
@@ -415,7 +417,8 @@ TEST_P(CloneAlignment, EndsWithTheRightBytes)
         run.exchange.copyBlocksInto(read);
         for (int address = 0; address < 0x03B0; ++address)
             ASSERT_EQ(read.at(address), onRadio.at(address)) << c.name << " at " << address;
-    } else {
+    } else if (!run.exchange.answersOutOfStep()) {
+        // A write that cannot vouch for its blocks says so; one that does not must be right.
         for (int address = 0; address < 0x03B0; ++address) {
             const bool sent = address / 16 != 24 && address / 16 != 50;
             ASSERT_EQ(radio->image().at(address),
@@ -467,6 +470,126 @@ INSTANTIATE_TEST_SUITE_P(
                 c = '_';
         return name;
     });
+
+// Faults that a read or write must not survive silently: a read keeps no byte that two
+// readings do not agree on, and a write whose answers slipped says so.
+struct CheckedCase {
+    const char* name;
+    Direction direction;
+    sim::Faults faults;
+    int pieceSize; // how the port delivers the answers
+    const char* ends; // "completed" or "stalled"
+    bool outOfStep;
+};
+
+class CloneChecked : public testing::TestWithParam<CheckedCase>
+{};
+
+TEST_P(CloneChecked, EndsAsTheRadioSaid)
+{
+    const CheckedCase& c = GetParam();
+    ExchangeRun run(c.direction);
+    const RadioImage image = patternedImage(3);
+    run.exchange.setSource(image);
+    run.exchange.setReadTwice(c.direction == Direction::Read);
+    run.link.setPieceSize(c.pieceSize);
+    run.addRadio("A", image, c.faults);
+    ASSERT_EQ(run.start("A"), c.ends) << c.name << ": " << run.failure.message().toStdString();
+    EXPECT_EQ(run.exchange.answersOutOfStep(), c.outOfStep) << c.name;
+    if (c.direction == Direction::Read && QLatin1String(c.ends) == QLatin1String("completed")) {
+        RadioImage read;
+        run.exchange.copyBlocksInto(read);
+        EXPECT_TRUE(std::equal(read.data(), read.data() + 0x03B0, image.data())) << c.name;
+    }
+    if (QLatin1String(c.ends) == QLatin1String("stalled")) {
+        EXPECT_EQ(run.failure.kind, CloneFailure::Kind::ReadingsDisagree) << c.name;
+        EXPECT_EQ(run.failure.message(),
+                  QStringLiteral("The radio on A gave 9 different readings of the block at "
+                                 "0x0000 and no two agreed: the line corrupts bytes."));
+    }
+}
+
+sim::Faults flippedAnswers(std::initializer_list<int> answers)
+{
+    sim::Faults f;
+    f.flipped = answers;
+    return f;
+}
+
+sim::Faults duplicateThenRefusal(int duplicate, int refusal)
+{
+    sim::Faults f;
+    f.duplicate.insert(duplicate);
+    f.notAcknowledge.insert(refusal);
+    return f;
+}
+
+// A checked read's block k (from 0), read twice: replies 4+4k and 6+4k, acknowledges 5+4k
+// and 7+4k. A write's packet k: 4+k.
+INSTANTIATE_TEST_SUITE_P(
+    Table, CloneChecked,
+    testing::Values(CheckedCase{"first reading flipped, read again", Direction::Read,
+                                flippedAnswers({4}), 1 << 20, "completed", false},
+                    CheckedCase{"second reading flipped, a third agrees", Direction::Read,
+                                flippedAnswers({4 + 4 * 20 + 2}), 1 << 20, "completed", false},
+                    CheckedCase{"no two readings agree", Direction::Read,
+                                flippedAnswers({4, 6, 8, 10, 12, 14, 16, 18, 20}), 1 << 20,
+                                "stalled", false},
+                    CheckedCase{"clean write", Direction::Write, {}, 1, "completed", false},
+                    CheckedCase{"refused packet sent again", Direction::Write,
+                                faults(&sim::Faults::notAcknowledge, 30), 1, "completed", false},
+                    CheckedCase{"late duplicate then refusal, byte by byte", Direction::Write,
+                                duplicateThenRefusal(10, 11), 1, "completed", true},
+                    CheckedCase{"late duplicate then refusal, in one piece", Direction::Write,
+                                duplicateThenRefusal(10, 11), 1 << 20, "completed", true},
+                    CheckedCase{"acknowledge with a byte behind it", Direction::Write,
+                                faults(&sim::Faults::longAnswer, 20), 1, "completed", true}),
+    [](const testing::TestParamInfo<CheckedCase>& caseInfo) {
+        std::string name = caseInfo.param.name;
+        for (char& c : name)
+            if (!isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
+TEST(CloneBusyLine, BytesThatAnswerNothingEndTheRoundWithinItsDeadline)
+{
+    for (const int everyMs : {1, 30}) { // a flood; a trickle that never lets the line go quiet
+        ExchangeRun run(Direction::Read);
+        CloneTimings timings{kFastReplyMs};
+        timings.busyLineMs = 300;
+        run.exchange.setTimings(timings);
+        run.addRadio("A", factoryImage(), faults(&sim::Faults::longAnswer, 4));
+        QTimer noise;
+        QObject::connect(&noise, &QTimer::timeout, [&] {
+            if (FakeRadioDevice* device = run.link.fakeDevice())
+                device->inject(QByteArray(1, '\x55'));
+        });
+        noise.start(everyMs);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(run.start("A"), "stalled") << everyMs;
+        EXPECT_LT(clock.elapsed(), run.exchange.roundDeadlineMs()) << everyMs;
+        EXPECT_EQ(run.failure.kind, CloneFailure::Kind::LineBusy) << everyMs;
+        EXPECT_TRUE(run.failure.message().startsWith(
+            QStringLiteral("The line on A is busy with something that is not the radio")))
+            << run.failure.message().toStdString();
+    }
+}
+
+TEST(CloneBusyLine, DeadlineCoversTheWireTimeOfEveryResend)
+{
+    ExchangeRun read(Direction::Read);
+    ExchangeRun checked(Direction::Read);
+    checked.exchange.setReadTwice(true);
+    // A read is 1554 bytes on the wire (1.78 s at 9600 baud, 11 bits a byte); a checked
+    // read twice the blocks. Each of 7 resends may wait out a busy line, a quiet time and a
+    // reply time (2 s + 60 ms + 25 ms) and send 40 bytes.
+    const int resends = 7 * (2000 + 60 + kFastReplyMs + 45);
+    EXPECT_GE(read.exchange.roundDeadlineMs(), 1780 + resends);
+    EXPECT_GE(checked.exchange.roundDeadlineMs(), 1780 + 1757 + resends);
+    EXPECT_LE(checked.exchange.roundDeadlineMs(), 1780 + 1757 + resends + 3300);
+}
 
 // The radio answers within the reply timer: 300 ms after every packet.
 TEST(CloneTimingsOfTheRadio, EveryPacketWaits300MsForItsAnswer)

@@ -28,6 +28,12 @@ public:
         return incoming_.size() + QIODevice::bytesAvailable();
     }
     void discard() { incoming_.clear(); }
+    // Bytes on the line that answer nothing (another device talking).
+    void inject(const QByteArray& bytes)
+    {
+        incoming_.append(bytes);
+        Q_EMIT readyRead();
+    }
 
     QByteArray written; // everything the exchange sent
 
@@ -117,6 +123,7 @@ public:
         device_.reset();
     }
     QIODevice* device() override { return device_.get(); }
+    FakeRadioDevice* fakeDevice() { return device_.get(); }
     void discardBuffers() override
     {
         if (device_)

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace k39;
 
 namespace {
@@ -191,3 +193,77 @@ TEST(ReadBackups, RelativeFolderIsRefused)
             << e.message().toStdString();
     }
 }
+
+// Files in the backups folder before a read: name, age in days (by time written), and
+// whether it is a link to a file outside the folder.
+struct BackupFolderFile {
+    const char* name;
+    int ageDays;
+    bool linkOut = false;
+};
+
+struct RotationCase {
+    const char* name;
+    std::vector<BackupFolderFile> before;
+    QStringList keptAfter; // besides the backup just made
+};
+
+class ReadBackupRotation : public testing::TestWithParam<RotationCase>
+{};
+
+TEST_P(ReadBackupRotation, KeepsTheNewestItMadeAndTouchesNothingElse)
+{
+    const RotationCase& c = GetParam();
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    const QString victim = outside.filePath(QStringLiteral("victim.tw"));
+    QFile victimFile(victim);
+    ASSERT_TRUE(victimFile.open(QIODevice::WriteOnly));
+    victimFile.close();
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const BackupFolderFile& file : c.before) {
+        const QString path = QDir(dir.path()).filePath(QString::fromLatin1(file.name));
+        if (file.linkOut) {
+            ASSERT_TRUE(QFile::link(victim, path));
+            continue;
+        }
+        QFile made(path);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(
+            made.setFileTime(now.addDays(-file.ageDays), QFileDevice::FileModificationTime));
+    }
+    // The clock says 2026, names from 2099 sort after the new one.
+    const QString saved =
+        saveReadBackup(factoryImage(), dir.path(), QDateTime(QDate(2026, 12, 17), QTime(9, 0)), 3);
+    QStringList kept = c.keptAfter;
+    kept << QFileInfo(saved).fileName();
+    kept.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System, QDir::Name), kept) << c.name;
+    EXPECT_TRUE(QFileInfo::exists(victim)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadBackupRotation,
+    testing::Values(RotationCase{"names from the future",
+                                 {{"read-2099-01-01_00-00-01.tw", 3},
+                                  {"read-2099-01-01_00-00-02.tw", 1},
+                                  {"read-2099-01-01_00-00-03.tw", 2},
+                                  {"read-2099-01-01_00-00-04.tw", 4}},
+                                 {"read-2099-01-01_00-00-02.tw", "read-2099-01-01_00-00-03.tw"}},
+                    RotationCase{"the user's own files and links",
+                                 {{"read-me.tw", 90},
+                                  {"read-2020-01-01_00-00-00-copy.tw", 80},
+                                  {"read-2020-01-01_00-00-01.tw", 70, true},
+                                  {"read-2021-01-01_00-00-00.tw", 60},
+                                  {"read-2021-01-01_00-00-01-2.tw", 50},
+                                  {"read-2021-01-01_00-00-02.tw", 40}},
+                                 {"read-me.tw", "read-2020-01-01_00-00-00-copy.tw",
+                                  "read-2020-01-01_00-00-01.tw", "read-2021-01-01_00-00-01-2.tw",
+                                  "read-2021-01-01_00-00-02.tw"}}),
+    [](const testing::TestParamInfo<RotationCase>& caseInfo) {
+        std::string name = caseInfo.param.name;
+        for (char& c : name)
+            if (!isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });

@@ -3,6 +3,7 @@ set(K39_TEST_LABELS radio)
 k39_add_core_test(radio-tests
     ${CMAKE_CURRENT_SOURCE_DIR}/radio/clone_exchange_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/radio/port_names_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/radio/verify_and_mend_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/radio/radio_operation_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/radio/fake_radio_link.h)
 target_link_libraries(radio-tests PRIVATE k39sim)

@@ -164,20 +164,41 @@ INSTANTIATE_TEST_SUITE_P(
                       0,
                       false,
                       {"A", "A"}},
-        OperationCase{"write read back with two wrong rows",
-                      OperationCase::Kind::WriteChecked,
+        OperationCase{
+            "write read back, one row wrong however often written",
+            OperationCase::Kind::WriteChecked,
+            [] {
+                sim::Faults f;
+                f.corruptWrite = {3}; // row 0x0020: channel 2
+                // The write has 57 packets; every later one writes that row again.
+                for (int packet = 58; packet <= 120; ++packet)
+                    f.corruptWrite.insert(packet);
+                return f;
+            }(),
+            {},
+            Outcome::Differs,
+            "The radio on A holds other bytes than were written in channel 2, also "
+            "when read again after writing them again. "
+            "The radio now holds a mix of old and new data: write it again.",
+            0,
+            false,
+            {"A", "A", "A", "A", "A", "A", "A", "A", "A", "A", "A", "A", "A", "A", "A", "A", "A"}},
+        OperationCase{"write out of step, without the check",
+                      OperationCase::Kind::Write,
                       [] {
                           sim::Faults f;
-                          f.corruptWrite = {3, 4, 10}; // rows 2, 3 and 9
+                          f.duplicate = {3 + 7}; // packet 7 acknowledged twice, late
+                          f.notAcknowledge = {3 + 8};
                           return f;
                       }(),
                       {},
-                      Outcome::Differs,
-                      "The radio holds other bytes than were written at: 0x0020, 0x0030, 0x0090. "
-                      "The radio now holds a mix of old and new data: write it again.",
+                      Outcome::OutOfStep,
+                      "The radio's answers on A were out of step during the write, so a block "
+                      "may not have been written: read the radio back to check it, or write it "
+                      "again.",
                       0,
                       false,
-                      {"A", "A"}},
+                      {"A"}},
         OperationCase{"silent radio, no retry",
                       OperationCase::Kind::Read,
                       dropAnswers(1, 100),
@@ -310,6 +331,43 @@ TEST(RadioOperation, WriteThenReadBackRunsTwoStagesOnTheSamePort)
     EXPECT_EQ(radio->image().at(0x0020), sent.at(0x0020));
     EXPECT_TRUE(run.result->backupPath.isEmpty()); // only reads are backed up
     EXPECT_EQ(run.operation.answeringPort(), "A");
+}
+
+TEST(RadioOperation, ReadBackThatDiffersWritesTheWrongRowsAgain)
+{
+    OperationRun run;
+    sim::Faults faults;
+    faults.corruptWrite = {3, 4, 10}; // rows 0x0020, 0x0030 and 0x0090, once each
+    auto radio = run.addRadio("A", factoryImage(), faults);
+    const RadioImage sent = patternedImage(3);
+    run.operation.startWrite("A", sent, RadioOperation::Check::ReadBack);
+    ASSERT_TRUE(run.runToEnd());
+    EXPECT_EQ(run.result->outcome, Outcome::Verified);
+    EXPECT_EQ(run.result->rowsWrittenAgain, 3);
+    EXPECT_EQ(run.result->mendedText(), "3 rows were written again.");
+    for (const int row : {0x0020, 0x0030, 0x0090})
+        for (int address = row; address < row + 16; ++address)
+            ASSERT_EQ(radio->image().at(address), sent.at(address)) << address;
+}
+
+TEST(RadioOperation, ReadOnceOrTwice)
+{
+    for (const auto check : {RadioOperation::ReadCheck::Once, RadioOperation::ReadCheck::Twice}) {
+        OperationRun run;
+        const RadioImage onRadio = patternedImage(9);
+        sim::Faults faults;
+        faults.flipped = {4}; // the first block's reply, corrupted on the line
+        run.addRadio("A", onRadio, faults);
+        run.operation.startRead("A", factoryImage(), check);
+        ASSERT_TRUE(run.runToEnd());
+        EXPECT_EQ(run.result->outcome, Outcome::Completed);
+        const bool twice = check == RadioOperation::ReadCheck::Twice;
+        EXPECT_EQ(run.result->readTwice, twice);
+        bool same = true;
+        for (int address = 0; address < 16; ++address)
+            same = same && run.result->image.at(address) == onRadio.at(address);
+        EXPECT_EQ(same, twice) << "only a checked read catches the corrupted block";
+    }
 }
 
 TEST(RadioOperation, StallReportNamesTheStageAndThePortsTried)

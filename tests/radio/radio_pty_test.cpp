@@ -10,6 +10,7 @@
 #include "radiolink/serial_port_link.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -217,8 +218,9 @@ TEST_F(RadioPty, SilentRadioFailsAfterTheAllowedRoundsAndWritesNoFile)
 TEST_F(RadioPty, WrongAnswerNamesTheAddress)
 {
     QStringList faults;
-    for (int answer = 4 + 2 * 16; answer < 4 + 2 * 16 + 8; ++answer)
-        faults << "--short" << QString::number(answer); // the reply for 0x0100, every time
+    // Block 16 (0x0100), read twice: its first reply is answer 4 + 4 * 16; then every time.
+    for (int answer = 4 + 4 * 16; answer < 4 + 4 * 16 + 8; ++answer)
+        faults << "--short" << QString::number(answer);
     SimProcess sim(faults);
     const CliResult read = runCli({"read", "--port", sim.devicePath(), "-o", path("x.tw")});
     EXPECT_EQ(read.status, 1);
@@ -263,12 +265,27 @@ TEST_F(RadioPty, VerifiedWriteFindsABlockTheRadioStoredWrong)
     EXPECT_EQ(ok.status, 0) << ok.err.toStdString();
     EXPECT_TRUE(ok.err.contains("Verified: the radio holds every written row."));
 
-    SimProcess corrupting({"--corrupt", "4"}); // the fourth packet: row 3, 0x0030
+    // The fourth packet is row 3 (channel 3), stored wrong once: written again.
+    SimProcess onceWrong({"--corrupt", "4"});
+    const CliResult mended =
+        runCli({"write", "--verify", "--port", onceWrong.devicePath(), path("radio.tw")});
+    EXPECT_EQ(mended.status, 0) << mended.err.toStdString();
+    EXPECT_TRUE(mended.err.contains(
+        "Verified: the radio holds every written row. 1 row was written again."))
+        << mended.err.toStdString();
+
+    // Stored wrong however often it goes (the write's 57 packets, then one a round).
+    QStringList alwaysWrong{"--corrupt", "4"};
+    for (int packet = 58; packet < 58 + 7; ++packet)
+        alwaysWrong << "--corrupt" << QString::number(packet);
+    SimProcess corrupting(alwaysWrong);
     const CliResult bad =
         runCli({"write", "--verify", "--port", corrupting.devicePath(), path("radio.tw")});
     EXPECT_EQ(bad.status, 1);
     EXPECT_TRUE(bad.err.contains(
-        QStringLiteral("The radio on %1 holds other bytes than were written at: 0x0030.")
+        QStringLiteral("The radio on %1 holds other bytes than were written in channel 3, also "
+                       "when read again after writing them again. The radio now holds a mix of "
+                       "old and new data: write it again.")
             .arg(corrupting.devicePath())))
         << bad.err.toStdString();
 }
@@ -303,6 +320,7 @@ struct LinkFaultCase {
     bool write;
     QStringList simArguments;
     QStringList cliArguments;
+    const char* failsWith = nullptr; // the message of a run that must not exit 0
 };
 
 class RadioLinkFaults : public testing::TestWithParam<LinkFaultCase>
@@ -326,7 +344,19 @@ TEST_P(RadioLinkFaults, EndWithTheRightBytes)
     const QStringList command =
         c.write ? QStringList{"write", "--port", sim.devicePath(), path("served.tw")}
                 : QStringList{"read", "--port", sim.devicePath(), "-o", path("read.tw")};
+    QElapsedTimer clock;
+    clock.start();
     const CliResult result = runCli(command + c.cliArguments);
+    if (c.failsWith) {
+        EXPECT_EQ(result.status, 1) << c.name;
+        EXPECT_TRUE(result.err.contains(QString::fromUtf8(c.failsWith)))
+            << c.name << ": " << result.err.toStdString();
+        EXPECT_LT(clock.elapsed(), 15000) << c.name;
+        if (!c.write) {
+            EXPECT_FALSE(QFileInfo::exists(path("read.tw"))) << c.name;
+        }
+        return;
+    }
     ASSERT_EQ(result.status, 0) << c.name << ": " << result.err.toStdString();
     if (c.write) {
         ASSERT_TRUE(sim.waitForLog("write completed"));
@@ -339,8 +369,13 @@ TEST_P(RadioLinkFaults, EndWithTheRightBytes)
     }
 }
 
-// Answers: 1 wake-up ack, 2 handshake reply, 3 ack; a read's block k: 4+2k reply and 5+2k
-// ack; a write's packet k: 4+k ack. A duplicated answer's copy comes before the next one.
+constexpr char kOutOfStep[] =
+    "were out of step during the write, so a block may not have been written";
+constexpr char kBusyLine[] = "is busy with something that is not the radio";
+
+// Answers: 1 wake-up ack, 2 handshake reply, 3 ack; a read's block k, read twice: 4+4k and
+// 6+4k replies, 5+4k and 7+4k acks; a write's packet k: 4+k ack. A duplicated answer's copy
+// comes before the next one.
 INSTANTIATE_TEST_SUITE_P(
     Table, RadioLinkFaults,
     testing::Values(
@@ -352,11 +387,27 @@ INSTANTIATE_TEST_SUITE_P(
         LinkFaultCase{"refusal after a duplicate, unverified",
                       true,
                       {"--duplicate", "10", "--nak", "14"},
-                      {"--no-verify"}},
+                      {"--no-verify"},
+                      kOutOfStep},
         LinkFaultCase{"duplicates on a paced line",
                       true,
                       {"--pace", "--duplicate", "6", "--duplicate", "30", "--nak", "32"},
-                      {"--no-verify"}}),
+                      {"--no-verify"},
+                      kOutOfStep},
+        LinkFaultCase{"duplicates on a paced line, verified",
+                      true,
+                      {"--pace", "--duplicate", "6", "--duplicate", "30", "--nak", "32"},
+                      {}},
+        LinkFaultCase{"late duplicate then refusal, verified",
+                      true,
+                      {"--pace", "--duplicate", "20", "--nak", "21"},
+                      {}},
+        LinkFaultCase{"read reply with a flipped bit", false, {"--flip", "24"}, {}},
+        LinkFaultCase{"second reading flipped", false, {"--flip", "26", "--flip", "40"}, {}},
+        LinkFaultCase{
+            "read-back of a write flipped on the line", true, {"--flip", "80", "--flip", "82"}, {}},
+        LinkFaultCase{"flooded line", false, {"--noise", "1"}, {}, kBusyLine},
+        LinkFaultCase{"line with a byte every 30 ms", true, {"--noise", "30"}, {}, kBusyLine}),
     [](const testing::TestParamInfo<LinkFaultCase>& caseInfo) {
         std::string name = caseInfo.param.name;
         for (char& c : name)
@@ -379,11 +430,9 @@ TEST_F(RadioPty, WritesAreCheckedByDefault)
     EXPECT_FALSE(unchecked.err.contains("Verified"));
 
     SimProcess corrupting({"--corrupt", "4"});
-    const CliResult bad = runCli({"write", "--port", corrupting.devicePath(), path("radio.tw")});
-    EXPECT_EQ(bad.status, 1);
-    EXPECT_TRUE(bad.err.contains("holds other bytes than were written at: 0x0030. The radio now "
-                                 "holds a mix of old and new data: write it again."))
-        << bad.err.toStdString();
+    const CliResult mended = runCli({"write", "--port", corrupting.devicePath(), path("radio.tw")});
+    EXPECT_EQ(mended.status, 0);
+    EXPECT_TRUE(mended.err.contains("1 row was written again.")) << mended.err.toStdString();
 }
 
 TEST_F(RadioPty, WriteStoppedPartWaySaysTheRadioHoldsAMix)
@@ -469,15 +518,20 @@ TEST_F(RadioPty, ReadWithoutAnAbsoluteDataFolderSkipsTheBackupAndSaysSo)
     EXPECT_FALSE(QFileInfo::exists(work.filePath("data")));
 }
 
-TEST_F(RadioPty, APortInUseIsReportedAsSuch)
+TEST_F(RadioPty, APortInUseIsReportedAsSuchByEveryNameOfItsDevice)
 {
-    SimProcess sim({});
-    SerialPortLink first;
-    ASSERT_FALSE(first.open(sim.devicePath()).has_value());
-    SerialPortLink second;
-    const std::optional<QString> error = second.open(sim.devicePath());
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(*error, QStringLiteral("The port %1 is in use by another program. Close that "
-                                     "program, or choose another port.")
-                          .arg(sim.devicePath()));
+    const QString link = path("radio-link");
+    SimProcess sim({"--link", link});
+    for (const QString& firstName : {sim.devicePath(), link}) {
+        SerialPortLink first;
+        ASSERT_FALSE(first.open(firstName).has_value());
+        for (const QString& secondName : {sim.devicePath(), link}) {
+            SerialPortLink second;
+            const std::optional<QString> error = second.open(secondName);
+            ASSERT_TRUE(error.has_value()) << firstName.toStdString() << secondName.toStdString();
+            EXPECT_EQ(*error, QStringLiteral("The port %1 is in use by another program. Close "
+                                             "that program, or choose another port.")
+                                  .arg(secondName));
+        }
+    }
 }

@@ -785,10 +785,6 @@
         <translation>逐台写入对讲机，直到要求停止。</translation>
     </message>
     <message>
-        <source>The radio on %1 holds other bytes than were written at: %2.</source>
-        <translation>%1 上的对讲机在以下地址保存的数据与写入的不同：%2。</translation>
-    </message>
-    <message>
         <source>Verified: the radio holds every written row.</source>
         <translation>校验通过：对讲机保存了写入的每一行。</translation>
     </message>
@@ -1347,6 +1343,14 @@
         <source>The radio was read back and holds every written row.</source>
         <translation>已读回对讲机，所有写入行均正确。</translation>
     </message>
+    <message>
+        <source>Read every block twice and check that the readings agree</source>
+        <translation>每个数据块读两次，并校验两次读数一致</translation>
+    </message>
+    <message>
+        <source>The memory was read twice and every block read the same.</source>
+        <translation>存储器已读两次，每个数据块两次读数一致。</translation>
+    </message>
 </context>
 <context>
     <name>k39::PortError</name>
@@ -1409,8 +1413,8 @@
         <translation>对讲机现在存有新旧混合的数据：请重新写入。</translation>
     </message>
     <message>
-        <source>The radio holds other bytes than were written at: %1.</source>
-        <translation>对讲机在以下地址存有与写入不同的字节：%1。</translation>
+        <source>The radio&apos;s answers on %1 were out of step during the write, so a block may not have been written: read the radio back to check it, or write it again.</source>
+        <translation>%1 上写入时对讲机的应答错位，可能有数据块未写入：请读回对讲机校验，或重新写入。</translation>
     </message>
     <message>
         <source>The radio was written but could not be read back to check it.</source>
@@ -1430,6 +1434,18 @@
     <message>
         <source>The link to the radio on %1 was lost: %2.</source>
         <translation>与 %1 上对讲机的连接已断开：%2。</translation>
+    </message>
+    <message>
+        <source>The line on %1 is busy with something that is not the radio: bytes that answer nothing keep coming while %2 is awaited.</source>
+        <translation>%1 上的线路被对讲机以外的设备占用：等待%2时不断收到无关字节。</translation>
+    </message>
+    <message>
+        <source>The exchange on %1 did not end within %2 seconds, the longest it can take with every resend; the line may be busy with something that is not the radio (at %3).</source>
+        <translation>%1 上的通信未在 %2 秒内结束（含全部重发的最长时间）；线路可能被对讲机以外的设备占用（在%3）。</translation>
+    </message>
+    <message>
+        <source>The radio on %1 gave %2 different readings of %3 and no two agreed: the line corrupts bytes.</source>
+        <translation>%1 上的对讲机对%3给出 %2 次不同的读数，没有两次一致：线路损坏了数据。</translation>
     </message>
 </context>
 <context>
@@ -1536,6 +1552,53 @@
     <message>
         <source>The rows of these Locations, from channel 1 on:</source>
         <translation>这些 Location 的行，从信道 1 起：</translation>
+    </message>
+</context>
+<context>
+    <name>k39::VerifyAndMend</name>
+    <message>
+        <source>the row before the channels</source>
+        <translation>信道之前的数据行</translation>
+    </message>
+    <message>
+        <source>the function settings</source>
+        <translation>功能设置</translation>
+    </message>
+    <message>
+        <source>the identification and band</source>
+        <translation>机型标识与频段</translation>
+    </message>
+    <message>
+        <source>the reserved rows</source>
+        <translation>保留数据行</translation>
+    </message>
+    <message>
+        <source>the messages</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>the band limits and tuning</source>
+        <translation>频段范围与调试值</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>信道 %1</translation>
+    </message>
+    <message>
+        <source>channels %1</source>
+        <translation>信道 %1</translation>
+    </message>
+    <message>
+        <source>1 row was written again.</source>
+        <translation>已重写 1 行。</translation>
+    </message>
+    <message>
+        <source>%1 rows were written again.</source>
+        <translation>已重写 %1 行。</translation>
+    </message>
+    <message>
+        <source>The radio on %1 holds other bytes than were written in %2, also when read again after writing them again.</source>
+        <translation>%1 上的对讲机在%2中存有与写入不同的字节，重写后再次读取仍然如此。</translation>
     </message>
 </context>
 <context>
