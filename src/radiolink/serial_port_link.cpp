@@ -58,7 +58,7 @@ bool accessDenied([[maybe_unused]] const QString& portName, QSerialPort::SerialP
 QString deviceName(const QString& portName)
 {
 #ifdef Q_OS_UNIX
-    const QString canonical = QFileInfo(portName).canonicalFilePath();
+    QString canonical = QFileInfo(portName).canonicalFilePath();
     if (!canonical.isEmpty())
         return canonical;
 #endif

@@ -224,6 +224,10 @@ TEST_P(ReadBackupRotation, KeepsTheNewestItMadeAndTouchesNothingElse)
     for (const BackupFolderFile& file : c.before) {
         const QString path = QDir(dir.path()).filePath(QString::fromLatin1(file.name));
         if (file.linkOut) {
+#ifdef Q_OS_WIN
+            // QFile::link makes a shortcut there, an ordinary file that links nothing.
+            GTEST_SKIP() << "links are shortcut files on Windows";
+#endif
             ASSERT_TRUE(QFile::link(victim, path));
             continue;
         }
