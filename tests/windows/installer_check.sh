@@ -87,11 +87,13 @@ unpacked_bytes="$(find "$portable" -type f -printf '%s\n' | awk '{ total += $1 }
 echo "setup program: $setup_bytes bytes, unpacked zip: $unpacked_bytes bytes"
 ((setup_bytes < max_setup_bytes)) || fail "the setup program has $setup_bytes bytes, over $max_setup_bytes"
 ((unpacked_bytes < max_unpacked_bytes)) || fail "the unpacked zip has $unpacked_bytes bytes, over $max_unpacked_bytes"
+# Each grep below reads its input to the end: grep -q stops at the first match, and under
+# pipefail the writer it leaves behind fails the whole pipe.
 for program in k39 k39-cli; do
-    strings -e l "$portable/$program.exe" | grep -qxF "$version" || fail "$program.exe has no version information"
-    strings -e l "$portable/$program.exe" | grep -qxF "$program.exe" || fail "$program.exe has no file name in its version information"
+    strings -e l "$portable/$program.exe" | grep -xF "$version" >/dev/null || fail "$program.exe has no version information"
+    strings -e l "$portable/$program.exe" | grep -xF "$program.exe" >/dev/null || fail "$program.exe has no file name in its version information"
 done
-wine "$portable/k39-cli.exe" --version | tr -d '\r' | grep -qF "$version" || fail "the portable k39-cli.exe --version"
+wine "$portable/k39-cli.exe" --version | tr -d '\r' | grep -F "$version" >/dev/null || fail "the portable k39-cli.exe --version"
 shows_window "$portable/k39.exe"
 
 # The installer, silently.
@@ -102,9 +104,9 @@ for _ in $(seq 1 100); do [[ -f "$installed/Uninstall.exe" ]] && break; sleep 0.
 wine 'C:\Program Files\k39\k39-cli.exe' --version | tr -d '\r' | tee "$work/version.txt"
 grep -qF "$version" "$work/version.txt" || fail "the installed k39-cli.exe --version"
 shows_window 'C:\Program Files\k39\k39.exe'
-find "$WINEPREFIX/drive_c" -path '*Start Menu*' -iname 'k39*.lnk' | grep -q . || fail "no Start-menu entry"
-wine reg query 'HKCR\.tw' | tr -d '\r' | grep -q 'k39.DataFile' || fail "no .tw association"
-wine reg query 'HKCR\k39.DataFile\shell\open\command' | tr -d '\r' | grep -qF 'k39.exe" "%1"' \
+find "$WINEPREFIX/drive_c" -path '*Start Menu*' -iname 'k39*.lnk' | grep . >/dev/null || fail "no Start-menu entry"
+wine reg query 'HKCR\.tw' | tr -d '\r' | grep 'k39.DataFile' >/dev/null || fail "no .tw association"
+wine reg query 'HKCR\k39.DataFile\shell\open\command' | tr -d '\r' | grep -F 'k39.exe" "%1"' >/dev/null \
     || fail "the .tw association does not open k39.exe"
 echo "installed into C:\\Program Files\\k39"
 
@@ -114,7 +116,7 @@ for _ in $(seq 1 150); do [[ -e "$installed/k39.exe" ]] || break; sleep 0.2; don
 [[ ! -e "$installed/k39.exe" ]] || fail "the uninstaller left k39.exe"
 [[ ! -e "$installed/Qt6Core.dll" ]] || fail "the uninstaller left the Qt DLLs"
 if wine reg query 'HKCR\k39.DataFile' >/dev/null 2>&1; then fail "the uninstaller left the .tw association"; fi
-if find "$WINEPREFIX/drive_c" -path '*Start Menu*' -iname 'k39*.lnk' | grep -q .; then
+if find "$WINEPREFIX/drive_c" -path '*Start Menu*' -iname 'k39*.lnk' | grep . >/dev/null; then
     fail "the uninstaller left the Start-menu entry"
 fi
 echo "uninstalled"
