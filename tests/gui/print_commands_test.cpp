@@ -39,11 +39,10 @@ class PrintCommandsTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        dir_.reset(new QTemporaryDir);
-        QVERIFY(writeTestSoftNames(dir_->path()));
+        installation_.reset(new Installation);
         PreferenceStore::inFile(prefsPath())
             .setValue(QStringLiteral("Language"), QStringLiteral("0"));
-        started_.reset(new StartedWindow(prefsPath(), dir_->path()));
+        started_.reset(new StartedWindow(*installation_));
         // Channel 1 repeats through a shifted output with DCS, channel 3 only listens.
         // (Frequencies typed into the grid, as a new channel starts there.)
         type(1, ChannelTable::RxFrequency, QStringLiteral("446.00625"));
@@ -88,7 +87,8 @@ private Q_SLOTS:
         dialogs().sheetNotes << QStringLiteral("kept");
         action("exportPdfAction")->trigger(); // the file dialog is cancelled
         QCOMPARE(dialogs().fileDialogs.size(), 1);
-        QVERIFY(QDir(dir_->path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+        QVERIFY(
+            QDir(installation_->programDir.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
 
         dialogs().sheetNotes << std::nullopt;
         action("printAction")->trigger();
@@ -136,10 +136,13 @@ private:
     {
         return started_->window.findChild<QAction*>(QLatin1String(name));
     }
-    QString path(const char* name) const { return dir_->filePath(QString::fromUtf8(name)); }
-    QString prefsPath() const { return path("prefs.ini"); }
+    QString path(const char* name) const
+    {
+        return installation_->programDir.filePath(QString::fromUtf8(name));
+    }
+    QString prefsPath() const { return installation_->prefsPath(); }
 
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<Installation> installation_;
     std::unique_ptr<StartedWindow> started_;
 };
 
