@@ -9,9 +9,6 @@ namespace k39 {
 
 namespace {
 
-constexpr int kFrequencyBytes = 4;
-constexpr int kToneBytes = 2;
-
 QList<FieldBits> wholeBytes(int first, int count)
 {
     QList<FieldBits> bits;
@@ -36,13 +33,13 @@ QList<FieldBits> channelFieldBits(int channel, int cell)
     const int record = layout::channelRecord(channel);
     switch (cell) {
     case ChannelTable::RxFrequency:
-        return wholeBytes(record + layout::kRxFrequency, kFrequencyBytes);
+        return wholeBytes(record + layout::kRxFrequency, layout::kFrequencyBytes);
     case ChannelTable::RxTone:
-        return wholeBytes(record + layout::kRxTone, kToneBytes);
+        return wholeBytes(record + layout::kRxTone, layout::kToneBytes);
     case ChannelTable::TxFrequency:
-        return wholeBytes(record + layout::kTxFrequency, kFrequencyBytes);
+        return wholeBytes(record + layout::kTxFrequency, layout::kFrequencyBytes);
     case ChannelTable::TxTone:
-        return wholeBytes(record + layout::kTxTone, kToneBytes);
+        return wholeBytes(record + layout::kTxTone, layout::kToneBytes);
     case ChannelTable::Power:
         return {{record + layout::kPowerAndWidthFlags, layout::kHighPowerBit}};
     case ChannelTable::BusyLock:

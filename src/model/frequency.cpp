@@ -11,7 +11,6 @@ namespace k39 {
 
 namespace {
 
-constexpr int kFrequencyBytes = 4;
 constexpr quint8 kAbsentByte = 0xFF;
 
 constexpr qint64 kHzPerMHz = 1000000;
@@ -75,7 +74,7 @@ std::optional<qint64> readFrequency(const RadioImage& image, Side side, int chan
         return std::nullopt;
     const int first = frequencyAddress(side, channel);
     qint64 units = 0;
-    for (int i = kFrequencyBytes - 1; i >= 0; --i) {
+    for (int i = layout::kFrequencyBytes - 1; i >= 0; --i) {
         const quint8 byte = image.at(first + i);
         if (byte == kAbsentByte || !isBcd(byte))
             return std::nullopt;
@@ -90,11 +89,11 @@ void writeFrequency(RadioImage& image, Side side, int channel, std::optional<qin
         return;
     const int first = frequencyAddress(side, channel);
     if (!units) {
-        image.fill(first, first + kFrequencyBytes - 1, kAbsentByte);
+        image.fill(first, first + layout::kFrequencyBytes - 1, kAbsentByte);
         return;
     }
     qint64 rest = *units;
-    for (int i = 0; i < kFrequencyBytes; ++i) {
+    for (int i = 0; i < layout::kFrequencyBytes; ++i) {
         image.set(first + i, toBcd(static_cast<int>(rest % 100)));
         rest /= 100;
     }

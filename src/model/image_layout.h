@@ -27,6 +27,8 @@ constexpr bool isChannel(int channel)
 //   +8,+9   rx tone (low, high)     +10,+11 tx tone (low, high)
 //   +12     bit3 busy lockout       +13 bit5 high power, bit4 wide
 //   +14     not interpreted         +15 bits0-2 scrambler number
+constexpr int kFrequencyBytes = 4;
+constexpr int kToneBytes = 2;
 constexpr int kRxFrequency = 0;
 constexpr int kTxFrequency = 4;
 constexpr int kRxTone = 8;
