@@ -17,8 +17,9 @@ ChannelListMerge addToEmptyChannels(const ChannelTable& base, const QList<CsvCha
             channels << channel;
     }
     // The list's own order of channels, whatever the order of its lines.
-    std::stable_sort(channels.begin(), channels.end(),
-                     [](const CsvChannel& a, const CsvChannel& b) { return a.channel < b.channel; });
+    std::stable_sort(
+        channels.begin(), channels.end(),
+        [](const CsvChannel& a, const CsvChannel& b) { return a.channel < b.channel; });
     ChannelListMerge merge;
     int next = 1;
     for (const CsvChannel& channel : channels) {
