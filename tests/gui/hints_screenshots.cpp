@@ -77,7 +77,7 @@ int main(int argc, char** argv)
         QApplication::setActiveWindow(&window);
         ok &= QTest::qWaitForWindowActive(&window);
         ChannelGridView* grid = window.channelGrid();
-        const QRect cell = grid->visualRect(model->index(0, ChannelTable::Power));
+        const QRect cell = grid->visualRect(model->index(0, ChannelTable::RxTone));
         const QPoint at = grid->viewport()->mapToGlobal(cell.center());
         QToolTip::showText(at, model->index(0, 1).data(Qt::ToolTipRole).toString(), grid);
         ok &= grabScreen(window.frameGeometry().adjusted(-4, -4, 4, 4),
