@@ -32,7 +32,12 @@ const std::vector<LicenceFreeService>& licenceFreeServices()
         {"PMR446", LicenceRegion::Europe, true, true, false, {{1, 16, 44600625, k12_5kHz, true}}},
         {"FRS", LicenceRegion::Usa, true, true, false, kFrsRuns},
         {"GMRS", LicenceRegion::Usa, false, false, true, gmrsRuns()},
-        {QT_TRANSLATE_NOOP("k39::licence", "409 MHz public band"), LicenceRegion::China, true, true, false, {{1, 20, 40975000, k12_5kHz, true}}},
+        {QT_TRANSLATE_NOOP("k39::licence", "409 MHz public band"),
+         LicenceRegion::China,
+         true,
+         true,
+         false,
+         {{1, 20, 40975000, k12_5kHz, true}}},
     };
     return services;
 }
@@ -61,8 +66,8 @@ QList<ServiceChannel> serviceChannelsAt(qint64 units, LicenceRegion region)
             const qint64 distance = units - run.firstUnits;
             if (distance >= 0 && distance % run.stepUnits == 0 &&
                 distance / run.stepUnits < run.count) {
-                found.append({&service, run.firstNumber + int(distance / run.stepUnits),
-                              run.lowPower});
+                found.append(
+                    {&service, run.firstNumber + int(distance / run.stepUnits), run.lowPower});
                 break;
             }
         }
@@ -135,8 +140,8 @@ QString regionKey(LicenceRegion region)
 
 std::optional<LicenceRegion> regionFromKey(const QString& key)
 {
-    for (LicenceRegion region : {LicenceRegion::None, LicenceRegion::Europe, LicenceRegion::Usa,
-                                 LicenceRegion::China}) {
+    for (LicenceRegion region :
+         {LicenceRegion::None, LicenceRegion::Europe, LicenceRegion::Usa, LicenceRegion::China}) {
         if (key.trimmed().compare(regionKey(region), Qt::CaseInsensitive) == 0)
             return region;
     }

@@ -66,8 +66,8 @@ TEST(ListMerge, ChannelsBeyondTheLastEmptyOneAreCountedNotLost)
         values.txUnits = values.rxUnits;
         setChannelValues(base, row, values);
     }
-    const ChannelCsvImport list = readChannelCsv(
-        QStringLiteral("Frequency\n446.1\n446.2\n446.3\n446.4\n"), kBand);
+    const ChannelCsvImport list =
+        readChannelCsv(QStringLiteral("Frequency\n446.1\n446.2\n446.3\n446.4\n"), kBand);
     const ChannelListMerge merge = addToEmptyChannels(base, list.channels);
     const std::vector<std::pair<int, int>> placed{{15, 2}, {16, 3}};
     EXPECT_EQ(placesAndLines(merge.placed), placed);

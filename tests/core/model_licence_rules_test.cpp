@@ -84,8 +84,8 @@ QStringList list(std::initializer_list<const char*> words)
 INSTANTIATE_TEST_SUITE_P(
     Regions, LicenceHints,
     testing::Values(
-        HintCase{"no region, nothing", LicenceRegion::None, "446.00625", "446.00625", true, true,
-                 {}},
+        HintCase{
+            "no region, nothing", LicenceRegion::None, "446.00625", "446.00625", true, true, {}},
         HintCase{"pmr446 1 kept", kEu, "446.00625", "446.00625", false, false, {}},
         HintCase{"pmr446 16 kept", kEu, "446.19375", "446.19375", false, false, {}},
         HintCase{"pmr446 1 high", kEu, "446.00625", "446.00625", true, false,
@@ -98,8 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                  list({"simplex PMR446 8", "outside"})},
         HintCase{"pmr446 receive only", kEu, "446.00625", "", true, true, {}},
         HintCase{"below pmr446 1", kEu, "445.99375", "445.99375", false, false, list({"outside"})},
-        HintCase{"above pmr446 16", kEu, "446.20625", "446.20625", false, false,
-                 list({"outside"})},
+        HintCase{"above pmr446 16", kEu, "446.20625", "446.20625", false, false, list({"outside"})},
         HintCase{"eu amateur lower end", kEu, "430.00000", "430.00000", true, true, {}},
         HintCase{"eu below amateur", kEu, "429.98750", "429.98750", true, true, list({"outside"})},
         HintCase{"eu amateur upper end", kEu, "440.00000", "440.00000", true, true, {}},
@@ -125,12 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{"past the last repeater input", kUs, "462.72500", "467.75000", true, false,
                  list({"simplex FRS 22", "outside"})},
         HintCase{"us amateur ends", kUs, "420.00000", "450.00000", true, true, {}},
-        HintCase{"us below amateur", kUs, "419.98750", "419.98750", true, true,
-                 list({"outside"})},
-        HintCase{"us above amateur", kUs, "450.01250", "450.01250", true, true,
-                 list({"outside"})},
-        HintCase{"pmr446 inside the us amateur band", kUs, "446.00625", "446.00625", true, true,
-                 {}},
+        HintCase{"us below amateur", kUs, "419.98750", "419.98750", true, true, list({"outside"})},
+        HintCase{"us above amateur", kUs, "450.01250", "450.01250", true, true, list({"outside"})},
+        HintCase{
+            "pmr446 inside the us amateur band", kUs, "446.00625", "446.00625", true, true, {}},
         HintCase{"china band 1 kept", kCn, "409.75000", "409.75000", false, false, {}},
         HintCase{"china band 20 kept", kCn, "409.98750", "409.98750", false, false, {}},
         HintCase{"china band 1 high wide", kCn, "409.75000", "409.75000", true, true,
@@ -142,8 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{"above china band 20", kCn, "410.00000", "410.00000", false, false,
                  list({"outside"})},
         HintCase{"cn amateur", kCn, "435.00000", "435.00000", true, true, {}},
-        HintCase{"cn above amateur", kCn, "440.01250", "440.01250", true, true,
-                 list({"outside"})}),
+        HintCase{"cn above amateur", kCn, "440.01250", "440.01250", true, true, list({"outside"})}),
     [](const testing::TestParamInfo<HintCase>& caseInfo) { return caseName(caseInfo.param.name); });
 
 TEST(LicenceHintTexts, SayTheRuleAndTheRegion)
