@@ -1,6 +1,7 @@
 #include "cli_app.h"
 
 #include "command.h"
+#include "check_command.h"
 #include "diff_command.h"
 #include "export_command.h"
 #include "import_command.h"
@@ -115,6 +116,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(std::make_unique<ExportCommand>());
     commands.push_back(std::make_unique<ImportCommand>());
     commands.push_back(std::make_unique<DiffCommand>());
+    commands.push_back(std::make_unique<CheckCommand>());
     commands.push_back(std::make_unique<PrintCommand>());
     commands.push_back(std::make_unique<PortsCommand>());
     commands.push_back(std::make_unique<ReadCommand>());

@@ -5,10 +5,12 @@
 
 #include "datafiles/data_file.h"
 #include "exchange/channel_csv.h"
+#include "exchange/channel_list_merge.h"
 #include "exchange/config_json.h"
 #include "exchange/csv_text.h"
 #include "model/bands.h"
 #include "model/channel_row_values.h"
+#include "model/frequency_text.h"
 
 #include "datafiles/data_file_error.h"
 #include "datafiles/file_access.h"
@@ -87,10 +89,35 @@ void printHints(const ChannelCsvImport& list, const CsvImportOptions& options,
             << Qt::endl;
 }
 
-// The list onto the state's channels; the summary to print once the file is written, or
-// nothing when the list is refused (reported on `err`).
+// How the list's channels go onto the state's.
+struct ListUse {
+    bool merge = false; // into the empty channels only
+    bool dryRun = false; // nothing is changed; the placement is printed
+};
+
+// Where each of the list's channels goes, one line each.
+QStringList placementLines(const QList<CsvChannel>& channels)
+{
+    QStringList lines;
+    for (const CsvChannel& channel : channels) {
+        if (channel.values)
+            lines << CliText::tr("Channel %1: %2 MHz, from line %3.")
+                         .arg(channel.channel)
+                         .arg(frequencytext::documentText(channel.values->rxUnits * 10, 5))
+                         .arg(channel.line);
+        else
+            lines << CliText::tr("Channel %1: left empty, from line %2.")
+                         .arg(channel.channel)
+                         .arg(channel.line);
+    }
+    return lines;
+}
+
+// The list onto the state's channels (left as they are for a dry run); the lines to print
+// once the file is written, or nothing when the list is refused (reported on `err`).
 std::optional<QStringList> importChannelList(AppState& state, const QString& source,
-                                             const CsvImportOptions& options, QTextStream& err)
+                                             const CsvImportOptions& options, ListUse use,
+                                             QTextStream& err)
 {
     QFile file;
     try {
@@ -114,11 +141,24 @@ std::optional<QStringList> importChannelList(AppState& state, const QString& sou
     }
     printHints(list, options, state.bandLimits, err);
     ChannelTable table = state.channels;
-    replaceChannelList(table, list.channels);
-    const QStringList summary = importSummary(list, state.channels);
-    commitChangedRows(state.channels, table, state.image);
-    state.channels.refreshChannels(state.image);
-    return summary;
+    QStringList lines;
+    if (use.merge) {
+        const ChannelListMerge merge = addToEmptyChannels(state.channels, list.channels);
+        applyMerge(table, merge);
+        lines = mergeSummary(list, merge);
+        if (use.dryRun)
+            lines = placementLines(merge.placed) + lines;
+    } else {
+        replaceChannelList(table, list.channels);
+        lines = importSummary(list, state.channels);
+        if (use.dryRun)
+            lines = placementLines(list.channels) + lines;
+    }
+    if (!use.dryRun) {
+        commitChangedRows(state.channels, table, state.image);
+        state.channels.refreshChannels(state.image);
+    }
+    return lines;
 }
 
 // --locations FIRST-LAST.
@@ -161,6 +201,19 @@ QCommandLineOption strictOption()
                         "the row.")};
 }
 
+QCommandLineOption mergeOption()
+{
+    return {QStringLiteral("merge"),
+            CliText::tr("Add the list's channels to the empty channels; channels in use stay.")};
+}
+
+QCommandLineOption dryRunOption()
+{
+    return {QStringLiteral("dry-run"),
+            CliText::tr("Print where the list's channels would go and the summary; write "
+                        "nothing.")};
+}
+
 QCommandLineOption outputOption()
 {
     return commonoptions::output(CliText::tr("The data file to write."));
@@ -180,8 +233,8 @@ QString ImportCommand::summary() const
 
 QList<QCommandLineOption> ImportCommand::options() const
 {
-    return {baseOption(),   renumberOption(),          locationsOption(),
-            strictOption(), commonoptions::language(), outputOption()};
+    return {baseOption(),  renumberOption(), locationsOption(),         strictOption(),
+            mergeOption(), dryRunOption(),   commonoptions::language(), outputOption()};
 }
 
 QList<CommandArgument> ImportCommand::positionalArguments() const
@@ -200,12 +253,13 @@ int ImportCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
     const QCommandLineOption locations = locationsOption();
     const QCommandLineOption strict = strictOption();
     const QCommandLineOption output = outputOption();
+    const ListUse use{parser.isSet(mergeOption()), parser.isSet(dryRunOption())};
     const QStringList inputs = parser.positionalArguments();
     if (inputs.size() != 1 || inputs.first().isEmpty()) {
         err << CliText::tr("Give exactly one channel list or configuration.") << Qt::endl;
         return kFailure;
     }
-    if (!parser.isSet(output) || parser.value(output).isEmpty()) {
+    if (!use.dryRun && (!parser.isSet(output) || parser.value(output).isEmpty())) {
         err << CliText::tr("No output file given (-o FILE).") << Qt::endl;
         return kFailure;
     }
@@ -233,10 +287,13 @@ int ImportCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
     }
 
     const QString& input = inputs.first();
-    refuseSameFile(input, parser.value(output)); // --base may be the output: it is read first
+    if (!use.dryRun)
+        refuseSameFile(input, parser.value(output)); // --base may be the output: it is read first
     const bool json = isJsonDocument(input);
-    if (json && (parser.isSet(renumber) || parser.isSet(locations) || parser.isSet(strict))) {
-        err << CliText::tr("--renumber, --locations and --strict apply to channel lists only.")
+    if (json && (parser.isSet(renumber) || parser.isSet(locations) || parser.isSet(strict) ||
+                 use.merge || use.dryRun)) {
+        err << CliText::tr("--renumber, --locations, --strict, --merge and --dry-run apply to "
+                           "channel lists only.")
             << Qt::endl;
         return kFailure;
     }
@@ -250,10 +307,11 @@ int ImportCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
         writeNamedDataFile(state, parser.value(output));
         return kSuccess;
     }
-    const std::optional<QStringList> summary = importChannelList(state, input, options, err);
+    const std::optional<QStringList> summary = importChannelList(state, input, options, use, err);
     if (!summary)
         return kFailure;
-    writeNamedDataFile(state, parser.value(output));
+    if (!use.dryRun)
+        writeNamedDataFile(state, parser.value(output));
     for (const QString& line : *summary)
         out << line << Qt::endl;
     return kSuccess;

@@ -1,5 +1,6 @@
 target_sources(k39clicommands PRIVATE
     cli/cli_app.cpp cli/cli_app.h
+    cli/check_command.cpp cli/check_command.h
     cli/command.h
     cli/diff_command.cpp cli/diff_command.h
     cli/diff_text.cpp cli/diff_text.h

@@ -232,6 +232,18 @@ RowReader::offsetTransmit(qint64 rxHz, const QString& direction, bool directionC
             return std::nullopt;
         }
         way = QString(sign);
+    } else if (sign == QLatin1Char('-') && way == QLatin1String("-")) {
+        // Lists that write the direction twice disagree on what "- -7.6" means; taking it
+        // either way could send on a frequency the list never meant.
+        const QString directionName =
+            map_.name[Duplex].isEmpty() ? map_.name[OffsetDirection] : map_.name[Duplex];
+        failCell(Offset, ExchangeText::tr("%1 \"%2\" with %3 %4 gives the direction twice; k39 "
+                                          "cannot tell whether the transmit frequency is meant "
+                                          "above or below %5 MHz.")
+                             .arg(directionName,
+                                  field(Duplex).isEmpty() ? field(OffsetDirection) : field(Duplex),
+                                  map_.name[Offset], field(Offset), field(Frequency)));
+        return std::nullopt;
     } else if (signedOffset && way != QLatin1String("split") && QString(sign) != way) {
         failCell(Offset, ExchangeText::tr("Offset %1 goes the other way than %2 \"%3\"; k39 "
                                           "cannot tell which is meant.")

@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "model/bands.h"
 #include "model/channel_texts.h"
+#include "model/channel_row_values.h"
 #include "model/channels.h"
 #include "model/words.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 // Every second channel row is tinted in the channel columns.
 const QColor kEvenChannelBackground{243, 222, 192};
+// A channel that breaks a licence-free service's rule.
+const QColor kLicenceHintBackground{255, 190, 190};
 
 } // namespace
 
@@ -45,8 +48,16 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     case Qt::BackgroundRole:
+        if (licenceRegion_ != LicenceRegion::None && !hintsText(channel).isEmpty())
+            return kLicenceHintBackground;
         if (index.column() > 0 && channel % 2 == 0)
             return kEvenChannelBackground;
+        return {};
+    case Qt::ToolTipRole:
+        if (licenceRegion_ != LicenceRegion::None) {
+            if (const QString hints = hintsText(channel); !hints.isEmpty())
+                return hints;
+        }
         return {};
     default:
         return {};
@@ -115,7 +126,32 @@ bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value,
         Q_EMIT dataChanged(index, index);
         break;
     }
+    // Any cell can make or mend a broken rule of the whole row.
+    if (licenceRegion_ != LicenceRegion::None)
+        Q_EMIT dataChanged(index.siblingAtColumn(0), index.siblingAtColumn(kColumns - 1),
+                           {Qt::BackgroundRole, Qt::ToolTipRole});
     return true;
+}
+
+void ChannelTableModel::setLicenceRegion(LicenceRegion region)
+{
+    licenceRegion_ = region;
+    channelsChanged();
+}
+
+QString ChannelTableModel::hintsText(int channel) const
+{
+    const std::optional<ChannelValues> values = channelValues(state_.channels, channel);
+    if (!values)
+        return QString();
+    const QList<LicenceHint> hints = licenceHints(*values, licenceRegion_);
+    if (hints.isEmpty())
+        return QString();
+    QStringList lines;
+    for (const LicenceHint& hint : hints)
+        lines << licenceHintText(hint, licenceRegion_);
+    lines << outputPowerReminder();
+    return lines.join(QLatin1Char('\n'));
 }
 
 void ChannelTableModel::channelsChanged()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/licence_rules.h"
+
 #include <QAbstractTableModel>
 
 namespace k39 {
@@ -37,8 +39,16 @@ public:
 
     static int channelOf(const QModelIndex& index) { return index.row() + 1; }
 
+    // The region whose licence-free services the rows are checked against: a channel that
+    // breaks a rule gets a tint and a tooltip naming the rules.
+    void setLicenceRegion(LicenceRegion region);
+    LicenceRegion licenceRegion() const { return licenceRegion_; }
+
 private:
+    QString hintsText(int channel) const;
+
     AppState& state_;
+    LicenceRegion licenceRegion_ = LicenceRegion::None;
 };
 
 } // namespace k39

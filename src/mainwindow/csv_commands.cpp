@@ -7,6 +7,7 @@
 #include "datafiles/data_file_error.h"
 #include "datafiles/file_access.h"
 #include "exchange/channel_csv.h"
+#include "exchange/channel_list_merge.h"
 #include "model/document.h"
 #include "model/bands.h"
 #include "model/channel_row_values.h"
@@ -107,16 +108,32 @@ void CsvCommands::importFile(const QString& path)
             lines.join(QLatin1Char('\n')));
         return;
     }
+    const ChannelListMerge merge = addToEmptyChannels(before, list->channels);
+    ImportPreview preview{name,
+                          before,
+                          before,
+                          before,
+                          summary,
+                          mergeSummary(*list, merge),
+                          !merge.placed.isEmpty(),
+                          details.join(QLatin1Char('\n'))};
+    replaceChannelList(preview.replaced, list->channels);
+    applyMerge(preview.added, merge);
+    const std::optional<ImportChoice> choice = dialogs.previewImport(host_.dialogParent(), preview);
+    if (!choice)
+        return;
+    const bool adding = *choice == ImportChoice::AddToEmpty;
     // Like a file that is opened, the list reaches the image at once, so that the
     // question about unsaved changes sees it.
-    replaceChannelList(state.channels, list->channels);
+    state.channels = adding ? preview.added : preview.replaced;
     commitChangedRows(before, state.channels, state.image);
     host_.recordChange([] { return tr("Import"); }); // one undo step
     host_.showChannels();
-    if (summary.size() > 1 || !details.isEmpty())
+    const QStringList& done = adding ? preview.addSummary : summary;
+    if (done.size() > 1 || !details.isEmpty())
         dialogs.tellWithDetails(host_.dialogParent(), QMessageBox::Information, kTitle,
                                 tr("%1 was imported.").arg(name) + QStringLiteral("\n\n") +
-                                    summary.join(QLatin1Char('\n')),
+                                    done.join(QLatin1Char('\n')),
                                 details.join(QLatin1Char('\n')));
 }
 

@@ -12,8 +12,9 @@ class FileCommands;
 class CommandHost;
 
 // "Import CSV…" and "Export CSV…" of the File menu: the channels as a channel list of the
-// spreadsheet column set, through the core's reader and writer. An import replaces the
-// channel list, after the question about unsaved changes that Open asks, as one undo step.
+// spreadsheet column set, through the core's reader and writer. An import, after the question
+// about unsaved changes that Open asks, shows what it would do and replaces the channel list
+// or fills its empty channels, as the user chooses, as one undo step.
 // The menus own the actions and caption them with this class's texts.
 class CsvCommands : public QObject
 {

@@ -2,6 +2,7 @@
 
 #include "about_box.h"
 #include "advanced_commands.h"
+#include "licence_region_menu.h"
 #include "main_window.h"
 #include "widgets/window_look.h"
 
@@ -132,6 +133,7 @@ void MainMenus::buildOtherMenus()
     QMenu* help = newMenu("helpMenu", QT_TR_NOOP("Help(&H)"));
     aboutAction_ = newAction("aboutAction", QT_TR_NOOP("About"));
     help->addAction(aboutAction_);
+    regionMenu_ = new LicenceRegionMenu(window_, help->menuAction());
 
     // The embedded-message window has a command of its own that is never shown.
     embeddedMessageAction_ =
@@ -238,6 +240,7 @@ void MainMenus::refreshCaptions()
     const bool chinese = window_.state().language == kChinese;
     chineseAction_->setChecked(chinese);
     englishAction_->setChecked(!chinese);
+    regionMenu_->refreshCaptions();
 }
 
 void MainMenus::exit()

@@ -15,6 +15,7 @@ class QToolBar;
 
 namespace k39 {
 
+class LicenceRegionMenu;
 class MainWindow;
 
 // The menu bar and the toolbar of the main window, and the commands behind them. Each
@@ -85,6 +86,7 @@ private:
     QAction* englishAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
     QAction* embeddedMessageAction_ = nullptr;
+    LicenceRegionMenu* regionMenu_ = nullptr;
 };
 
 } // namespace k39

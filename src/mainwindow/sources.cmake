@@ -13,6 +13,7 @@ target_sources(k39mainwindow PRIVATE
     mainwindow/edit_history.cpp mainwindow/edit_history.h
     mainwindow/file_commands.cpp mainwindow/file_commands.h
     mainwindow/frequency_editor.cpp mainwindow/frequency_editor.h
+    mainwindow/licence_region_menu.cpp mainwindow/licence_region_menu.h
     mainwindow/main_menus.cpp mainwindow/main_menus.h
     mainwindow/main_window.cpp mainwindow/main_window.h
     mainwindow/named_files.cpp mainwindow/named_files.h

@@ -10,6 +10,8 @@ target_sources(k39model PRIVATE
     model/channels.cpp model/channels.h
     model/frequency.cpp model/frequency.h
     model/frequency_text.cpp model/frequency_text.h
+    model/licence_hint_texts.cpp
+    model/licence_rules.cpp model/licence_rules.h
     model/function_settings.cpp model/function_settings.h
     model/function_settings_texts.cpp model/function_settings_texts.h
     model/setting_meanings.cpp model/setting_meanings.h

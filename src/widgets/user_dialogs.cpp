@@ -1,5 +1,6 @@
 #include "user_dialogs.h"
 
+#include "import_preview_dialog.h"
 #include "list_placement_dialog.h"
 
 #include <QCoreApplication>
@@ -51,6 +52,15 @@ std::optional<CsvImportOptions> QtUserDialogs::choosePlacement(QWidget* parent, 
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.options();
+}
+
+std::optional<ImportChoice> QtUserDialogs::previewImport(QWidget* parent,
+                                                         const ImportPreview& preview)
+{
+    ImportPreviewDialog dialog(preview, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
 }
 
 QString QtUserDialogs::openFileName(QWidget* parent, const QString& title, const QString& filter)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "import_preview.h"
+
 #include "exchange/channel_csv.h"
 
 #include <QMessageBox>
@@ -32,6 +34,10 @@ public:
     // channels; nothing when the choice is cancelled.
     virtual std::optional<CsvImportOptions> choosePlacement(QWidget* parent, int lowestLocation,
                                                             int highestLocation) = 0;
+    // Today's channels beside what the import would make of them; how the list goes in, or
+    // nothing when the import is cancelled.
+    virtual std::optional<ImportChoice> previewImport(QWidget* parent,
+                                                      const ImportPreview& preview) = 0;
     // An empty result means the dialog was cancelled.
     virtual QString openFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
@@ -57,6 +63,8 @@ public:
                          const QString& text, const QString& details) override;
     std::optional<CsvImportOptions> choosePlacement(QWidget* parent, int lowestLocation,
                                                     int highestLocation) override;
+    std::optional<ImportChoice> previewImport(QWidget* parent,
+                                              const ImportPreview& preview) override;
     QString openFileName(QWidget* parent, const QString& title, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
                          const QString& filter) override;

@@ -22,3 +22,6 @@ k39_add_core_test(cli-print-tests ${CMAKE_CURRENT_SOURCE_DIR}/cli/print_cli_test
 target_link_libraries(cli-print-tests PRIVATE k39clicommands)
 add_dependencies(cli-print-tests k39-cli)
 target_compile_definitions(cli-print-tests PRIVATE K39_CLI_PATH="$<TARGET_FILE:k39-cli>")
+# Licence hints of a data file, and lists merged into the empty channels.
+k39_add_core_test(cli-hints-tests ${CMAKE_CURRENT_SOURCE_DIR}/cli/hints_and_merge_cli_test.cpp)
+target_link_libraries(cli-hints-tests PRIVATE k39clicommands)

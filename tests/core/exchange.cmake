@@ -2,6 +2,7 @@ set(K39_TEST_LABELS core)
 k39_add_core_test(exchange-tests
     ${CMAKE_CURRENT_SOURCE_DIR}/core/exchange_csv_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/exchange_csv_lists_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/exchange_list_merge_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/exchange_csv_cells_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/exchange_number_texts_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/exchange_config_test.cpp

@@ -238,6 +238,8 @@ TEST_F(ChannelCsv, RowProblemsNameTheLineAndTheFieldAndSkipTheRowUnlessStrict)
         {"1,,446.1,,0,,,,,,,,FM,,,High", "Location"}, // channel 1 is set on line 2
         {"4,,446.1,+,60,,,,,,,,FM,,,High", "Offset"},
         {"4,,446.1,+,abc,,,,,,,,FM,,,High", "Offset"},
+        {"4,,431.35,-,-7.6000,,,,,,,,FM,,,High", "Offset"}, // the direction given twice
+        {"4,,431.35,+,-7.6000,,,,,,,,FM,,,High", "Offset"},
         {"4,,446.1,x,0,,,,,,,,FM,,,High", "Duplex"},
         {"4,,446.1,,0,Tone,50.0,,,,,,FM,,,High", "rToneFreq"},
         {"4,,446.1,,0,Tone,88.55,,,,,,FM,,,High", "rToneFreq"},
@@ -275,6 +277,40 @@ TEST_F(ChannelCsv, RowProblemsNameTheLineAndTheFieldAndSkipTheRowUnlessStrict)
         ASSERT_EQ(list.skipped[0].examples.size(), 1) << c.row;
         EXPECT_EQ(list.skipped[0].examples[0].line, 3) << c.row;
         EXPECT_EQ(list.skipped[0].examples[0].message, strict.report.errors[0].message) << c.row;
+    }
+}
+
+TEST_F(ChannelCsv, ANegativeOffsetWithDuplexMinusIsSkippedNamingBothCells)
+{
+    // A published list writes a transmit frequency above the receive one this way; another
+    // program would read it below. Neither is taken.
+    struct Case {
+        const char* list;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Location,Frequency,Duplex,Offset\n1,431.3500,-,-7.6000\n2,431.35,-,7.6\n",
+         "Duplex \"-\" with Offset -7.6000 gives the direction twice; k39 cannot tell whether "
+         "the transmit frequency is meant above or below 431.3500 MHz."},
+        {"Location,Frequency,OffsetDir,Offset\n1,431.3500,-,-7.6000\n2,431.35,minus,7.6\n",
+         "OffsetDir \"-\" with Offset -7.6000 gives the direction twice; k39 cannot tell "
+         "whether the transmit frequency is meant above or below 431.3500 MHz."},
+    };
+    for (const Case& c : cases) {
+        const ChannelCsvImport list = readChannelCsv(QString::fromLatin1(c.list), kBand400to500);
+        ASSERT_TRUE(list.report.ok()) << c.list;
+        ASSERT_EQ(list.placed(), 1) << c.list;
+        EXPECT_EQ(list.channels[0].channel, 2);
+        EXPECT_EQ(list.channels[0].values->txUnits, 42375000); // one direction, written once
+        ASSERT_EQ(list.skipped.size(), 1);
+        ASSERT_EQ(list.skipped[0].examples.size(), 1);
+        EXPECT_EQ(list.skipped[0].examples[0].line, 2);
+        EXPECT_EQ(list.skipped[0].examples[0].field, "Offset");
+        EXPECT_EQ(list.skipped[0].examples[0].message, QString::fromLatin1(c.message));
+        const ChannelCsvImport strict = readChannelCsv(QString::fromLatin1(c.list), kBand400to500,
+                                                       {CsvPlacement::ByLocation, 0, 0, true});
+        ASSERT_EQ(strict.report.errors.size(), 1);
+        EXPECT_EQ(strict.report.errors[0].message, QString::fromLatin1(c.message));
     }
 }
 

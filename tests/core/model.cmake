@@ -4,6 +4,7 @@ k39_add_core_test(model-tests
     ${CMAKE_CURRENT_SOURCE_DIR}/core/model_channels_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/model_channel_choices_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/model_bands_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/model_licence_rules_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/model_edit_snapshot_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/model_startup_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/model_locale_test.cpp)

@@ -7,12 +7,16 @@
 #include "model/bands.h"
 #include "model/channel_texts.h"
 #include "model/image_layout.h"
+#include "widgets/import_preview_dialog.h"
 #include "widgets/list_placement_dialog.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -223,6 +227,96 @@ private Q_SLOTS:
         // One undo step gives the channels back.
         action("undoAction")->trigger();
         QCOMPARE(cell(16, 1), QString());
+    }
+
+    void importPreviewShowsBothResultsAndTakesTheChoice_data()
+    {
+        QTest::addColumn<int>("answer"); // 0 cancel, 1 replace, 2 add to the empty channels
+        QTest::addColumn<QStringList>("receive"); // channels 1 to 4 afterwards
+        QTest::newRow("cancelled") << 0 << QStringList{"430.00000", "", "431.00000", ""};
+        QTest::newRow("replace the channel list")
+            << 1 << QStringList{"446.10000", "446.20000", "", ""};
+        QTest::newRow("add to the empty channels")
+            << 2 << QStringList{"430.00000", "446.10000", "431.00000", "446.20000"};
+    }
+
+    void importPreviewShowsBothResultsAndTakesTheChoice()
+    {
+        QFETCH(int, answer);
+        QFETCH(QStringList, receive);
+        fill(1, QStringLiteral("430"));
+        fill(3, QStringLiteral("431"));
+        const QString list = path("two.csv");
+        QVERIFY(writeAll(list, "Location,Frequency\n1,446.1\n2,446.2\n"));
+        const std::optional<ImportChoice> answers[] = {std::nullopt, ImportChoice::Replace,
+                                                       ImportChoice::AddToEmpty};
+        dialogs().importChoices << answers[answer];
+        dialogs().answers << QMessageBox::No;
+        dialogs().fileNames << list;
+        action("importCsvAction")->trigger();
+
+        QCOMPARE(dialogs().importPreviews.size(), 1);
+        const ImportPreview& preview = dialogs().importPreviews[0];
+        QCOMPARE(preview.listName, QDir::toNativeSeparators(list));
+        QCOMPARE(channelCellText(preview.today, 3, 1), QStringLiteral("431.00000"));
+        QCOMPARE(channelCellText(preview.replaced, 3, 1), QString());
+        QCOMPARE(channelCellText(preview.replaced, 2, 1), QStringLiteral("446.20000"));
+        QCOMPARE(channelCellText(preview.added, 3, 1), QStringLiteral("431.00000"));
+        QCOMPARE(channelCellText(preview.added, 4, 1), QStringLiteral("446.20000"));
+        QVERIFY(preview.replaceSummary.contains(
+            QStringLiteral("1 channel not in the list is emptied: 3.")));
+        QCOMPARE(preview.addSummary, QStringList{QStringLiteral("Placed 2 channels.")});
+        QVERIFY(preview.canAdd);
+
+        for (int channel = 1; channel <= 4; ++channel)
+            QCOMPARE(cell(channel, 1), receive[channel - 1]);
+        // Cancelled, nothing happened; otherwise one undo step gives today's channels back.
+        QCOMPARE(started_->window.editHistory()->stack()->count(), answer == 0 ? 2 : 3);
+        if (answer != 0) {
+            action("undoAction")->trigger();
+            QCOMPARE(cell(1, 1), QStringLiteral("430.00000"));
+            QCOMPARE(cell(2, 1), QString());
+            QCOMPARE(cell(3, 1), QStringLiteral("431.00000"));
+        }
+    }
+
+    void importPreviewMarksTheChangedRowsOfTheChosenResult()
+    {
+        ImportPreview preview;
+        preview.listName = QStringLiteral("list.csv");
+        preview.today.setChannelRx(1, QStringLiteral("430"), BandLimits{400, 500});
+        preview.replaced.setChannelRx(1, QStringLiteral("446.1"), BandLimits{400, 500});
+        preview.added = preview.today;
+        preview.added.setChannelRx(2, QStringLiteral("446.1"), BandLimits{400, 500});
+        preview.replaceSummary = QStringList{QStringLiteral("Placed 1 channel.")};
+        preview.addSummary =
+            QStringList{QStringLiteral("Placed 1 channel."), QStringLiteral("added")};
+        ImportPreviewDialog dialog(preview);
+        auto* result = dialog.findChild<QTableWidget*>(QStringLiteral("resultTable"));
+        auto* today = dialog.findChild<QTableWidget*>(QStringLiteral("todayTable"));
+        auto* summary = dialog.findChild<QLabel*>(QStringLiteral("importSummary"));
+        QVERIFY(result && today && summary);
+        QCOMPARE(dialog.choice(), ImportChoice::Replace);
+        QCOMPARE(result->item(0, 0)->text(), QStringLiteral("1 *"));
+        QCOMPARE(result->item(0, 1)->text(), QStringLiteral("446.10000"));
+        QCOMPARE(today->item(0, 1)->text(), QStringLiteral("430.00000"));
+        QCOMPARE(result->item(1, 0)->text(), QStringLiteral("2"));
+        QCOMPARE(summary->text(), QStringLiteral("Placed 1 channel."));
+
+        dialog.findChild<QRadioButton*>(QStringLiteral("addChoice"))->click();
+        QCOMPARE(dialog.choice(), ImportChoice::AddToEmpty);
+        QCOMPARE(result->item(0, 0)->text(), QStringLiteral("1"));
+        QCOMPARE(result->item(0, 1)->text(), QStringLiteral("430.00000"));
+        QCOMPARE(result->item(1, 0)->text(), QStringLiteral("2 *"));
+        QCOMPARE(today->item(0, 0)->text(), QStringLiteral("1"));
+        QCOMPARE(summary->text(), QStringLiteral("Placed 1 channel.\nadded"));
+
+        // No empty channel to add to: that choice cannot be made.
+        preview.canAdd = false;
+        ImportPreviewDialog full(preview);
+        full.setChoice(ImportChoice::AddToEmpty);
+        QVERIFY(!full.findChild<QRadioButton*>(QStringLiteral("addChoice"))->isEnabled());
+        QCOMPARE(full.choice(), ImportChoice::Replace);
     }
 
     void placementDialogGivesTheChosenRows()

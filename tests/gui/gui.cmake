@@ -46,6 +46,16 @@ k39_add_gui_test(file-exchange-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/file_exchang
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
 target_include_directories(file-exchange-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 
+k39_add_gui_test(licence-hints-window-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/licence_hints_window_test.cpp
+                 ${CMAKE_CURRENT_SOURCE_DIR}/gui/started_window.h
+                 ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
+target_include_directories(licence-hints-window-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+
+# Pictures of a licence hint and of the import preview; built on request only.
+add_executable(hints-screenshots EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/gui/hints_screenshots.cpp)
+target_include_directories(hints-screenshots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+target_link_libraries(hints-screenshots PRIVATE k39mainwindow Qt6::Test k39_compile_options)
+
 k39_add_gui_test(settings-page-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/settings_page_test.cpp
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/started_window.h
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)

@@ -35,6 +35,9 @@ public:
     // Answers to the question how a list's rows go into the channels; none: cancelled.
     QList<std::optional<k39::CsvImportOptions>> placements;
     QList<PlacementQuestion> placementQuestions;
+    // Answers to the import preview; none left: the list replaces the channel list.
+    QList<std::optional<k39::ImportChoice>> importChoices;
+    QList<k39::ImportPreview> importPreviews; // what each preview showed
     // Show Qt's own file dialogs instead of answering from fileNames.
     bool realFileDialogs = false;
     // Answers to the question for a sheet's free text; none left: the remembered text.
@@ -65,6 +68,13 @@ public:
     {
         placementQuestions.append({lowestLocation, highestLocation});
         return placements.isEmpty() ? std::nullopt : placements.takeFirst();
+    }
+    std::optional<k39::ImportChoice> previewImport(QWidget*,
+                                                   const k39::ImportPreview& preview) override
+    {
+        importPreviews.append(preview);
+        return importChoices.isEmpty() ? std::optional(k39::ImportChoice::Replace)
+                                       : importChoices.takeFirst();
     }
     QString openFileName(QWidget* parent, const QString& title, const QString& filter) override
     {

@@ -833,8 +833,8 @@
         <translation>请给出 --renumber 或 --locations，不要同时给出。</translation>
     </message>
     <message>
-        <source>--renumber, --locations and --strict apply to channel lists only.</source>
-        <translation>--renumber、--locations 和 --strict 只适用于信道列表。</translation>
+        <source>--renumber, --locations, --strict, --merge and --dry-run apply to channel lists only.</source>
+        <translation>--renumber、--locations、--strict、--merge 和 --dry-run 只适用于信道列表。</translation>
     </message>
     <message>
         <source>The argument &quot;%1&quot; is not valid UTF-8 text, and k39 can use only file names that are: rename the file.</source>
@@ -851,6 +851,42 @@
     <message>
         <source>The output %1 is the input file: give another name.</source>
         <translation>输出 %1 就是输入文件：请换一个文件名。</translation>
+    </message>
+    <message>
+        <source>The region whose licence-free services apply: eu, us or cn.</source>
+        <translation>适用哪个地区的免执照业务：eu、us 或 cn。</translation>
+    </message>
+    <message>
+        <source>List the channels that break a rule of a region's licence-free services.</source>
+        <translation>列出违反某地区免执照业务规定的信道。</translation>
+    </message>
+    <message>
+        <source>Give the region with --region eu, us or cn.</source>
+        <translation>请用 --region eu、us 或 cn 指定地区。</translation>
+    </message>
+    <message>
+        <source>Channel %1: %2</source>
+        <translation>信道 %1：%2</translation>
+    </message>
+    <message>
+        <source>No channel breaks a rule of the licence-free services of %1.</source>
+        <translation>没有信道违反%1免执照业务的规定。</translation>
+    </message>
+    <message>
+        <source>Channel %1: %2 MHz, from line %3.</source>
+        <translation>信道 %1：%2 MHz，来自第 %3 行。</translation>
+    </message>
+    <message>
+        <source>Channel %1: left empty, from line %2.</source>
+        <translation>信道 %1：留空，来自第 %2 行。</translation>
+    </message>
+    <message>
+        <source>Add the list's channels to the empty channels; channels in use stay.</source>
+        <translation>把列表的信道加到空信道中；已用的信道保持不变。</translation>
+    </message>
+    <message>
+        <source>Print where the list's channels would go and the summary; write nothing.</source>
+        <translation>显示列表的信道将放到哪里以及摘要；不写入任何文件。</translation>
     </message>
 </context>
 <context>
@@ -1226,6 +1262,18 @@
     <message>
         <source>The key is given more than once in its object.</source>
         <translation>该键在其对象中出现了不止一次。</translation>
+    </message>
+    <message>
+        <source>%1 "%2" with %3 %4 gives the direction twice; k39 cannot tell whether the transmit frequency is meant above or below %5 MHz.</source>
+        <translation>%1“%2”与 %3 %4 两次给出方向；k39 无法判断发射频率应高于还是低于 %5 MHz。</translation>
+    </message>
+    <message>
+        <source>1 channel of the list found no empty channel (%1).</source>
+        <translation>列表中有 1 个信道找不到空信道（%1）。</translation>
+    </message>
+    <message>
+        <source>%1 channels of the list found no empty channel (%2).</source>
+        <translation>列表中有 %1 个信道找不到空信道（%2）。</translation>
     </message>
 </context>
 <context>
@@ -1783,6 +1831,135 @@
     <message>
         <source>Text printed under the title (customer, fleet, notes):</source>
         <translation>印在标题下的文字（客户、车队、备注）：</translation>
+    </message>
+</context>
+<context>
+    <name>k39::licence</name>
+    <message>
+        <source>409 MHz public band</source>
+        <translation>409 MHz 公众对讲频段</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>欧洲</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>美国</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>中国</translation>
+    </message>
+    <message>
+        <source>Low power on this radio may exceed 0.5 W: check your own radio's output power.</source>
+        <translation>本机的低功率可能超过 0.5 W：请自行核实电台的输出功率。</translation>
+    </message>
+    <message>
+        <source>%1 channel %2 allows low transmit power only.</source>
+        <translation>%1 第 %2 信道只允许低发射功率。</translation>
+    </message>
+    <message>
+        <source>%1 channel %2 allows narrow bandwidth only.</source>
+        <translation>%1 第 %2 信道只允许窄带。</translation>
+    </message>
+    <message>
+        <source>%1 channel %2 transmits on its receive frequency only.</source>
+        <translation>%1 第 %2 信道只能在其接收频率上发射。</translation>
+    </message>
+    <message>
+        <source>Transmitting on %1 MHz this way is %2, which needs a licence.</source>
+        <translation>以这种方式在 %1 MHz 发射属于 %2，需要执照。</translation>
+    </message>
+    <message>
+        <source>The transmit frequency %1 MHz is in none of the licence-free services of %2 and outside its amateur band (%3-%4 MHz): transmitting on it needs a licence.</source>
+        <translation>发射频率 %1 MHz 不属于%2的任何免执照业务，也不在其业余频段（%3-%4 MHz）内：在该频率发射需要执照。</translation>
+    </message>
+</context>
+<context>
+    <name>k39::LicenceRegionMenu</name>
+    <message>
+        <source>View</source>
+        <translation>查看</translation>
+    </message>
+    <message>
+        <source>Licence Hints</source>
+        <translation>执照提示</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Europe (PMR446)</source>
+        <translation>欧洲 (PMR446)</translation>
+    </message>
+    <message>
+        <source>USA (FRS, GMRS)</source>
+        <translation>美国 (FRS, GMRS)</translation>
+    </message>
+    <message>
+        <source>China (409 MHz public band)</source>
+        <translation>中国 (409 MHz 公众对讲频段)</translation>
+    </message>
+</context>
+<context>
+    <name>k39::ImportPreviewDialog</name>
+    <message>
+        <source>Import CSV</source>
+        <translation>导入 CSV</translation>
+    </message>
+    <message>
+        <source>What %1 does to the channels (changed rows are marked *):</source>
+        <translation>%1 对信道的改动（有改动的行标有 *）：</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>当前</translation>
+    </message>
+    <message>
+        <source>After the import</source>
+        <translation>导入后</translation>
+    </message>
+    <message>
+        <source>Replace the channel list</source>
+        <translation>替换信道列表</translation>
+    </message>
+    <message>
+        <source>Add to the empty channels</source>
+        <translation>加到空信道中</translation>
+    </message>
+    <message>
+        <source>No channel of the list finds an empty channel.</source>
+        <translation>列表中没有信道能找到空信道。</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>CH</source>
+        <translation>信道</translation>
+    </message>
+    <message>
+        <source>Rx Frequency</source>
+        <translation>接收频率</translation>
+    </message>
+    <message>
+        <source>QT/DQT</source>
+        <translation>亚音频</translation>
+    </message>
+    <message>
+        <source>Tx Frequency</source>
+        <translation>发射频率</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>功率</translation>
+    </message>
+    <message>
+        <source>W\N</source>
+        <translation>宽\窄带</translation>
     </message>
 </context>
 </TS>
