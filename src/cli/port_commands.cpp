@@ -133,7 +133,8 @@ int DoctorCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
     QStringList toCheck;
     if (parser.isSet(doctorPortOption())) {
         // A missing device is what the check is there to explain.
-        const auto name = portNameFromText(parser.value(doctorPortOption()), MissingDevice::Accepted);
+        const auto name =
+            portNameFromText(parser.value(doctorPortOption()), MissingDevice::Accepted);
         if (const auto* error = std::get_if<PortNameError>(&name))
             throw CliError(error->message);
         toCheck.append(std::get<QString>(name));

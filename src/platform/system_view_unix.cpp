@@ -156,7 +156,8 @@ public:
             bool vendorOk = false;
             bool productOk = false;
             UsbDeviceEntry entry;
-            entry.vendor = readLine(device.filePath(QStringLiteral("idVendor"))).toUShort(&vendorOk, 16);
+            entry.vendor =
+                readLine(device.filePath(QStringLiteral("idVendor"))).toUShort(&vendorOk, 16);
             entry.product =
                 readLine(device.filePath(QStringLiteral("idProduct"))).toUShort(&productOk, 16);
             if (!vendorOk || !productOk)

@@ -38,7 +38,8 @@ void ConnectionProbe::start(const QString& portName)
         });
         return;
     }
-    readyRead_ = connect(link_.device(), &QIODevice::readyRead, this, &ConnectionProbe::onReadyRead);
+    readyRead_ =
+        connect(link_.device(), &QIODevice::readyRead, this, &ConnectionProbe::onReadyRead);
     lost_ = connect(&link_, &SerialLink::lost, this, &ConnectionProbe::onLinkLost);
     phase_ = Phase::WakeUp;
     link_.discardBuffers();

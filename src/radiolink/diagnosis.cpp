@@ -45,9 +45,11 @@ Diagnosis linkLost(const CloneFailure& failure, const SystemView& system,
         missing.openFault = PortOpenFault::Missing;
         return diagnoseOpenFailure(missing, system, ports);
     }
-    return {Diagnosis::Kind::LinkLost,
-            DiagnosisText::tr("The connection on %1 was lost: %2.").arg(failure.portName, failure.detail),
-            DiagnosisText::tr("Plug the cable in again, check that it stays seated, and try again.")};
+    return {
+        Diagnosis::Kind::LinkLost,
+        DiagnosisText::tr("The connection on %1 was lost: %2.")
+            .arg(failure.portName, failure.detail),
+        DiagnosisText::tr("Plug the cable in again, check that it stays seated, and try again.")};
 }
 
 } // namespace
@@ -77,7 +79,8 @@ Diagnosis diagnoseProbe(const ProbeOutcome& outcome, const SystemView& system,
                 DiagnosisText::tr("Use a programming cable made for this radio, or choose "
                                   "another port.")};
     case ProbeOutcome::Kind::WrongBytes:
-        return wrongBytes(port, DiagnosisText::tr("first bytes: %1").arg(hexBytes(outcome.received)));
+        return wrongBytes(port,
+                          DiagnosisText::tr("first bytes: %1").arg(hexBytes(outcome.received)));
     case ProbeOutcome::Kind::NoHandshake:
         return {Diagnosis::Kind::NoHandshake,
                 DiagnosisText::tr("The radio on %1 woke up but did not finish the handshake "
@@ -127,7 +130,8 @@ std::optional<Diagnosis> diagnoseOperation(const RadioOperationResult& result,
                                            const std::vector<SerialPortEntry>& ports)
 {
     using Outcome = RadioOperationResult::Outcome;
-    const bool linkFailed = result.outcome == Outcome::Failed || result.outcome == Outcome::GaveUp ||
+    const bool linkFailed = result.outcome == Outcome::Failed ||
+                            result.outcome == Outcome::GaveUp ||
                             result.outcome == Outcome::ReadBackFailed ||
                             (result.outcome == Outcome::Differs && result.mendFailed);
     if (!linkFailed)

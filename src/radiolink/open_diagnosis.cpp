@@ -116,10 +116,10 @@ Diagnosis busy(const CloneFailure& failure, const SystemView& system,
                                                  "then try again.")};
     }
     if (modemManager)
-        return {Diagnosis::Kind::Busy,
-                DiagnosisText::tr("%1 is in use by another program, probably ModemManager.")
-                    .arg(port),
-                stopModemManager};
+        return {
+            Diagnosis::Kind::Busy,
+            DiagnosisText::tr("%1 is in use by another program, probably ModemManager.").arg(port),
+            stopModemManager};
     return {Diagnosis::Kind::Busy, DiagnosisText::tr("%1 is in use by another program.").arg(port),
             DiagnosisText::tr("Close the program that uses it (a terminal program, another "
                               "k39), then try again.")};

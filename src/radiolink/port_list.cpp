@@ -20,8 +20,8 @@ class PortListText
 
 bool isOnBoardName(const QString& name)
 {
-    static const QRegularExpression onBoard(
-        QStringLiteral("^(ttyS|ttyAMA|ttymxc|COM)[0-9]+$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression onBoard(QStringLiteral("^(ttyS|ttyAMA|ttymxc|COM)[0-9]+$"),
+                                            QRegularExpression::CaseInsensitiveOption);
     return onBoard.match(QFileInfo(name).fileName()).hasMatch();
 }
 
