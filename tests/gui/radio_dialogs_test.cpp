@@ -117,7 +117,7 @@ private Q_SLOTS:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Read data from radio"));
-        QCOMPARE(button(dialog, "startButton")->text(), QStringLiteral("Read"));
+        QCOMPARE(button(dialog, "startButton")->text(), QStringLiteral("&Read"));
         QCOMPARE(button(dialog, "cancelButton")->text(), QStringLiteral("&Cancel"));
         QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("percentLabel"))->isVisible());
         QCOMPARE(percentText(dialog), QStringLiteral("Completion percentage:  0%"));
@@ -158,7 +158,7 @@ private Q_SLOTS:
         CloneDialog dialog(state_, dialogs_, link, clone::Direction::Write, {});
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Write data to radio"));
-        QCOMPARE(button(dialog, "startButton")->text(), QStringLiteral("Write"));
+        QCOMPARE(button(dialog, "startButton")->text(), QStringLiteral("&Write"));
         QTest::mouseClick(button(dialog, "startButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
         QCOMPARE(dialogs_.shown.size(), 1);
@@ -226,10 +226,12 @@ private Q_SLOTS:
         QTest::keyClick(&dialog, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!dialogs_.shown.isEmpty(), 10000);
         QCOMPARE(dialogs_.shown.first().title, QStringLiteral("Error"));
-        QCOMPARE(dialogs_.shown.first().text,
-                 QStringLiteral(
-                     "The link to the radio on %1 was lost: the device hung up or was unplugged.")
-                     .arg(sim.devicePath()));
+        // The pseudo-terminal is gone with the radio: the line after says so.
+        QVERIFY2(dialogs_.shown.first().text.startsWith(
+                     QStringLiteral("The link to the radio on %1 was lost: the device hung up or "
+                                    "was unplugged.\n%1 does not exist: was the cable unplugged?")
+                         .arg(sim.devicePath())),
+                 qPrintable(dialogs_.shown.first().text));
         QVERIFY(state_.image == before);
         QCOMPARE(state_.bandIndex, quint8(0));
         QVERIFY(dialog.isVisible());

@@ -68,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         ChipCase{"ttyS", plainPort("/dev/ttyS0"), "on-board", "/dev/ttyS0 (on-board)"},
         ChipCase{"com1", plainPort("COM1"), "on-board", "COM1 (on-board)"},
         ChipCase{"pty", plainPort("/dev/pts/3"), "", "/dev/pts/3"}),
-    [](const testing::TestParamInfo<ChipCase>& testCase) { return std::string(testCase.param.name); });
+    [](const testing::TestParamInfo<ChipCase>& testCase) {
+        return std::string(testCase.param.name);
+    });
 
 TEST(PortList, TheMachinesOwnPortsComeLastTheRestInTheSystemsOrder)
 {
@@ -173,12 +175,14 @@ const UsbDeviceEntry kGrabbedCh340{0x1a86, 0x7523, false};
 INSTANTIATE_TEST_SUITE_P(
     Table, OpenFailures,
     testing::Values(
-        OpenCase{"missing", openFailure("/dev/ttyUSB1", PortOpenFault::Missing), {},
-                 Kind::Missing, "/dev/ttyUSB1 does not exist: was the cable unplugged?",
+        OpenCase{"missing",
+                 openFailure("/dev/ttyUSB1", PortOpenFault::Missing),
+                 {},
+                 Kind::Missing,
+                 "/dev/ttyUSB1 does not exist: was the cable unplugged?",
                  "Ports now: /dev/ttyS0 (on-board), /dev/ttyUSB0 (CH340). Plug the cable in, or "
                  "choose one of these."},
-        OpenCase{"missing_as_the_system_shows",
-                 openFailure("/dev/ttyUSB1", PortOpenFault::Other),
+        OpenCase{"missing_as_the_system_shows", openFailure("/dev/ttyUSB1", PortOpenFault::Other),
                  [](FakeSystemView& s) { s.missing = {"/dev/ttyUSB1"}; }, Kind::Missing,
                  "/dev/ttyUSB1 does not exist: was the cable unplugged?",
                  "Ports now: /dev/ttyS0 (on-board), /dev/ttyUSB0 (CH340). Plug the cable in, or "
@@ -211,13 +215,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "/dev/ttyUSB0 does not exist: was the cable unplugged?",
                  "Ports now: /dev/ttyS0 (on-board), /dev/ttyUSB0 (CH340). Plug the cable in, or "
                  "choose one of these."},
-        OpenCase{"not_in_dialout", openFailure("/dev/ttyUSB0", PortOpenFault::AccessDenied), {},
+        OpenCase{"not_in_dialout",
+                 openFailure("/dev/ttyUSB0", PortOpenFault::AccessDenied),
+                 {},
                  Kind::NoAccess,
                  "You may not open /dev/ttyUSB0: it belongs to the group dialout, and ann is not "
                  "in it.",
                  "Run: sudo usermod -aG dialout $USER, then log out and in again (a new login is "
                  "needed)."},
-        OpenCase{"not_in_uucp_as_the_system_shows", openFailure("/dev/ttyUSB0", PortOpenFault::Other),
+        OpenCase{"not_in_uucp_as_the_system_shows",
+                 openFailure("/dev/ttyUSB0", PortOpenFault::Other),
                  [](FakeSystemView& s) {
                      s.denied = {"/dev/ttyUSB0"};
                      s.group = "uucp";
@@ -230,7 +237,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "needed)."},
         OpenCase{"joined_after_this_login",
                  openFailure("/dev/ttyUSB0", PortOpenFault::AccessDenied),
-                 [](FakeSystemView& s) { s.groups = {"ann", "dialout"}; },
+                 [](FakeSystemView& s) {
+                     s.groups = {"ann", "dialout"};
+                 },
                  Kind::SessionPredatesGroup,
                  "/dev/ttyUSB0 belongs to the group dialout, which ann joined after this login.",
                  "Log out and in again (or restart the computer) so that the new group takes "
@@ -244,7 +253,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "/dev/ttyUSB0 (CH340) is in use by another program, probably ModemManager.",
                  "ModemManager takes new serial ports: stop it (sudo systemctl stop "
                  "ModemManager) or install k39's udev rule, then try again."},
-        OpenCase{"busy_holder_unknown", openFailure("COM3", PortOpenFault::Busy), {}, Kind::Busy,
+        OpenCase{"busy_holder_unknown",
+                 openFailure("COM3", PortOpenFault::Busy),
+                 {},
+                 Kind::Busy,
                  "COM3 is in use by another program.",
                  "Close the program that uses it (a terminal program, another k39), then try "
                  "again."},
@@ -260,13 +272,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "attached to the system is not functioning.\").",
                  "This is how a counterfeit PL2303 chip shows: use a cable with another chip, or "
                  "the chip maker's older driver."},
-        OpenCase{"other", openFailure("/dev/ttyUSB0", PortOpenFault::Other,
-                                      "The port /dev/ttyUSB0 cannot be opened: Input/output "
-                                      "error."),
-                 {}, Kind::CannotOpen,
+        OpenCase{"other",
+                 openFailure("/dev/ttyUSB0", PortOpenFault::Other,
+                             "The port /dev/ttyUSB0 cannot be opened: Input/output "
+                             "error."),
+                 {},
+                 Kind::CannotOpen,
                  "The port /dev/ttyUSB0 cannot be opened: Input/output error.",
                  "Unplug the cable, plug it in again, and try again."}),
-    [](const testing::TestParamInfo<OpenCase>& testCase) { return std::string(testCase.param.name); });
+    [](const testing::TestParamInfo<OpenCase>& testCase) {
+        return std::string(testCase.param.name);
+    });
 
 TEST(Diagnosis, NoPortAtAllOrOneTakenByBrltty)
 {

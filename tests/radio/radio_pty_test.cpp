@@ -598,6 +598,7 @@ TEST_P(DoctorPty, NamesTheFault)
         EXPECT_EQ(probeOn(device).kind, c.probeKind);
     }
     if (holder) {
+        EXPECT_TRUE(doctor.out.contains(QStringLiteral("k39-cli ("))) << doctor.out.toStdString();
         holder->waitForFinished(20000);
         EXPECT_EQ(holder->exitCode(), 1);
     }

@@ -521,6 +521,10 @@
         <source>It is a link another user made in a shared folder.</source>
         <translation>它是其他用户在共享文件夹中创建的链接。</translation>
     </message>
+    <message>
+        <source>Its folder %1 is a link another user made in a shared folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>k39::cli</name>
@@ -851,6 +855,22 @@
     <message>
         <source>The output %1 is the input file: give another name.</source>
         <translation>输出 %1 就是输入文件：请换一个文件名。</translation>
+    </message>
+    <message>
+        <source>Check only this port (default: every port that can be a cable).</source>
+        <translation>只检查这个端口（默认：检查所有可能是写频线的端口）。</translation>
+    </message>
+    <message>
+        <source>Check the connection to the radio and say what is wrong.</source>
+        <translation>检查与对讲机的连接并说明问题所在。</translation>
+    </message>
+    <message>
+        <source>Read every block once instead of until two readings agree.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verified: the memory was read twice and every block read the same.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1227,6 +1247,18 @@
         <source>The key is given more than once in its object.</source>
         <translation>该键在其对象中出现了不止一次。</translation>
     </message>
+    <message>
+        <source>The record that begins on line %1 is longer than %2 bytes: no channel list has such records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 has %2 columns, more than the %3 any channel list has.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 has a field of %2 bytes, more than the %3 any channel list has.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>k39::TuningDialog</name>
@@ -1296,14 +1328,6 @@
         <translation>向对讲机写入数据</translation>
     </message>
     <message>
-        <source>Read</source>
-        <translation>读频</translation>
-    </message>
-    <message>
-        <source>Write</source>
-        <translation>写频</translation>
-    </message>
-    <message>
         <source>&amp;Cancel</source>
         <translation>取消(&amp;C)</translation>
     </message>
@@ -1350,6 +1374,18 @@
     <message>
         <source>The memory was read twice and every block read the same.</source>
         <translation>存储器已读两次，每个数据块两次读数一致。</translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <translation>读频(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Write</source>
+        <translation>写频(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>端口：%1</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1440,10 @@
     <message>
         <source>a reply beginning %1 instead of %2</source>
         <translation>以 %1 开头的回复，而不是 %2</translation>
+    </message>
+    <message>
+        <source>the block at %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1507,6 +1547,22 @@
     <message>
         <source>The port stays %1.</source>
         <translation>端口仍为 %1。</translation>
+    </message>
+    <message>
+        <source>&amp;Test Connection</source>
+        <translation>测试连接(&amp;T)</translation>
+    </message>
+    <message>
+        <source>New cable found: %1</source>
+        <translation>发现新写频线：%1</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged.</source>
+        <translation>%1 已被拔出。</translation>
+    </message>
+    <message>
+        <source>Calling the radio on %1…</source>
+        <translation>正在 %1 上呼叫对讲机…</translation>
     </message>
 </context>
 <context>
@@ -1783,6 +1839,180 @@
     <message>
         <source>Text printed under the title (customer, fleet, notes):</source>
         <translation>印在标题下的文字（客户、车队、备注）：</translation>
+    </message>
+</context>
+<context>
+    <name>k39::Diagnosis</name>
+    <message>
+        <source>Nothing answers on %1.</source>
+        <translation>%1 上没有应答。</translation>
+    </message>
+    <message>
+        <source>Is the radio switched on, with its volume/power knob turned up? Most often the plug is not pushed fully home: reseat it firmly and try again.</source>
+        <translation>对讲机是否已开机、音量/电源旋钮是否已打开？最常见的原因是插头没有插到底：请重新插紧后再试。</translation>
+    </message>
+    <message>
+        <source>Bytes come back on %1, but not the radio&apos;s answer (%2).</source>
+        <translation>%1 上收到了数据，但不是对讲机的应答（%2）。</translation>
+    </message>
+    <message>
+        <source>Another device may be on this port, or the cable&apos;s chip is a clone at the wrong speed: choose another port or another cable.</source>
+        <translation>该端口上可能是其他设备，或者写频线的芯片是以错误速率工作的仿制品：请换一个端口或换一根写频线。</translation>
+    </message>
+    <message>
+        <source>The connection on %1 was lost: %2.</source>
+        <translation>%1 上的连接已断开：%2。</translation>
+    </message>
+    <message>
+        <source>Plug the cable in again, check that it stays seated, and try again.</source>
+        <translation>请重新插好写频线，确认插牢后再试。</translation>
+    </message>
+    <message>
+        <source>The radio answers on %1.</source>
+        <translation>对讲机在 %1 上有应答。</translation>
+    </message>
+    <message>
+        <source>Every byte sent on %1 comes back: the cable echoes, or this port is not the radio&apos;s.</source>
+        <translation>在 %1 上发出的每个字节都被原样送回：写频线有回显，或者这个端口不是对讲机的。</translation>
+    </message>
+    <message>
+        <source>Use a programming cable made for this radio, or choose another port.</source>
+        <translation>请使用适用于本对讲机的写频线，或换一个端口。</translation>
+    </message>
+    <message>
+        <source>first bytes: %1</source>
+        <translation>最先收到的字节：%1</translation>
+    </message>
+    <message>
+        <source>The radio on %1 woke up but did not finish the handshake (bytes: %2).</source>
+        <translation>%1 上的对讲机已唤醒，但没有完成握手（收到的字节：%2）。</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Switch the radio off and on, reseat the plug, and try again.</source>
+        <translation>请将对讲机关机再开机，重新插好插头后再试。</translation>
+    </message>
+    <message>
+        <source>The radio on %1 answered, then stopped part-way.</source>
+        <translation>%1 上的对讲机起初有应答，中途停止了。</translation>
+    </message>
+    <message>
+        <source>Keep the plug pushed fully home and the battery charged, and try again.</source>
+        <translation>请保持插头插到底、电池电量充足，然后再试。</translation>
+    </message>
+    <message>
+        <source>bytes that answer nothing keep coming</source>
+        <translation>不断收到无关的字节</translation>
+    </message>
+    <message>
+        <source>The line on %1 corrupts bytes.</source>
+        <translation>%1 上的线路传输出错。</translation>
+    </message>
+    <message>
+        <source>Reseat the plug and try again; if it stays so, try another cable.</source>
+        <translation>请重新插好插头再试；如果仍然如此，请换一根写频线。</translation>
+    </message>
+    <message>
+        <source>No serial port was found.</source>
+        <translation>没有找到串口。</translation>
+    </message>
+    <message>
+        <source>Plug in the programming cable (it shows up as a new port), then try again.</source>
+        <translation>请插上写频线（它会显示为一个新端口），然后再试。</translation>
+    </message>
+    <message>
+        <source>The cable&apos;s port vanished: brltty (a braille display service) took the %1 cable.</source>
+        <translation>写频线的端口消失了：brltty（盲文显示器服务）占用了 %1 写频线。</translation>
+    </message>
+    <message>
+        <source>Without a braille display, remove it (sudo apt remove brltty), then plug the cable in again.</source>
+        <translation>如果不使用盲文显示器，请卸载它（sudo apt remove brltty），然后重新插上写频线。</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: was the cable unplugged?</source>
+        <translation>%1 不存在：写频线是否已拔出？</translation>
+    </message>
+    <message>
+        <source>No serial port exists now: plug the cable in and try again.</source>
+        <translation>现在没有任何串口：请插上写频线后再试。</translation>
+    </message>
+    <message>
+        <source>Ports now: %1. Plug the cable in, or choose one of these.</source>
+        <translation>现有端口：%1。请插上写频线，或选择其中一个。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the group %2, which %3 joined after this login.</source>
+        <translation>%1 属于 %2 组，而 %3 是在本次登录之后才加入该组的。</translation>
+    </message>
+    <message>
+        <source>Log out and in again (or restart the computer) so that the new group takes effect.</source>
+        <translation>请注销后重新登录（或重启电脑），使新的组生效。</translation>
+    </message>
+    <message>
+        <source>You may not open %1: it belongs to the group %2, and %3 is not in it.</source>
+        <translation>无权打开 %1：它属于 %2 组，而 %3 不在该组中。</translation>
+    </message>
+    <message>
+        <source>Run: sudo usermod -aG %1 $USER, then log out and in again (a new login is needed).</source>
+        <translation>请运行：sudo usermod -aG %1 $USER，然后注销并重新登录（需要重新登录）。</translation>
+    </message>
+    <message>
+        <source>You may not open %1.</source>
+        <translation>无权打开 %1。</translation>
+    </message>
+    <message>
+        <source>Ask the administrator for access to it.</source>
+        <translation>请向管理员申请访问权限。</translation>
+    </message>
+    <message>
+        <source>ModemManager takes new serial ports: stop it (sudo systemctl stop ModemManager) or install k39&apos;s udev rule, then try again.</source>
+        <translation>ModemManager 会占用新的串口：请停止它（sudo systemctl stop ModemManager）或安装 k39 的 udev 规则，然后再试。</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: %2.</source>
+        <translation>%1 正被其他程序占用：%2。</translation>
+    </message>
+    <message>
+        <source>Close that program (or finish its work), then try again.</source>
+        <translation>请关闭该程序（或等它完成工作），然后再试。</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program, probably ModemManager.</source>
+        <translation>%1 正被其他程序占用，可能是 ModemManager。</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program.</source>
+        <translation>%1 正被其他程序占用。</translation>
+    </message>
+    <message>
+        <source>Close the program that uses it (a terminal program, another k39), then try again.</source>
+        <translation>请关闭使用它的程序（终端程序、另一个 k39），然后再试。</translation>
+    </message>
+    <message>
+        <source>The system lists %1, but its driver does not work with the cable (&quot;%2&quot;).</source>
+        <translation>系统列出了 %1，但其驱动程序无法使用这根写频线（“%2”）。</translation>
+    </message>
+    <message>
+        <source>This is how a counterfeit PL2303 chip shows: use a cable with another chip, or the chip maker&apos;s older driver.</source>
+        <translation>仿冒的 PL2303 芯片就是这样表现的：请换用其他芯片的写频线，或使用芯片厂商的旧版驱动。</translation>
+    </message>
+    <message>
+        <source>Unplug the cable, plug it in again, and try again.</source>
+        <translation>请拔下写频线，重新插上后再试。</translation>
+    </message>
+</context>
+<context>
+    <name>k39::PortList</name>
+    <message>
+        <source>USB serial</source>
+        <translation>USB 串口</translation>
+    </message>
+    <message>
+        <source>on-board</source>
+        <translation>主板串口</translation>
     </message>
 </context>
 </TS>
