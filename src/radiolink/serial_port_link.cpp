@@ -79,7 +79,7 @@ bool lockDevice([[maybe_unused]] QSerialPort& port)
 #endif
 }
 
-PortOpenFault openFault(QSerialPort::SerialPortError error, bool accessDenied,
+PortOpenFault openFault(QSerialPort::SerialPortError error, [[maybe_unused]] bool denied,
                         const QString& systemText)
 {
     switch (error) {
@@ -89,7 +89,7 @@ PortOpenFault openFault(QSerialPort::SerialPortError error, bool accessDenied,
 #ifdef Q_OS_WIN
         return PortOpenFault::Busy; // Windows opens a port for one program only
 #else
-        return accessDenied ? PortOpenFault::AccessDenied : PortOpenFault::Busy;
+        return denied ? PortOpenFault::AccessDenied : PortOpenFault::Busy;
 #endif
     default:
         break;
