@@ -156,7 +156,8 @@ std::optional<QString> cableTakenByBrltty(const SystemView& system)
     }
     const QStringList messages = system.kernelMessages();
     for (auto line = messages.crbegin(); line != messages.crend(); ++line) {
-        if (const std::optional<QString> chip = chipInKernelMessage(*line))
+        std::optional<QString> chip = chipInKernelMessage(*line);
+        if (chip)
             return chip;
     }
     return std::nullopt;
