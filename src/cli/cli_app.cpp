@@ -6,6 +6,7 @@
 #include "export_command.h"
 #include "import_command.h"
 #include "new_command.h"
+#include "port_commands.h"
 #include "print_command.h"
 #include "radio_commands.h"
 #include "show_command.h"
@@ -121,6 +122,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(std::make_unique<PortsCommand>());
     commands.push_back(std::make_unique<ReadCommand>());
     commands.push_back(std::make_unique<WriteCommand>());
+    commands.push_back(std::make_unique<DoctorCommand>());
     return commands;
 }
 

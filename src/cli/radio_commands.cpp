@@ -78,34 +78,6 @@ ExchangeRequest exchangeRequest(const QCommandLineParser& parser, clone::Directi
 
 } // namespace
 
-QString PortsCommand::name() const
-{
-    return QStringLiteral("ports");
-}
-
-QString PortsCommand::summary() const
-{
-    return CliText::tr("List the serial ports.");
-}
-
-int PortsCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
-{
-    QCommandLineParser parser;
-    if (const auto done = parse(parser, arguments, out, err))
-        return *done;
-    refuseArguments(parser);
-    const std::vector<SerialPortEntry> ports = listSerialPorts();
-    if (ports.empty())
-        err << CliText::tr("No serial ports found.") << Qt::endl;
-    for (const SerialPortEntry& port : ports) {
-        out << port.name;
-        if (!port.description.isEmpty())
-            out << '\t' << port.description;
-        out << Qt::endl;
-    }
-    return kSuccess;
-}
-
 QString ReadCommand::name() const
 {
     return QStringLiteral("read");
@@ -145,7 +117,7 @@ int ReadCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
             operation.startRead(request.portName, session.state().image, check);
         });
     if (!result.succeeded())
-        throw CliError(result.message());
+        throw CliError(failureText(result));
     if (result.readTwice)
         err << CliText::tr("Verified: the memory was read twice and every block read the same.")
             << Qt::endl;
@@ -226,7 +198,7 @@ void WriteCommand::writeRadio(const ExchangeRequest& request, const RadioImage& 
     case RadioOperationResult::Outcome::GaveUp:
         break;
     }
-    throw CliError(result.message());
+    throw CliError(failureText(result));
 }
 
 int WriteCommand::writeRadios(const ExchangeRequest& request, const RadioImage& image, bool verify,

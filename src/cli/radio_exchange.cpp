@@ -3,6 +3,7 @@
 #include "command.h"
 #include "progress_printer.h"
 
+#include "radiolink/diagnosis.h"
 #include "radiolink/port_names.h"
 #include "radiolink/serial_port_link.h"
 
@@ -28,6 +29,13 @@ int checkedRetries(const QString& text)
     if (!ok || retries < 0)
         throw CliError(CliText::tr("--retries needs a whole number from 0 on."));
     return retries;
+}
+
+QString failureText(const RadioOperationResult& result)
+{
+    const QString diagnosis = diagnosisText(result);
+    return diagnosis.isEmpty() ? result.message()
+                               : result.message() + QLatin1Char('\n') + diagnosis;
 }
 
 RadioOperationResult runRadioOperation(const ExchangeRequest& request, QTextStream& err,

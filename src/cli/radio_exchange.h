@@ -23,6 +23,9 @@ struct ExchangeRequest {
 RadioOperationResult runRadioOperation(const ExchangeRequest& request, QTextStream& err,
                                        const std::function<void(RadioOperation&)>& start);
 
+// What went wrong in a failed operation, with the line that says why and what to do.
+QString failureText(const RadioOperationResult& result);
+
 // The --port value as the picker would accept it; throws CliError otherwise.
 QString checkedPortName(const QString& text);
 

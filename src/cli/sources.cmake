@@ -9,6 +9,7 @@ target_sources(k39clicommands PRIVATE
     cli/import_command.cpp cli/import_command.h
     cli/json_text.cpp cli/json_text.h
     cli/new_command.cpp cli/new_command.h
+    cli/port_commands.cpp cli/port_commands.h
     cli/print_command.cpp cli/print_command.h
     cli/progress_printer.cpp cli/progress_printer.h
     cli/radio_commands.cpp cli/radio_commands.h

@@ -3,6 +3,8 @@
 #include "widgets/user_dialogs.h"
 #include "widgets/window_look.h"
 #include "app/app_state.h"
+#include "platform/system_view.h"
+#include "radiolink/diagnosis.h"
 #include "radiolink/port_names.h"
 #include "radiolink/read_result.h"
 #include "radiolink/serial_link.h"
@@ -72,6 +74,13 @@ void CloneDialog::buildControls()
                                twips(kLabelHeight));
     percentLabel_->hide();
 
+    portLabel_ = new QLabel(this);
+    portLabel_->setObjectName(QStringLiteral("portLabel"));
+    portLabel_->setFont(QFont(QStringLiteral("Arial"), 9));
+    portLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    portLabel_->setGeometry(twips(kMargin), twips(kLabelTop), twips(kBarWidth),
+                            twips(kLabelHeight));
+
     progressBar_ = new QProgressBar(this);
     progressBar_->setObjectName(QStringLiteral("progressBar"));
     progressBar_->setTextVisible(false);
@@ -104,11 +113,13 @@ void CloneDialog::buildControls()
 void CloneDialog::setCaptions()
 {
     setWindowTitle(isRead() ? tr("Read data from radio") : tr("Write data to radio"));
-    startButton_->setText(isRead() ? tr("Read") : tr("Write"));
+    startButton_->setText(isRead() ? tr("&Read") : tr("&Write"));
     cancelButton_->setText(tr("&Cancel"));
     percentLabel_->setText(cloneProgressText(0, clone::progressMaximum(direction_)));
     verifyBox_->setText(isRead() ? tr("Read every block twice and check that the readings agree")
                                  : tr("Read the radio back and check it after writing"));
+    showPort(portForExchange(state_.comPort, scanCandidates(QString(), link_.portNames()))
+                 .value_or(QString()));
 }
 
 void CloneDialog::start()
@@ -125,6 +136,7 @@ void CloneDialog::start()
         startButton_->setEnabled(true);
         return;
     }
+    showPort(*port);
     if (isRead()) {
         operation_.startRead(*port, state_.image,
                              verifyBox_->isChecked() ? RadioOperation::ReadCheck::Twice
@@ -148,10 +160,14 @@ bool CloneDialog::askRetry(const RadioStall& stall)
     if (stall.stage == RadioStage::ReadingBack)
         return false;
     keepAnsweringPort();
+    showPort(stall.failure.portName);
     QString question = tr("Check Connection. Retry or Cancel?");
     if (stall.atWakeUp) {
         question = tr("No answer on %1.").arg(stall.triedPorts.join(QStringLiteral(", "))) +
-                   QStringLiteral("\n") + question;
+                   QStringLiteral("\n") + diagnosisOf(stall.failure) + QStringLiteral("\n") +
+                   question;
+    } else {
+        question = diagnosisOf(stall.failure) + QStringLiteral("\n") + question;
     }
     const QMessageBox::StandardButton answer =
         dialogs_.ask(this, QMessageBox::Critical, tr("Error"), question,
@@ -162,8 +178,26 @@ bool CloneDialog::askRetry(const RadioStall& stall)
 void CloneDialog::keepAnsweringPort()
 {
     const QString port = operation_.answeringPort();
-    if (!port.isEmpty())
+    if (!port.isEmpty()) {
         state_.comPort = port;
+        showPort(port);
+    }
+}
+
+void CloneDialog::showPort(const QString& portName)
+{
+    portLabel_->setText(portName.isEmpty()
+                            ? QString()
+                            : tr("Port: %1").arg(portLabel(portName, listSerialPorts())));
+}
+
+QString CloneDialog::diagnosisOf(const CloneFailure& failure) const
+{
+    const Diagnosis diagnosis = diagnoseFailure(failure, *systemView(), listSerialPorts());
+    // After "No answer on ..." the silence needs no second headline.
+    if (diagnosis.kind == Diagnosis::Kind::Silent && failure.atWakeUp)
+        return diagnosis.advice;
+    return diagnosis.text();
 }
 
 void CloneDialog::onFinished(const RadioOperationResult& result)
@@ -207,15 +241,17 @@ void CloneDialog::onFinished(const RadioOperationResult& result)
 void CloneDialog::onFailed(const RadioOperationResult& result)
 {
     const CloneFailure& failure = result.failure;
+    const QString why = QStringLiteral("\n") + diagnosisOf(failure);
     if (failure.kind == CloneFailure::Kind::OpenFailed && portDeviceMissing(failure.portName))
         dialogs_.tell(this, QMessageBox::Warning, portErrorTitle(),
                       tr("The device %1 is not there (yet). Plug in the programming cable, "
                          "then try again.")
-                          .arg(failure.portName));
+                              .arg(failure.portName) +
+                          why);
     else if (failure.kind == CloneFailure::Kind::OpenFailed)
-        dialogs_.tell(this, QMessageBox::Warning, portErrorTitle(), failure.message());
+        dialogs_.tell(this, QMessageBox::Warning, portErrorTitle(), failure.message() + why);
     else
-        dialogs_.tell(this, QMessageBox::Critical, tr("Error"), result.message());
+        dialogs_.tell(this, QMessageBox::Critical, tr("Error"), result.message() + why);
     // The port is closed; the user may start again or cancel.
     startButton_->setEnabled(true);
 }

@@ -67,7 +67,13 @@ private:
     const clone::Direction direction_;
     RadioOperation operation_;
 
+    // The port the exchange uses, named beside the percentage.
+    void showPort(const QString& portName);
+    // The line that says what is wrong and what to do, for a failure on the link.
+    QString diagnosisOf(const CloneFailure& failure) const;
+
     QLabel* percentLabel_ = nullptr;
+    QLabel* portLabel_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
     QPushButton* startButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;

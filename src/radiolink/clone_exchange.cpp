@@ -151,7 +151,8 @@ bool CloneExchange::openPort()
     closePort();
     if (const std::optional<QString> error = link_.open(portName_)) {
         phase_ = Phase::Idle;
-        failure_ = {CloneFailure::Kind::OpenFailed, portName_, QString(), *error};
+        failure_ = {CloneFailure::Kind::OpenFailed, portName_, QString(), *error,
+                    link_.lastOpenFault()};
         emitLater([this, failure = failure_] { Q_EMIT failed(failure); });
         return false;
     }
@@ -354,6 +355,7 @@ void CloneExchange::stall()
     busySinceMs_ = -1;
     deadlineTimer_.stop();
     phase_ = Phase::Stalled;
+    failure_.atWakeUp = !wokenUp_;
     emitLater([this, failure = failure_] {
         if (phase_ == Phase::Stalled)
             Q_EMIT stalled(failure);
@@ -518,6 +520,7 @@ void CloneExchange::onLinkLost(const QString& reason)
     closePort();
     phase_ = Phase::Stopped;
     failure_ = {CloneFailure::Kind::LinkLost, portName_, packet, reason};
+    failure_.atWakeUp = !wokenUp_;
     emitLater([this, failure = failure_] { Q_EMIT failed(failure); });
 }
 

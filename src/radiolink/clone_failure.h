@@ -1,5 +1,7 @@
 #pragma once
 
+#include "port_open_fault.h"
+
 #include <QString>
 
 namespace k39 {
@@ -20,6 +22,8 @@ struct CloneFailure {
     QString portName;
     QString packet; // what the answer was awaited for, e.g. "the read request for 0x0120"
     QString detail; // what came instead, or the system's description
+    PortOpenFault openFault = PortOpenFault::None; // for OpenFailed
+    bool atWakeUp = false; // the radio had not acknowledged the wake-up
 
     // One sentence naming the port and what went wrong.
     QString message() const;

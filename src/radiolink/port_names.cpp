@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSerialPortInfo>
 
 namespace k39 {
 
@@ -42,26 +41,6 @@ std::variant<QString, PortNameError> devicePath(const QString& text, MissingDevi
 }
 
 } // namespace
-
-std::vector<SerialPortEntry> listSerialPorts()
-{
-    std::vector<SerialPortEntry> ports;
-    const QList<QSerialPortInfo> available = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo& info : available) {
-        const QString name =
-            portsAreComNumbers() ? info.portName().toUpper() : info.systemLocation();
-        ports.push_back({name, info.description()});
-    }
-    return ports;
-}
-
-QStringList serialPortNames()
-{
-    QStringList names;
-    for (const SerialPortEntry& entry : listSerialPorts())
-        names.append(entry.name);
-    return names;
-}
 
 std::variant<QString, PortNameError> portNameFromText(const QString& text,
                                                       MissingDevice missingDevice)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "port_list.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,15 +12,6 @@
 // Names of serial ports. On Windows a port is "COM" followed by a number from 1 to 255;
 // elsewhere it is the device's path, such as /dev/ttyUSB0.
 namespace k39 {
-
-struct SerialPortEntry {
-    QString name; // what the user picks and the exchange opens
-    QString description; // the system's description, may be empty
-};
-
-// The system's serial ports in the order the system gives them.
-std::vector<SerialPortEntry> listSerialPorts();
-QStringList serialPortNames();
 
 // A port the user typed, made into the name the exchange opens, or the reason it is
 // refused. Windows: "com3" gives "COM3"; "COM0", "COM256" and other names are refused.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "port_open_fault.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -22,6 +24,8 @@ public:
     // Opens the port with the radio's line settings. Returns the message for the user
     // when it cannot be opened.
     virtual std::optional<QString> open(const QString& portName) = 0;
+    // Why the last open() failed, where the link can tell.
+    virtual PortOpenFault lastOpenFault() const { return PortOpenFault::Other; }
     virtual void close() = 0;
     // The open device; nullptr while closed.
     virtual QIODevice* device() = 0;

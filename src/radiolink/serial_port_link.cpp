@@ -2,6 +2,8 @@
 
 #include "port_names.h"
 
+#include "platform/system_view.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
@@ -77,6 +79,27 @@ bool lockDevice([[maybe_unused]] QSerialPort& port)
 #endif
 }
 
+PortOpenFault openFault(QSerialPort::SerialPortError error, [[maybe_unused]] bool denied,
+                        const QString& systemText)
+{
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+        return PortOpenFault::Missing;
+    case QSerialPort::PermissionError:
+#ifdef Q_OS_WIN
+        return PortOpenFault::Busy; // Windows opens a port for one program only
+#else
+        return denied ? PortOpenFault::AccessDenied : PortOpenFault::Busy;
+#endif
+    default:
+        break;
+    }
+    const QString notFunctioning = systemView()->deviceNotFunctioningText();
+    if (!notFunctioning.isEmpty() && systemText.contains(notFunctioning, Qt::CaseInsensitive))
+        return PortOpenFault::NotFunctioning;
+    return PortOpenFault::Other;
+}
+
 bool isLoss(QSerialPort::SerialPortError error)
 {
     // Modem-line and other unsupported calls fail on pseudo-terminals; they are not losses.
@@ -133,6 +156,7 @@ std::optional<QString> SerialPortLink::open(const QString& portName)
     port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!port_.open(QIODevice::ReadWrite)) {
         const bool denied = accessDenied(portName, port_.error());
+        openFault_ = openFault(port_.error(), denied, port_.errorString());
         // Qt words a port another program holds as "Permission error while locking the
         // device"; the user needs to hear that the port is busy.
         const QString text = port_.error() == QSerialPort::PermissionError && !denied
@@ -142,12 +166,14 @@ std::optional<QString> SerialPortLink::open(const QString& portName)
         return text;
     }
     if (!lockDevice(port_)) {
+        openFault_ = PortOpenFault::Busy;
         port_.close();
         port_.clearError();
         return inUseText(portName);
     }
     askForLowLatency(port_);
     port_.clearError();
+    openFault_ = PortOpenFault::None;
     return std::nullopt;
 }
 

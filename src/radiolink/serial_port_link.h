@@ -22,12 +22,14 @@ public:
     void discardBuffers() override;
     void drain() override;
     QStringList portNames() const override;
+    PortOpenFault lastOpenFault() const override { return openFault_; }
 
 private:
     void onError(QSerialPort::SerialPortError error);
     static QString inUseText(const QString& portName);
 
     QSerialPort port_;
+    PortOpenFault openFault_ = PortOpenFault::None;
 };
 
 // The message for a port that cannot be opened: its name, the system's description and,

@@ -119,7 +119,8 @@ private:
             if (!clock_.running && options_.verbose)
                 std::fprintf(stderr, "line settings: %s\n", qPrintable(line_.lineSettings()));
             clock_.byteOnWire(options_.pace ? in.due : time);
-            const QByteArray answer = radio_.receive(QByteArrayView(&in.byte, 1));
+            const QByteArray answer = options_.echo ? QByteArray(1, in.byte)
+                                                    : radio_.receive(QByteArrayView(&in.byte, 1));
             for (const char byte : answer) {
                 const Nanoseconds due =
                     options_.pace ? (txFree_ = std::max(txFree_, in.due) + kByteTime) : in.due;

@@ -140,6 +140,8 @@ int main(int argc, char** argv)
         {QStringLiteral("verbose"),
          QStringLiteral("Report exchanges and the line settings on stderr.")},
         {QStringLiteral("silent"), QStringLiteral("Never answer.")},
+        {QStringLiteral("echo"),
+         QStringLiteral("Send every byte back instead of answering, as an echoing cable does.")},
         {QStringLiteral("stray"),
          QStringLiteral("Send COUNT stray bytes before answer N (default 1)."),
          QStringLiteral("COUNT[@N]")},
@@ -193,6 +195,7 @@ int main(int argc, char** argv)
     loop.pace = parser.isSet(QStringLiteral("pace"));
     loop.verbose = parser.isSet(QStringLiteral("verbose"));
     loop.timing = parser.isSet(QStringLiteral("timing"));
+    loop.echo = parser.isSet(QStringLiteral("echo"));
     if (parser.isSet(QStringLiteral("noise")))
         loop.noiseEveryMs =
             positiveNumber(parser.value(QStringLiteral("noise")), QStringLiteral("noise"));

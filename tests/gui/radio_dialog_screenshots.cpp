@@ -1,6 +1,7 @@
 // Writes pictures of the read/write window and the port picker in both languages, for a
 // look under a real X server:  xvfb-run -a build/tests/radio-dialog-screenshots OUTPUT_DIR
 #include "../radio/fake_radio_link.h"
+#include "../radio/fake_system_view.h"
 #include "dialogs/clone_dialog.h"
 #include "dialogs/port_dialog.h"
 #include "app/app_state.h"
@@ -43,6 +44,22 @@ int main(int argc, char** argv)
         }
         PortDialog picker(state, dialogs);
         ok &= saveWindowPicture(picker, out.filePath(QStringLiteral("port-%1.png").arg(suffix)));
+
+        // Test Connection on a cable whose radio stays silent.
+        const std::vector<SerialPortEntry> cables{
+            {"/dev/ttyS0", "", "", std::nullopt},
+            {"/dev/ttyUSB0", "USB Serial", "QinHeng Electronics", UsbId{0x1a86, 0x7523}}};
+        FakeSystemView system;
+        PortDialog tested(state, dialogs);
+        tested.setPortSource([&] { return cables; });
+        tested.setLink(link);
+        tested.setSystemView(system);
+        tested.setProbeTimings(20, 10);
+        tested.show();
+        tested.findChild<QPushButton*>(QStringLiteral("testButton"))->click();
+        QTest::qWait(300);
+        ok &= saveWindowPicture(tested,
+                                out.filePath(QStringLiteral("port-tested-%1.png").arg(suffix)));
     }
     return ok ? 0 : 1;
 }

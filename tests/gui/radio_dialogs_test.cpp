@@ -1,6 +1,7 @@
 #include "scripted_dialogs.h"
 
 #include "../radio/fake_radio_link.h"
+#include "../radio/fake_system_view.h"
 #include "../radio/sim_process.h"
 
 #include "app/startup.h"
@@ -116,7 +117,7 @@ private Q_SLOTS:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Read data from radio"));
-        QCOMPARE(button(dialog, "startButton")->text(), QStringLiteral("Read"));
+        QCOMPARE(button(dialog, "startButton")->text(), QStringLiteral("&Read"));
         QCOMPARE(button(dialog, "cancelButton")->text(), QStringLiteral("&Cancel"));
         QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("percentLabel"))->isVisible());
         QCOMPARE(percentText(dialog), QStringLiteral("Completion percentage:  0%"));
@@ -157,7 +158,7 @@ private Q_SLOTS:
         CloneDialog dialog(state_, dialogs_, link, clone::Direction::Write, {});
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Write data to radio"));
-        QCOMPARE(button(dialog, "startButton")->text(), QStringLiteral("Write"));
+        QCOMPARE(button(dialog, "startButton")->text(), QStringLiteral("&Write"));
         QTest::mouseClick(button(dialog, "startButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
         QCOMPARE(dialogs_.shown.size(), 1);
@@ -225,10 +226,12 @@ private Q_SLOTS:
         QTest::keyClick(&dialog, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!dialogs_.shown.isEmpty(), 10000);
         QCOMPARE(dialogs_.shown.first().title, QStringLiteral("Error"));
-        QCOMPARE(dialogs_.shown.first().text,
-                 QStringLiteral(
-                     "The link to the radio on %1 was lost: the device hung up or was unplugged.")
-                     .arg(sim.devicePath()));
+        // The pseudo-terminal is gone with the radio: the line after says so.
+        QVERIFY2(dialogs_.shown.first().text.startsWith(
+                     QStringLiteral("The link to the radio on %1 was lost: the device hung up or "
+                                    "was unplugged.\n%1 does not exist: was the cable unplugged?")
+                         .arg(sim.devicePath())),
+                 qPrintable(dialogs_.shown.first().text));
         QVERIFY(state_.image == before);
         QCOMPARE(state_.bandIndex, quint8(0));
         QVERIFY(dialog.isVisible());
@@ -258,12 +261,12 @@ private Q_SLOTS:
         FakeRadioLink link;
         CloneDialog write(state_, dialogs_, link, clone::Direction::Write, {});
         QCOMPARE(write.windowTitle(), QString::fromUtf8("向对讲机写入数据"));
-        QCOMPARE(button(write, "startButton")->text(), QString::fromUtf8("写频"));
+        QCOMPARE(button(write, "startButton")->text(), QString::fromUtf8("写频(&W)"));
         QCOMPARE(button(write, "cancelButton")->text(), QString::fromUtf8("取消(&C)"));
         QCOMPARE(percentText(write), QString::fromUtf8("完成进度:  0%"));
         CloneDialog read(state_, dialogs_, link, clone::Direction::Read, {});
         QCOMPARE(read.windowTitle(), QString::fromUtf8("从对讲机读取数据"));
-        QCOMPARE(button(read, "startButton")->text(), QString::fromUtf8("读频"));
+        QCOMPARE(button(read, "startButton")->text(), QString::fromUtf8("读频(&R)"));
     }
 
     // With no radio anywhere: the user's port, then once each other port that can be a
@@ -287,11 +290,16 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
         QCOMPARE(dialogs_.shown.size(), 2); // the two questions, nothing about the locked port
         QCOMPARE(dialogs_.shown.first().title, QStringLiteral("Error"));
+        const QString advice =
+            QStringLiteral("Is the radio switched on, with its volume/power knob turned up? Most "
+                           "often the plug is not pushed fully home: reseat it firmly and try "
+                           "again.\n");
         QCOMPARE(dialogs_.shown.first().text,
-                 QStringLiteral("No answer on /dev/ttyUSB0, /dev/ttyUSB1, /dev/ttyACM0.\n"
-                                "Check Connection. Retry or Cancel?"));
-        QCOMPARE(dialogs_.shown.last().text, QStringLiteral("No answer on /dev/ttyUSB0.\n"
-                                                            "Check Connection. Retry or Cancel?"));
+                 QStringLiteral("No answer on /dev/ttyUSB0, /dev/ttyUSB1, /dev/ttyACM0.\n") +
+                     advice + QStringLiteral("Check Connection. Retry or Cancel?"));
+        QCOMPARE(dialogs_.shown.last().text,
+                 QStringLiteral("No answer on /dev/ttyUSB0.\n") + advice +
+                     QStringLiteral("Check Connection. Retry or Cancel?"));
         // Retry goes on over the user's port, which is open again by then.
         QCOMPARE(link.opened, (QStringList{"/dev/ttyUSB0", "/dev/ttyACM0", "/dev/ttyUSB0"}));
         QCOMPARE(state_.comPort, QStringLiteral("/dev/ttyUSB0"));
@@ -316,7 +324,10 @@ private Q_SLOTS:
         QTest::keyClick(&dialog, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
         QCOMPARE(dialogs_.shown.size(), 2);
-        QCOMPARE(dialogs_.shown.at(0).text, QStringLiteral("Check Connection. Retry or Cancel?"));
+        QCOMPARE(dialogs_.shown.at(0).text,
+                 QStringLiteral("The radio on A answered, then stopped part-way.\nKeep the plug "
+                                "pushed fully home and the battery charged, and try again.\n"
+                                "Check Connection. Retry or Cancel?"));
         QCOMPARE(dialogs_.shown.at(1).text,
                  QStringLiteral("The radio now holds a mix of old and new data: write it again."));
     }
@@ -367,10 +378,12 @@ private Q_SLOTS:
         dialog.show();
         QTest::mouseClick(button(dialog, "startButton"), Qt::LeftButton);
         QTRY_COMPARE(dialogs_.shown.size(), 1);
-        QCOMPARE(dialogs_.shown.first().text,
-                 QStringLiteral("The device %1 is not there (yet). Plug in the programming "
-                                "cable, then try again.")
-                     .arg(state_.comPort));
+        QVERIFY2(dialogs_.shown.first().text.startsWith(
+                     QStringLiteral("The device %1 is not there (yet). Plug in the programming "
+                                    "cable, then try again.\n%1 does not exist: was the cable "
+                                    "unplugged?\n")
+                         .arg(state_.comPort)),
+                 qPrintable(dialogs_.shown.first().text));
         QCOMPARE(state_.comPort, filePath(QStringLiteral("ttyUSB9")));
         QVERIFY(button(dialog, "startButton")->isEnabled());
     }
@@ -410,6 +423,77 @@ private Q_SLOTS:
         again.findChild<QComboBox*>()->setEditText(QStringLiteral("/dev/null"));
         QTest::mouseClick(button(again, "cancelButton"), Qt::LeftButton);
         QCOMPARE(state_.comPort, sim.devicePath());
+    }
+
+    // A cable plugged in while the picker is open shows up by itself and is chosen; the
+    // chosen one unplugged is said.
+    void portPickerFollowsTheCables()
+    {
+        startUpState(kEnglish);
+        std::vector<SerialPortEntry> ports{{"/dev/ttyS0", "", "", std::nullopt}};
+        state_.comPort = QString();
+        PortDialog picker(state_, dialogs_);
+        picker.setPortSource([&] { return ports; });
+        picker.show();
+        auto* box = picker.findChild<QComboBox*>(QStringLiteral("portBox"));
+        auto* status = picker.findChild<QLabel*>(QStringLiteral("statusLabel"));
+        QCOMPARE(box->currentText(), QStringLiteral("/dev/ttyS0"));
+        QCOMPARE(picker.findChild<QLabel*>(QStringLiteral("detailLabel"))->text(),
+                 QStringLiteral("on-board"));
+
+        ports.push_back({"/dev/ttyUSB0", "USB Serial", "QinHeng", UsbId{0x1a86, 0x7523}});
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(),
+                                  QStringLiteral("New cable found: /dev/ttyUSB0 (CH340)"), 3000);
+        QCOMPARE(box->currentText(), QStringLiteral("/dev/ttyUSB0"));
+        QCOMPARE(box->count(), 2);
+        QCOMPARE(picker.findChild<QLabel*>(QStringLiteral("detailLabel"))->text(),
+                 QStringLiteral("CH340 · USB Serial · QinHeng · 1a86:7523"));
+
+        // Two at once: listed, neither chosen for the user.
+        ports.push_back({"/dev/ttyUSB1", "", "", UsbId{0x10c4, 0xea60}});
+        ports.push_back({"/dev/ttyACM0", "", "", UsbId{0x2341, 0x0043}});
+        picker.refreshPorts();
+        QCOMPARE(box->count(), 4);
+        QCOMPARE(box->currentText(), QStringLiteral("/dev/ttyUSB0"));
+
+        ports.erase(ports.begin() + 1);
+        picker.refreshPorts();
+        QCOMPARE(status->text(), QStringLiteral("/dev/ttyUSB0 was unplugged."));
+        QCOMPARE(box->count(), 3);
+        QTest::mouseClick(button(picker, "cancelButton"), Qt::LeftButton);
+        QCOMPARE(state_.comPort, QString());
+    }
+
+    // Test Connection calls the radio on the chosen port and shows the diagnosis.
+    void portPickerTestsTheConnection()
+    {
+        startUpState(kEnglish);
+        FakeRadioLink link;
+        link.addPort(QStringLiteral("/dev/ttyUSB0"));
+        link.addPort(QStringLiteral("/dev/ttyUSB1"),
+                     std::make_shared<sim::SimulatedRadio>(servedImage()));
+        FakeSystemView system;
+        const std::vector<SerialPortEntry> ports{{"/dev/ttyUSB0", "", "", UsbId{0x1a86, 0x7523}},
+                                                 {"/dev/ttyUSB1", "", "", UsbId{0x067b, 0x2303}}};
+        state_.comPort = QStringLiteral("/dev/ttyUSB0");
+        PortDialog picker(state_, dialogs_);
+        picker.setPortSource([&] { return ports; });
+        picker.setLink(link);
+        picker.setSystemView(system);
+        picker.setProbeTimings(20, 10);
+        picker.show();
+        auto* status = picker.findChild<QLabel*>(QStringLiteral("statusLabel"));
+        QTest::mouseClick(button(picker, "testButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            status->text().startsWith(QStringLiteral("Nothing answers on /dev/ttyUSB0 (CH340).\n")),
+            3000);
+        QVERIFY(button(picker, "testButton")->isEnabled());
+
+        picker.findChild<QComboBox*>()->setCurrentIndex(1);
+        QTest::mouseClick(button(picker, "testButton"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            status->text(), QStringLiteral("The radio answers on /dev/ttyUSB1 (PL2303)."), 3000);
+        QCOMPARE(state_.comPort, QStringLiteral("/dev/ttyUSB0")); // only OK takes the port
     }
 
     void portPickerCaptionsInChinese()

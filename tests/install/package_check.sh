@@ -21,7 +21,8 @@ for wanted in libc6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
 done
 contents="$(dpkg-deb -c "$deb")"
 for path in ./usr/bin/k39 ./usr/bin/k39-cli ./usr/share/applications/k39.desktop \
-            ./usr/share/icons/hicolor/scalable/apps/k39.svg "./usr/share/k39/K39 Soft Name.txt"; do
+            ./usr/share/icons/hicolor/scalable/apps/k39.svg "./usr/share/k39/K39 Soft Name.txt" \
+            ./usr/lib/udev/rules.d/60-k39-cables.rules; do
     if ! grep -qF "$path" <<<"$contents"; then
         echo "the package lacks $path" >&2
         exit 1
@@ -29,4 +30,8 @@ for path in ./usr/bin/k39 ./usr/bin/k39-cli ./usr/share/applications/k39.desktop
 done
 dpkg-deb -x "$deb" "$work/root"
 [[ "$("$work/root/usr/bin/k39-cli" --version)" == "k39-cli $version" ]]
+# The packaged rule grants the logged-in user a CH340 cable and keeps ModemManager off it.
+rule="$work/root/usr/lib/udev/rules.d/60-k39-cables.rules"
+grep -q 'ATTRS{idVendor}=="1a86", ATTRS{idProduct}=="7523", TAG+="uaccess", ENV{ID_MM_DEVICE_IGNORE}="1"' "$rule" ||
+    { echo "the udev rule does not cover the CH340 cable" >&2; exit 1; }
 echo "package test passed"

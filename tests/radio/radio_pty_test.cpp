@@ -7,16 +7,20 @@
 #include "model/radio_image.h"
 #include "platform/language.h"
 #include "platform/preferences.h"
+#include "radiolink/connection_probe.h"
 #include "radiolink/serial_port_link.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace k39;
 
@@ -534,4 +538,130 @@ TEST_F(RadioPty, APortInUseIsReportedAsSuchByEveryNameOfItsDevice)
                                   .arg(secondName));
         }
     }
+}
+
+namespace {
+
+struct DoctorCase {
+    const char* name;
+    QStringList simArguments;
+    bool holdPort; // a second process holds the port while the check runs
+    bool missingPath;
+    ProbeOutcome::Kind probeKind;
+    const char* text; // %1: the device
+};
+
+// The answer of `k39-cli doctor` and of the probe the windows use, on the same line.
+class DoctorPty : public testing::TestWithParam<DoctorCase>
+{
+protected:
+    QTemporaryDir dir_;
+};
+
+ProbeOutcome probeOn(const QString& port)
+{
+    SerialPortLink link;
+    ConnectionProbe probe(link);
+    QEventLoop loop;
+    ProbeOutcome outcome;
+    QObject::connect(&probe, &ConnectionProbe::finished, &loop, [&](const ProbeOutcome& ended) {
+        outcome = ended;
+        loop.quit();
+    });
+    probe.start(port);
+    loop.exec();
+    return outcome;
+}
+
+} // namespace
+
+TEST_P(DoctorPty, NamesTheFault)
+{
+    const DoctorCase& c = GetParam();
+    SimProcess sim(c.simArguments);
+    const QString device = c.missingPath ? QStringLiteral("/dev/ttyNOPE9") : sim.devicePath();
+    std::optional<QProcess> holder;
+    if (c.holdPort) {
+        // A read of a silent radio keeps the port for seconds.
+        holder.emplace();
+        holder->start(QStringLiteral(K39_CLI_PATH),
+                      {"read", "--port", device, "-o", dir_.filePath(QStringLiteral("x.tw"))});
+        ASSERT_TRUE(holder->waitForStarted(5000));
+        QThread::msleep(400);
+    }
+    const CliResult doctor = runCli({"doctor", "--port", device});
+    const QString expected = QString::fromUtf8(c.text).arg(device);
+    EXPECT_EQ(doctor.status, c.probeKind == ProbeOutcome::Kind::Answered ? 0 : 1);
+    EXPECT_TRUE(doctor.out.startsWith(expected)) << doctor.out.toStdString();
+    if (!c.holdPort) {
+        // The same call made in-process, through the link the windows use.
+        EXPECT_EQ(probeOn(device).kind, c.probeKind);
+    }
+    if (holder) {
+        EXPECT_TRUE(doctor.out.contains(QStringLiteral("k39-cli ("))) << doctor.out.toStdString();
+        holder->waitForFinished(20000);
+        EXPECT_EQ(holder->exitCode(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DoctorPty,
+    testing::Values(DoctorCase{"good_radio",
+                               {},
+                               false,
+                               false,
+                               ProbeOutcome::Kind::Answered,
+                               "The radio answers on %1.\n"},
+                    DoctorCase{"silent",
+                               {"--silent"},
+                               false,
+                               false,
+                               ProbeOutcome::Kind::Silent,
+                               "Nothing answers on %1.\nIs the radio switched on"},
+                    DoctorCase{"echo",
+                               {"--echo"},
+                               false,
+                               false,
+                               ProbeOutcome::Kind::Echo,
+                               "Every byte sent on %1 comes back: the cable echoes"},
+                    DoctorCase{
+                        "noise",
+                        {"--noise", "1"},
+                        false,
+                        false,
+                        ProbeOutcome::Kind::WrongBytes,
+                        "Bytes come back on %1, but not the radio's answer (first bytes: 06 55"},
+                    DoctorCase{"missing_path",
+                               {},
+                               false,
+                               true,
+                               ProbeOutcome::Kind::OpenFailed,
+                               "%1 does not exist: was the cable unplugged?\n"},
+                    DoctorCase{"busy",
+                               {"--silent"},
+                               true,
+                               false,
+                               ProbeOutcome::Kind::OpenFailed,
+                               "%1 is in use by another program: "}),
+    [](const testing::TestParamInfo<DoctorCase>& testCase) {
+        return std::string(testCase.param.name);
+    });
+
+TEST_F(RadioPty, DoctorWithoutAPortChecksEveryCandidateAndPortsListAsJson)
+{
+    const CliResult json = runCli({"ports", "--json"});
+    EXPECT_EQ(json.status, 0);
+    EXPECT_TRUE(json.out.startsWith(QLatin1Char('['))) << json.out.toStdString();
+    // This machine has no USB cable: there is nothing to check, and that is said.
+    const CliResult doctor = runCli({"doctor"});
+    if (!doctor.out.contains(QStringLiteral("ttyUSB")) &&
+        !doctor.out.contains(QStringLiteral("ttyACM"))) {
+        EXPECT_EQ(doctor.status, 1);
+        EXPECT_TRUE(doctor.out.startsWith(QStringLiteral("No serial port was found.")))
+            << doctor.out.toStdString();
+    }
+    const CliResult chinese = runCli({"doctor", "--port", "/dev/ttyNOPE9", "--lang", "zh"});
+    EXPECT_EQ(chinese.status, 1);
+    EXPECT_FALSE(chinese.out.contains(QStringLiteral("does not exist")))
+        << chinese.out.toStdString();
 }

@@ -521,6 +521,10 @@
         <source>It is a link another user made in a shared folder.</source>
         <translation>它是其他用户在共享文件夹中创建的链接。</translation>
     </message>
+    <message>
+        <source>Its folder %1 is a link another user made in a shared folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>k39::cli</name>
@@ -537,7 +541,7 @@
         <translation>印在标题下的自由文字（客户、车队、备注）。</translation>
     </message>
     <message>
-        <source>The paper size (the system's usual one without it).</source>
+        <source>The paper size (the system&apos;s usual one without it).</source>
         <translation>纸张大小（不给时用系统惯用的纸张）。</translation>
     </message>
     <message>
@@ -545,7 +549,7 @@
         <translation>纸张必须是 a4 或 letter。</translation>
     </message>
     <message>
-        <source>Printing needs the program's graphics, which were not started.</source>
+        <source>Printing needs the program&apos;s graphics, which were not started.</source>
         <translation>打印需要程序的图形功能，但它没有启动。</translation>
     </message>
     <message>
@@ -553,7 +557,7 @@
         <translation>命令：</translation>
     </message>
     <message>
-        <source>Creates, shows and converts the radio's data files, and reads and writes the radio.</source>
+        <source>Creates, shows and converts the radio&apos;s data files, and reads and writes the radio.</source>
         <translation>创建、显示和转换电台的数据文件，读写对讲机。</translation>
     </message>
     <message>
@@ -705,7 +709,7 @@
         <translation>信道列表（.csv）或配置文件（.json）。</translation>
     </message>
     <message>
-        <source>The data file to start from (a new start-up's without it).</source>
+        <source>The data file to start from (a new start-up&apos;s without it).</source>
         <translation>作为起点的数据文件（不指定时使用新启动时的数据）。</translation>
     </message>
     <message>
@@ -745,7 +749,7 @@
         <translation>写频</translation>
     </message>
     <message>
-        <source>The serial port of the radio's cable (see the ports command).</source>
+        <source>The serial port of the radio&apos;s cable (see the ports command).</source>
         <translation>写频线所接的串口（见 ports 命令）。</translation>
     </message>
     <message>
@@ -805,7 +809,7 @@
         <translation>已写入：%1 台，失败：%2 台。</translation>
     </message>
     <message>
-        <source>The list's Locations run from %1 to %2: --locations %3 takes the rows of those Locations, --renumber the first rows that fit.</source>
+        <source>The list&apos;s Locations run from %1 to %2: --locations %3 takes the rows of those Locations, --renumber the first rows that fit.</source>
         <translation>列表的 Location 从 %1 到 %2：--locations %3 取这些 Location 的行，--renumber 取最先能放入的行。</translation>
     </message>
     <message>
@@ -857,7 +861,7 @@
         <translation>适用哪个地区的免执照业务：eu、us 或 cn。</translation>
     </message>
     <message>
-        <source>List the channels that break a rule of a region's licence-free services.</source>
+        <source>List the channels that break a rule of a region&apos;s licence-free services.</source>
         <translation>列出违反某地区免执照业务规定的信道。</translation>
     </message>
     <message>
@@ -881,12 +885,28 @@
         <translation>信道 %1：留空，来自第 %2 行。</translation>
     </message>
     <message>
-        <source>Add the list's channels to the empty channels; channels in use stay.</source>
+        <source>Add the list&apos;s channels to the empty channels; channels in use stay.</source>
         <translation>把列表的信道加到空信道中；已用的信道保持不变。</translation>
     </message>
     <message>
-        <source>Print where the list's channels would go and the summary; write nothing.</source>
+        <source>Print where the list&apos;s channels would go and the summary; write nothing.</source>
         <translation>显示列表的信道将放到哪里以及摘要；不写入任何文件。</translation>
+    </message>
+    <message>
+        <source>Check only this port (default: every port that can be a cable).</source>
+        <translation>只检查这个端口（默认：检查所有可能是写频线的端口）。</translation>
+    </message>
+    <message>
+        <source>Check the connection to the radio and say what is wrong.</source>
+        <translation>检查与对讲机的连接并说明问题所在。</translation>
+    </message>
+    <message>
+        <source>Read every block once instead of until two readings agree.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verified: the memory was read twice and every block read the same.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -952,7 +972,7 @@
         <translation>必须包含两条信息。</translation>
     </message>
     <message>
-        <source>The band's columns are %1.</source>
+        <source>The band&apos;s columns are %1.</source>
         <translation>该频段的列为 %1。</translation>
     </message>
     <message>
@@ -976,19 +996,19 @@
         <translation>电台不能保存 DCS 码 %1（三位八进制数字）。</translation>
     </message>
     <message>
-        <source>The radio cannot hold the cross mode "%1".</source>
+        <source>The radio cannot hold the cross mode &quot;%1&quot;.</source>
         <translation>电台不能保存交叉模式“%1”。</translation>
     </message>
     <message>
-        <source>The radio cannot hold the tone "%1" (60.0 to 254.1 Hz, one decimal).</source>
+        <source>The radio cannot hold the tone &quot;%1&quot; (60.0 to 254.1 Hz, one decimal).</source>
         <translation>电台不能保存亚音频“%1”（60.0 到 254.1 Hz，一位小数）。</translation>
     </message>
     <message>
-        <source>The radio cannot hold the tone "%1"; give Off, a CTCSS tone from 60.0 to 254.1 such as 88.5, or a DCS code such as D023N.</source>
+        <source>The radio cannot hold the tone &quot;%1&quot;; give Off, a CTCSS tone from 60.0 to 254.1 such as 88.5, or a DCS code such as D023N.</source>
         <translation>电台不能保存亚音频“%1”；请给出 Off、60.0 到 254.1 之间的 CTCSS（如 88.5）或 DCS 码（如 D023N）。</translation>
     </message>
     <message>
-        <source>The radio cannot hold the tone mode "%1".</source>
+        <source>The radio cannot hold the tone mode &quot;%1&quot;.</source>
         <translation>电台不能保存亚音频模式“%1”。</translation>
     </message>
     <message>
@@ -1004,43 +1024,43 @@
         <translation>未知的键；已知的键为 %1。</translation>
     </message>
     <message>
-        <source>"%1" is none of %2.</source>
+        <source>&quot;%1&quot; is none of %2.</source>
         <translation>“%1”不是 %2 之一。</translation>
     </message>
     <message>
-        <source>"%1" is none of the bands %2.</source>
+        <source>&quot;%1&quot; is none of the bands %2.</source>
         <translation>“%1”不是频段 %2 之一。</translation>
     </message>
     <message>
-        <source>"%1" is not a DCS code.</source>
+        <source>&quot;%1&quot; is not a DCS code.</source>
         <translation>“%1”不是 DCS 码。</translation>
     </message>
     <message>
-        <source>"%1" is not a DCS polarity (two letters, N or R).</source>
+        <source>&quot;%1&quot; is not a DCS polarity (two letters, N or R).</source>
         <translation>“%1”不是 DCS 极性（两个字母，N 或 R）。</translation>
     </message>
     <message>
-        <source>"%1" is not a channel number.</source>
+        <source>&quot;%1&quot; is not a channel number.</source>
         <translation>“%1”不是信道号。</translation>
     </message>
     <message>
-        <source>"%1" is not a duplex the radio knows ("", "+", "-", "split" or "off").</source>
-        <translation>“%1”不是电台认识的双工方式（""、"+"、"-"、"split" 或 "off"）。</translation>
+        <source>&quot;%1&quot; is not a duplex the radio knows (&quot;&quot;, &quot;+&quot;, &quot;-&quot;, &quot;split&quot; or &quot;off&quot;).</source>
+        <translation>“%1”不是电台认识的双工方式（&quot;&quot;、&quot;+&quot;、&quot;-&quot;、&quot;split&quot; 或 &quot;off&quot;）。</translation>
     </message>
     <message>
-        <source>"%1" is not a frequency in MHz.</source>
+        <source>&quot;%1&quot; is not a frequency in MHz.</source>
         <translation>“%1”不是以 MHz 为单位的频率。</translation>
     </message>
     <message>
-        <source>"%1" is not a power level of the radio (High or Low).</source>
+        <source>&quot;%1&quot; is not a power level of the radio (High or Low).</source>
         <translation>“%1”不是电台的功率等级（High 或 Low）。</translation>
     </message>
     <message>
-        <source>"%1" is not a scan skip ("", "S" or "P").</source>
-        <translation>“%1”不是扫描跳过标记（""、"S" 或 "P"）。</translation>
+        <source>&quot;%1&quot; is not a scan skip (&quot;&quot;, &quot;S&quot; or &quot;P&quot;).</source>
+        <translation>“%1”不是扫描跳过标记（&quot;&quot;、&quot;S&quot; 或 &quot;P&quot;）。</translation>
     </message>
     <message>
-        <source>"%1" is not a setting the comment can carry (bcl=on, bcl=off, scrambler=0 to 7).</source>
+        <source>&quot;%1&quot; is not a setting the comment can carry (bcl=on, bcl=off, scrambler=0 to 7).</source>
         <translation>“%1”不是注释可以携带的设置（bcl=on、bcl=off、scrambler=0 到 7）。</translation>
     </message>
     <message>
@@ -1224,7 +1244,7 @@
         <translation>列“%1”中是“%2”，而 k39 在此读取亚音模式（Tone、TSQL、DTCS 或 Cross）；无法判断列表指的是发射亚音还是收发两者。请将该列命名为 TxTone 或 RxTone。</translation>
     </message>
     <message>
-        <source>%1 is empty, but the row's tone mode needs a DCS code.</source>
+        <source>%1 is empty, but the row&apos;s tone mode needs a DCS code.</source>
         <translation>%1 为空，但该行的亚音模式需要 DCS 码。</translation>
     </message>
     <message>
@@ -1248,7 +1268,7 @@
         <translation>这是旧版电子表格的工作簿（.xls），不是逗号分隔文本；请在电子表格中另存为 CSV。</translation>
     </message>
     <message>
-        <source>The file holds zero bytes in no text encoding k39 knows (UTF-8, UTF-16, UTF-32 or the system's code page); it is no channel list.</source>
+        <source>The file holds zero bytes in no text encoding k39 knows (UTF-8, UTF-16, UTF-32 or the system&apos;s code page); it is no channel list.</source>
         <translation>文件含有零字节，且不是 k39 认识的文本编码（UTF-8、UTF-16、UTF-32 或系统代码页）；它不是信道列表。</translation>
     </message>
     <message>
@@ -1264,7 +1284,7 @@
         <translation>该键在其对象中出现了不止一次。</translation>
     </message>
     <message>
-        <source>%1 "%2" with %3 %4 gives the direction twice; k39 cannot tell whether the transmit frequency is meant above or below %5 MHz.</source>
+        <source>%1 &quot;%2&quot; with %3 %4 gives the direction twice; k39 cannot tell whether the transmit frequency is meant above or below %5 MHz.</source>
         <translation>%1“%2”与 %3 %4 两次给出方向；k39 无法判断发射频率应高于还是低于 %5 MHz。</translation>
     </message>
     <message>
@@ -1274,6 +1294,18 @@
     <message>
         <source>%1 channels of the list found no empty channel (%2).</source>
         <translation>列表中有 %1 个信道找不到空信道（%2）。</translation>
+    </message>
+    <message>
+        <source>The record that begins on line %1 is longer than %2 bytes: no channel list has such records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 has %2 columns, more than the %3 any channel list has.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 has a field of %2 bytes, more than the %3 any channel list has.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1344,14 +1376,6 @@
         <translation>向对讲机写入数据</translation>
     </message>
     <message>
-        <source>Read</source>
-        <translation>读频</translation>
-    </message>
-    <message>
-        <source>Write</source>
-        <translation>写频</translation>
-    </message>
-    <message>
         <source>&amp;Cancel</source>
         <translation>取消(&amp;C)</translation>
     </message>
@@ -1398,6 +1422,18 @@
     <message>
         <source>The memory was read twice and every block read the same.</source>
         <translation>存储器已读两次，每个数据块两次读数一致。</translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <translation>读频(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Write</source>
+        <translation>写频(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>端口：%1</translation>
     </message>
 </context>
 <context>
@@ -1452,6 +1488,10 @@
     <message>
         <source>a reply beginning %1 instead of %2</source>
         <translation>以 %1 开头的回复，而不是 %2</translation>
+    </message>
+    <message>
+        <source>the block at %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1522,7 +1562,7 @@
 <context>
     <name>k39::PortNames</name>
     <message>
-        <source>"%1" is not a serial port: give COM followed by a number from 1 to 255.</source>
+        <source>&quot;%1&quot; is not a serial port: give COM followed by a number from 1 to 255.</source>
         <translation>“%1”不是串口：请输入 COM 加 1 到 255 的数字。</translation>
     </message>
     <message>
@@ -1556,6 +1596,22 @@
         <source>The port stays %1.</source>
         <translation>端口仍为 %1。</translation>
     </message>
+    <message>
+        <source>&amp;Test Connection</source>
+        <translation>测试连接(&amp;T)</translation>
+    </message>
+    <message>
+        <source>New cable found: %1</source>
+        <translation>发现新写频线：%1</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged.</source>
+        <translation>%1 已被拔出。</translation>
+    </message>
+    <message>
+        <source>Calling the radio on %1…</source>
+        <translation>正在 %1 上呼叫对讲机…</translation>
+    </message>
 </context>
 <context>
     <name>k39::main</name>
@@ -1586,7 +1642,7 @@
         <translation>导入 CSV</translation>
     </message>
     <message>
-        <source>The list's Locations run from %1 to %2; the radio's channels are 1 to 16. Which rows go into the channels?</source>
+        <source>The list&apos;s Locations run from %1 to %2; the radio&apos;s channels are 1 to 16. Which rows go into the channels?</source>
         <translation>列表的 Location 从 %1 到 %2；对讲机的信道为 1 至 16。哪些行放入信道？</translation>
     </message>
     <message>
@@ -1852,7 +1908,7 @@
         <translation>中国</translation>
     </message>
     <message>
-        <source>Low power on this radio may exceed 0.5 W: check your own radio's output power.</source>
+        <source>Low power on this radio may exceed 0.5 W: check your own radio&apos;s output power.</source>
         <translation>本机的低功率可能超过 0.5 W：请自行核实电台的输出功率。</translation>
     </message>
     <message>
@@ -1960,6 +2016,180 @@
     <message>
         <source>W\N</source>
         <translation>宽\窄带</translation>
+    </message>
+</context>
+<context>
+    <name>k39::Diagnosis</name>
+    <message>
+        <source>Nothing answers on %1.</source>
+        <translation>%1 上没有应答。</translation>
+    </message>
+    <message>
+        <source>Is the radio switched on, with its volume/power knob turned up? Most often the plug is not pushed fully home: reseat it firmly and try again.</source>
+        <translation>对讲机是否已开机、音量/电源旋钮是否已打开？最常见的原因是插头没有插到底：请重新插紧后再试。</translation>
+    </message>
+    <message>
+        <source>Bytes come back on %1, but not the radio&apos;s answer (%2).</source>
+        <translation>%1 上收到了数据，但不是对讲机的应答（%2）。</translation>
+    </message>
+    <message>
+        <source>Another device may be on this port, or the cable&apos;s chip is a clone at the wrong speed: choose another port or another cable.</source>
+        <translation>该端口上可能是其他设备，或者写频线的芯片是以错误速率工作的仿制品：请换一个端口或换一根写频线。</translation>
+    </message>
+    <message>
+        <source>The connection on %1 was lost: %2.</source>
+        <translation>%1 上的连接已断开：%2。</translation>
+    </message>
+    <message>
+        <source>Plug the cable in again, check that it stays seated, and try again.</source>
+        <translation>请重新插好写频线，确认插牢后再试。</translation>
+    </message>
+    <message>
+        <source>The radio answers on %1.</source>
+        <translation>对讲机在 %1 上有应答。</translation>
+    </message>
+    <message>
+        <source>Every byte sent on %1 comes back: the cable echoes, or this port is not the radio&apos;s.</source>
+        <translation>在 %1 上发出的每个字节都被原样送回：写频线有回显，或者这个端口不是对讲机的。</translation>
+    </message>
+    <message>
+        <source>Use a programming cable made for this radio, or choose another port.</source>
+        <translation>请使用适用于本对讲机的写频线，或换一个端口。</translation>
+    </message>
+    <message>
+        <source>first bytes: %1</source>
+        <translation>最先收到的字节：%1</translation>
+    </message>
+    <message>
+        <source>The radio on %1 woke up but did not finish the handshake (bytes: %2).</source>
+        <translation>%1 上的对讲机已唤醒，但没有完成握手（收到的字节：%2）。</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Switch the radio off and on, reseat the plug, and try again.</source>
+        <translation>请将对讲机关机再开机，重新插好插头后再试。</translation>
+    </message>
+    <message>
+        <source>The radio on %1 answered, then stopped part-way.</source>
+        <translation>%1 上的对讲机起初有应答，中途停止了。</translation>
+    </message>
+    <message>
+        <source>Keep the plug pushed fully home and the battery charged, and try again.</source>
+        <translation>请保持插头插到底、电池电量充足，然后再试。</translation>
+    </message>
+    <message>
+        <source>bytes that answer nothing keep coming</source>
+        <translation>不断收到无关的字节</translation>
+    </message>
+    <message>
+        <source>The line on %1 corrupts bytes.</source>
+        <translation>%1 上的线路传输出错。</translation>
+    </message>
+    <message>
+        <source>Reseat the plug and try again; if it stays so, try another cable.</source>
+        <translation>请重新插好插头再试；如果仍然如此，请换一根写频线。</translation>
+    </message>
+    <message>
+        <source>No serial port was found.</source>
+        <translation>没有找到串口。</translation>
+    </message>
+    <message>
+        <source>Plug in the programming cable (it shows up as a new port), then try again.</source>
+        <translation>请插上写频线（它会显示为一个新端口），然后再试。</translation>
+    </message>
+    <message>
+        <source>The cable&apos;s port vanished: brltty (a braille display service) took the %1 cable.</source>
+        <translation>写频线的端口消失了：brltty（盲文显示器服务）占用了 %1 写频线。</translation>
+    </message>
+    <message>
+        <source>Without a braille display, remove it (sudo apt remove brltty), then plug the cable in again.</source>
+        <translation>如果不使用盲文显示器，请卸载它（sudo apt remove brltty），然后重新插上写频线。</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: was the cable unplugged?</source>
+        <translation>%1 不存在：写频线是否已拔出？</translation>
+    </message>
+    <message>
+        <source>No serial port exists now: plug the cable in and try again.</source>
+        <translation>现在没有任何串口：请插上写频线后再试。</translation>
+    </message>
+    <message>
+        <source>Ports now: %1. Plug the cable in, or choose one of these.</source>
+        <translation>现有端口：%1。请插上写频线，或选择其中一个。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the group %2, which %3 joined after this login.</source>
+        <translation>%1 属于 %2 组，而 %3 是在本次登录之后才加入该组的。</translation>
+    </message>
+    <message>
+        <source>Log out and in again (or restart the computer) so that the new group takes effect.</source>
+        <translation>请注销后重新登录（或重启电脑），使新的组生效。</translation>
+    </message>
+    <message>
+        <source>You may not open %1: it belongs to the group %2, and %3 is not in it.</source>
+        <translation>无权打开 %1：它属于 %2 组，而 %3 不在该组中。</translation>
+    </message>
+    <message>
+        <source>Run: sudo usermod -aG %1 $USER, then log out and in again (a new login is needed).</source>
+        <translation>请运行：sudo usermod -aG %1 $USER，然后注销并重新登录（需要重新登录）。</translation>
+    </message>
+    <message>
+        <source>You may not open %1.</source>
+        <translation>无权打开 %1。</translation>
+    </message>
+    <message>
+        <source>Ask the administrator for access to it.</source>
+        <translation>请向管理员申请访问权限。</translation>
+    </message>
+    <message>
+        <source>ModemManager takes new serial ports: stop it (sudo systemctl stop ModemManager) or install k39&apos;s udev rule, then try again.</source>
+        <translation>ModemManager 会占用新的串口：请停止它（sudo systemctl stop ModemManager）或安装 k39 的 udev 规则，然后再试。</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: %2.</source>
+        <translation>%1 正被其他程序占用：%2。</translation>
+    </message>
+    <message>
+        <source>Close that program (or finish its work), then try again.</source>
+        <translation>请关闭该程序（或等它完成工作），然后再试。</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program, probably ModemManager.</source>
+        <translation>%1 正被其他程序占用，可能是 ModemManager。</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program.</source>
+        <translation>%1 正被其他程序占用。</translation>
+    </message>
+    <message>
+        <source>Close the program that uses it (a terminal program, another k39), then try again.</source>
+        <translation>请关闭使用它的程序（终端程序、另一个 k39），然后再试。</translation>
+    </message>
+    <message>
+        <source>The system lists %1, but its driver does not work with the cable (&quot;%2&quot;).</source>
+        <translation>系统列出了 %1，但其驱动程序无法使用这根写频线（“%2”）。</translation>
+    </message>
+    <message>
+        <source>This is how a counterfeit PL2303 chip shows: use a cable with another chip, or the chip maker&apos;s older driver.</source>
+        <translation>仿冒的 PL2303 芯片就是这样表现的：请换用其他芯片的写频线，或使用芯片厂商的旧版驱动。</translation>
+    </message>
+    <message>
+        <source>Unplug the cable, plug it in again, and try again.</source>
+        <translation>请拔下写频线，重新插上后再试。</translation>
+    </message>
+</context>
+<context>
+    <name>k39::PortList</name>
+    <message>
+        <source>USB serial</source>
+        <translation>USB 串口</translation>
+    </message>
+    <message>
+        <source>on-board</source>
+        <translation>主板串口</translation>
     </message>
 </context>
 </TS>
