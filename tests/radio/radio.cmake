@@ -5,6 +5,7 @@ k39_add_core_test(radio-tests
     ${CMAKE_CURRENT_SOURCE_DIR}/radio/port_names_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/radio/verify_and_mend_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/radio/radio_operation_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/radio/many_radios_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/radio/fake_radio_link.h)
 target_link_libraries(radio-tests PRIVATE k39sim)
 
