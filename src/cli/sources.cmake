@@ -7,6 +7,7 @@ target_sources(k39clicommands PRIVATE
     cli/file_io.cpp cli/file_io.h
     cli/import_command.cpp cli/import_command.h
     cli/json_text.cpp cli/json_text.h
+    cli/many_radios_run.cpp cli/many_radios_run.h
     cli/new_command.cpp cli/new_command.h
     cli/print_command.cpp cli/print_command.h
     cli/progress_printer.cpp cli/progress_printer.h

@@ -9,7 +9,8 @@ ProgrammedUnit programmedUnit(const QString& portName, const RadioOperationResul
                               const QString& filePath, const RadioImage& fileImage)
 {
     ProgrammedUnit unit;
-    unit.time = QDateTime::currentDateTime();
+    const QDateTime now = QDateTime::currentDateTime();
+    unit.time = now.toOffsetFromUtc(now.offsetFromUtc()); // the record says its zone
     unit.portName = portName;
     unit.usbId = portUsbId(portName);
     unit.filePath = filePath;
