@@ -43,10 +43,10 @@ QString unitLine(const QString& port, const RadioOperationResult& result, qint64
     QString line = port + QStringLiteral(": ");
     if (!result.succeeded())
         return line + CliText::tr("failed: %1").arg(ManyRadiosWriter::failureText(result));
-    line += result.outcome == RadioOperationResult::Outcome::Verified
-                ? CliText::tr("verified in %1 s").arg(double(elapsedMs) / 1000, 0, 'f', 1)
-                : CliText::tr("written in %1 s, not checked").arg(double(elapsedMs) / 1000, 0,
-                                                                   'f', 1);
+    line +=
+        result.outcome == RadioOperationResult::Outcome::Verified
+            ? CliText::tr("verified in %1 s").arg(double(elapsedMs) / 1000, 0, 'f', 1)
+            : CliText::tr("written in %1 s, not checked").arg(double(elapsedMs) / 1000, 0, 'f', 1);
     if (result.keptTuning)
         line += QStringLiteral("; ") + CliText::tr("the radio's own tuning was kept");
     if (!result.backupPath.isEmpty())
@@ -64,19 +64,17 @@ int writeManyRadios(const QStringList& portNames, const ManyRadiosOptions& optio
     ManyRadiosWriter writer([](const QString&) { return std::make_unique<SerialPortLink>(); });
     int verified = 0;
     int failed = 0;
-    QObject::connect(&writer, &ManyRadiosWriter::unitFinished,
-                     [&](const QString& port, const RadioOperationResult& result, qint64 ms) {
-                         const bool good =
-                             result.outcome == RadioOperationResult::Outcome::Verified;
-                         (good ? verified : failed) += 1;
-                         out << unitLine(port, result, ms) << Qt::endl;
-                         const QString notRecorded =
-                             recordWrite(record, port, result, file.path, file.image);
-                         if (!notRecorded.isEmpty())
-                             err << CliText::tr("The write on %1 was not recorded: %2")
-                                        .arg(port, notRecorded)
-                                 << Qt::endl;
-                     });
+    QObject::connect(
+        &writer, &ManyRadiosWriter::unitFinished,
+        [&](const QString& port, const RadioOperationResult& result, qint64 ms) {
+            const bool good = result.outcome == RadioOperationResult::Outcome::Verified;
+            (good ? verified : failed) += 1;
+            out << unitLine(port, result, ms) << Qt::endl;
+            const QString notRecorded = recordWrite(record, port, result, file.path, file.image);
+            if (!notRecorded.isEmpty())
+                err << CliText::tr("The write on %1 was not recorded: %2").arg(port, notRecorded)
+                    << Qt::endl;
+        });
 
     QEventLoop loop;
     QObject::connect(&writer, &ManyRadiosWriter::finished, &loop, &QEventLoop::quit);
@@ -116,7 +114,7 @@ int writeManyRadios(const QStringList& portNames, const ManyRadiosOptions& optio
     }
     out << CliText::tr("Radios written: %1, failed: %2.").arg(verified).arg(failed) << Qt::endl;
     return failed == 0 && !stoppedAtOnce && (verified > 0 || options.continuous) ? kSuccess
-                                                                                : kFailure;
+                                                                                 : kFailure;
 }
 
 } // namespace k39::cli

@@ -259,9 +259,9 @@ QString WriteCommand::summary() const
 
 QList<QCommandLineOption> WriteCommand::options() const
 {
-    return {writePortOption(),   allPortsOption(), retriesOption(),      verifyOption(),
-            noVerifyOption(),    repeatOption(),   keepTuningOption(),   noKeepTuningOption(),
-            backupOption(),      noBackupOption(), recordOption(),       noRecordOption()};
+    return {writePortOption(), allPortsOption(), retriesOption(),    verifyOption(),
+            noVerifyOption(),  repeatOption(),   keepTuningOption(), noKeepTuningOption(),
+            backupOption(),    noBackupOption(), recordOption(),     noRecordOption()};
 }
 
 QList<CommandArgument> WriteCommand::positionalArguments() const
@@ -333,7 +333,8 @@ void WriteCommand::writeRadio(const ExchangeRequest& request, const WrittenFile&
     const QString notRecorded =
         recordWrite(settings.record, request.portName, result, file.path, file.image);
     if (!notRecorded.isEmpty())
-        err << CliText::tr("The write on %1 was not recorded: %2").arg(request.portName, notRecorded)
+        err << CliText::tr("The write on %1 was not recorded: %2")
+                   .arg(request.portName, notRecorded)
             << Qt::endl;
     if (!result.backupPath.isEmpty())
         out << CliText::tr("Backup: %1").arg(QDir::toNativeSeparators(result.backupPath))

@@ -182,9 +182,9 @@ QStringList ManyRadiosWriter::stop()
                     .arg(port->name));
             port->failure = tr("stopped before writing");
         } else {
-            interrupted.append(tr("The write to the radio on %1 was stopped halfway.")
-                                   .arg(port->name) +
-                               QLatin1Char(' ') + RadioOperation::mixedDataText());
+            interrupted.append(
+                tr("The write to the radio on %1 was stopped halfway.").arg(port->name) +
+                QLatin1Char(' ') + RadioOperation::mixedDataText());
             port->failure = tr("stopped halfway");
         }
         setState(*port, UnitState::Failed);

@@ -14,8 +14,8 @@ ProgrammedUnit programmedUnit(const QString& portName, const RadioOperationResul
     unit.portName = portName;
     unit.usbId = portUsbId(portName);
     unit.filePath = filePath;
-    unit.imageHash = shortImageHash(QByteArray(reinterpret_cast<const char*>(fileImage.data()),
-                                               RadioImage::kSize));
+    unit.imageHash = shortImageHash(
+        QByteArray(reinterpret_cast<const char*>(fileImage.data()), RadioImage::kSize));
     unit.keptTuning = result.keptTuning;
     unit.verified = result.outcome == RadioOperationResult::Outcome::Verified;
     if (unit.verified)

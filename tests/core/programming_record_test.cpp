@@ -48,7 +48,8 @@ TEST(ProgrammingRecord, ANewRecordStartsWithItsHeaderAndQuotesFieldsWithCommas)
 
     const QStringList lines = linesOf(path);
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines[0], QStringLiteral("time,port,usb id,file,image hash,kept tuning,result,backup"));
+    EXPECT_EQ(lines[0],
+              QStringLiteral("time,port,usb id,file,image hash,kept tuning,result,backup"));
     EXPECT_EQ(lines[1], QStringLiteral("2026-12-17T14:03:09Z,/dev/ttyUSB0,1a86:7523,\"/home/dealer/"
                                        "shop, north.tw\",0123456789ab,yes,verified,/home/dealer/"
                                        ".local/share/k39/backups/read-1.tw"));
@@ -66,9 +67,8 @@ TEST(ProgrammingRecord, WritersAtOnceEachLeaveWholeLines)
     for (int w = 0; w < kWriters; ++w) {
         writers.emplace_back(QThread::create([path, w] {
             for (int n = 0; n < kLinesEach; ++n)
-                appendProgrammingRecord(unit(QStringLiteral("COM%1").arg(w + 1),
-                                             QStringLiteral("verified")),
-                                        path);
+                appendProgrammingRecord(
+                    unit(QStringLiteral("COM%1").arg(w + 1), QStringLiteral("verified")), path);
         }));
         writers.back()->start();
     }

@@ -55,9 +55,9 @@ struct Bench {
                          [this](const QString& port, const RadioOperationResult& result, qint64) {
                              results[port] = result;
                              const WriteRecordPlace place{true, record.filePath("programmed.csv")};
-                             EXPECT_EQ(recordWrite(place, port, result, "/shop/radio.tw",
-                                                   options.image),
-                                       QString());
+                             EXPECT_EQ(
+                                 recordWrite(place, port, result, "/shop/radio.tw", options.image),
+                                 QString());
                          });
         QObject::connect(&writer, &ManyRadiosWriter::finished, [this] { ++finishedCount; });
     }
