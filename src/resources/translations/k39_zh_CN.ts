@@ -333,6 +333,10 @@
         <source>Write</source>
         <translation>写频</translation>
     </message>
+    <message>
+        <source>Program Many Radios…</source>
+        <translation>批量写频…</translation>
+    </message>
 </context>
 <context>
     <name>k39::AboutBox</name>
@@ -520,6 +524,10 @@
     <message>
         <source>It is a link another user made in a shared folder.</source>
         <translation>它是其他用户在共享文件夹中创建的链接。</translation>
+    </message>
+    <message>
+        <source>Its folder %1 is a link another user made in a shared folder.</source>
+        <translation>它所在的文件夹 %1 是其他用户在共享文件夹中创建的链接。</translation>
     </message>
 </context>
 <context>
@@ -851,6 +859,98 @@
     <message>
         <source>The output %1 is the input file: give another name.</source>
         <translation>输出 %1 就是输入文件：请换一个文件名。</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>失败：%1</translation>
+    </message>
+    <message>
+        <source>verified in %1 s</source>
+        <translation>校验通过，用时 %1 秒</translation>
+    </message>
+    <message>
+        <source>written in %1 s, not checked</source>
+        <translation>已写入，用时 %1 秒，未校验</translation>
+    </message>
+    <message>
+        <source>the radio's own tuning was kept</source>
+        <translation>保留了对讲机自己的调试值</translation>
+    </message>
+    <message>
+        <source>backup: %1</source>
+        <translation>备份：%1</translation>
+    </message>
+    <message>
+        <source>The write on %1 was not recorded: %2</source>
+        <translation>%1 上的写频未能记录：%2</translation>
+    </message>
+    <message>
+        <source>Stopping: radios being written now are finished first (Ctrl+C again stops them at once).</source>
+        <translation>正在停止：正在写入的对讲机先写完（再按 Ctrl+C 立即停止）。</translation>
+    </message>
+    <message>
+        <source>Connect a radio to each cable; each is written as it answers. End the input (Ctrl+D) or press Ctrl+C to stop.</source>
+        <translation>请在每根写频线上连接对讲机；对讲机一应答就写入。结束输入（Ctrl+D）或按 Ctrl+C 停止。</translation>
+    </message>
+    <message>
+        <source>Read every block once instead of until two readings agree.</source>
+        <translation>每个数据块只读一次，而不是读到两次结果一致为止。</translation>
+    </message>
+    <message>
+        <source>The serial port of the radio's cable (see the ports command); give it again for each further radio written at the same time.</source>
+        <translation>写频线所接的串口（见 ports 命令）；同时写入更多对讲机时为每台再给一次。</translation>
+    </message>
+    <message>
+        <source>Write the radios on every USB programming cable at the same time.</source>
+        <translation>同时写入所有 USB 写频线上的对讲机。</translation>
+    </message>
+    <message>
+        <source>Keep the radio's own tuning (SQ and Noise): read it first and write it back with the file (the default for several radios).</source>
+        <translation>保留对讲机自己的调试值（SQ 和 Noise）：先读出，再与文件一起写回（多台对讲机时默认如此）。</translation>
+    </message>
+    <message>
+        <source>Write the file's tuning to every radio.</source>
+        <translation>把文件中的调试值写入每台对讲机。</translation>
+    </message>
+    <message>
+        <source>Read the whole radio first and keep it as a read backup (the default for several radios and with --keep-tuning).</source>
+        <translation>先读出整台对讲机并保存为读频备份（多台对讲机时及使用 --keep-tuning 时默认如此）。</translation>
+    </message>
+    <message>
+        <source>Keep no backup of the radio's previous memory.</source>
+        <translation>不备份对讲机原有的数据。</translation>
+    </message>
+    <message>
+        <source>Record each write in FILE instead of programmed.csv in the data folder.</source>
+        <translation>把每次写频记录到 FILE，而不是数据文件夹中的 programmed.csv。</translation>
+    </message>
+    <message>
+        <source>Do not record the writes.</source>
+        <translation>不记录写频。</translation>
+    </message>
+    <message>
+        <source>--%1 and --%2 cannot be given together.</source>
+        <translation>--%1 和 --%2 不能同时给出。</translation>
+    </message>
+    <message>
+        <source>--port and --all-ports cannot be given together.</source>
+        <translation>--port 和 --all-ports 不能同时给出。</translation>
+    </message>
+    <message>
+        <source>No USB programming cable was found.</source>
+        <translation>未找到 USB 写频线。</translation>
+    </message>
+    <message>
+        <source>Verified: the memory was read twice and every block read the same.</source>
+        <translation>校验通过：数据读了两次，每个数据块都一致。</translation>
+    </message>
+    <message>
+        <source>--record and --no-record cannot be given together.</source>
+        <translation>--record 和 --no-record 不能同时给出。</translation>
+    </message>
+    <message>
+        <source>The radio's own tuning was kept.</source>
+        <translation>保留了对讲机自己的调试值。</translation>
     </message>
 </context>
 <context>
@@ -1227,6 +1327,18 @@
         <source>The key is given more than once in its object.</source>
         <translation>该键在其对象中出现了不止一次。</translation>
     </message>
+    <message>
+        <source>The record that begins on line %1 is longer than %2 bytes: no channel list has such records.</source>
+        <translation>从第 %1 行开始的记录超过 %2 字节：信道列表没有这样的记录。</translation>
+    </message>
+    <message>
+        <source>Line %1 has %2 columns, more than the %3 any channel list has.</source>
+        <translation>第 %1 行有 %2 列，超过任何信道列表的 %3 列。</translation>
+    </message>
+    <message>
+        <source>Line %1 has a field of %2 bytes, more than the %3 any channel list has.</source>
+        <translation>第 %1 行有一个 %2 字节的字段，超过任何信道列表的 %3 字节。</translation>
+    </message>
 </context>
 <context>
     <name>k39::TuningDialog</name>
@@ -1351,6 +1463,22 @@
         <source>The memory was read twice and every block read the same.</source>
         <translation>存储器已读两次，每个数据块两次读数一致。</translation>
     </message>
+    <message>
+        <source>Keep this radio's tuning</source>
+        <translation>保留本机调试值</translation>
+    </message>
+    <message>
+        <source>The radio's own tuning was kept.</source>
+        <translation>保留了对讲机自己的调试值。</translation>
+    </message>
+    <message>
+        <source>Its previous memory is kept in %1.</source>
+        <translation>它原有的数据保存在 %1。</translation>
+    </message>
+    <message>
+        <source>The write was not recorded: %1</source>
+        <translation>本次写频未能记录：%1</translation>
+    </message>
 </context>
 <context>
     <name>k39::PortError</name>
@@ -1405,6 +1533,10 @@
         <source>a reply beginning %1 instead of %2</source>
         <translation>以 %1 开头的回复，而不是 %2</translation>
     </message>
+    <message>
+        <source>the block at %1</source>
+        <translation>%1 数据块</translation>
+    </message>
 </context>
 <context>
     <name>k39::RadioOperation</name>
@@ -1419,6 +1551,14 @@
     <message>
         <source>The radio was written but could not be read back to check it.</source>
         <translation>已写入对讲机，但无法读回校验。</translation>
+    </message>
+    <message>
+        <source>No backup of the radio on %1 could be saved: %2</source>
+        <translation>%1 上对讲机的备份未能保存：%2</translation>
+    </message>
+    <message>
+        <source>The radio's memory is read before the write, so nothing was written.</source>
+        <translation>写频前需先读出对讲机的数据，因此没有写入任何内容。</translation>
     </message>
 </context>
 <context>
@@ -1783,6 +1923,139 @@
     <message>
         <source>Text printed under the title (customer, fleet, notes):</source>
         <translation>印在标题下的文字（客户、车队、备注）：</translation>
+    </message>
+</context>
+<context>
+    <name>k39::ProgrammingRecord</name>
+    <message>
+        <source>there is no data folder</source>
+        <translation>没有数据文件夹</translation>
+    </message>
+    <message>
+        <source>cannot make its folder</source>
+        <translation>无法创建它的文件夹</translation>
+    </message>
+    <message>
+        <source>another program keeps it locked</source>
+        <translation>另一个程序锁定了它</translation>
+    </message>
+</context>
+<context>
+    <name>k39::ManyRadiosDialog</name>
+    <message>
+        <source>Program Many Radios</source>
+        <translation>批量写频</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>说明</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Keep each radio's own tuning</source>
+        <translation>保留每台对讲机自己的调试值</translation>
+    </message>
+    <message>
+        <source>Keep each radio's previous memory as a backup</source>
+        <translation>备份每台对讲机原有的数据</translation>
+    </message>
+    <message>
+        <source>Start by itself when a radio answers</source>
+        <translation>对讲机应答时自动开始</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>No serial ports found.</source>
+        <translation>未找到串口。</translation>
+    </message>
+    <message>
+        <source>K39</source>
+        <translation>K39</translation>
+    </message>
+    <message>
+        <source>Choose at least one port to write to.</source>
+        <translation>请至少选择一个要写入的端口。</translation>
+    </message>
+    <message>
+        <source>not recorded: %1</source>
+        <translation>未记录：%1</translation>
+    </message>
+    <message>
+        <source>Done: %1   Failed: %2</source>
+        <translation>完成：%1   失败：%2</translation>
+    </message>
+    <message>
+        <source>Time per unit: %1 s</source>
+        <translation>每台用时：%1 秒</translation>
+    </message>
+</context>
+<context>
+    <name>k39::ManyRadiosWriter</name>
+    <message>
+        <source>The radio on %1 was being read before its write; nothing was written.</source>
+        <translation>%1 上的对讲机正在写频前的读出中；没有写入任何内容。</translation>
+    </message>
+    <message>
+        <source>stopped before writing</source>
+        <translation>写入前已停止</translation>
+    </message>
+    <message>
+        <source>The write to the radio on %1 was stopped halfway.</source>
+        <translation>%1 上对讲机的写频在中途被停止。</translation>
+    </message>
+    <message>
+        <source>stopped halfway</source>
+        <translation>中途停止</translation>
+    </message>
+    <message>
+        <source>waiting for a radio</source>
+        <translation>等待对讲机</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>校验通过</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>失败：%1</translation>
+    </message>
+    <message>
+        <source>connect the next radio</source>
+        <translation>请连接下一台对讲机</translation>
+    </message>
+    <message>
+        <source>reading %1 %</source>
+        <translation>读出 %1 %</translation>
+    </message>
+    <message>
+        <source>writing %1 %</source>
+        <translation>写入 %1 %</translation>
+    </message>
+    <message>
+        <source>checking %1 %</source>
+        <translation>校验 %1 %</translation>
     </message>
 </context>
 </TS>
