@@ -45,7 +45,8 @@ void ManyRadiosDialog::buildControls()
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     table_ = new QTableWidget(0, ColumnCount, this);
     table_->setObjectName(QStringLiteral("portTable"));
-    table_->setHorizontalHeaderLabels({tr("Port"), tr("Description"), tr("Progress"), tr("Status")});
+    table_->setHorizontalHeaderLabels(
+        {tr("Port"), tr("Description"), tr("Progress"), tr("Status")});
     table_->horizontalHeader()->setSectionResizeMode(StatusColumn, QHeaderView::Stretch);
     table_->verticalHeader()->hide();
     table_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -172,8 +173,8 @@ void ManyRadiosDialog::showPort(const QString& portName)
     table_->item(row, StatusColumn)->setText(writer_.statusText(portName));
     auto* bar = static_cast<QProgressBar*>(table_->cellWidget(row, ProgressColumn));
     const UnitState state = writer_.state(portName);
-    const bool working = state == UnitState::Reading || state == UnitState::Writing ||
-                         state == UnitState::Checking;
+    const bool working =
+        state == UnitState::Reading || state == UnitState::Writing || state == UnitState::Checking;
     const bool ended = state == UnitState::Verified || state == UnitState::Failed ||
                        state == UnitState::WaitingForRemoval;
     bar->setValue(working ? writer_.percent(portName) : ended ? 100 : 0);
@@ -190,9 +191,9 @@ void ManyRadiosDialog::onUnitFinished(const QString& portName, const RadioOperat
     }
     showCounters();
     const QFileInfo file(state_.filePath);
-    const QString notRecorded = recordWrite(
-        recordPlace_, portName, result, file.exists() ? file.absoluteFilePath() : state_.filePath,
-        imageWritten_);
+    const QString notRecorded =
+        recordWrite(recordPlace_, portName, result,
+                    file.exists() ? file.absoluteFilePath() : state_.filePath, imageWritten_);
     if (!notRecorded.isEmpty())
         table_->item(rowOf(portName), StatusColumn)
             ->setText(writer_.statusText(portName) + QStringLiteral("; ") +
