@@ -86,8 +86,8 @@ int main(int argc, char** argv)
     std::vector<double> one;
     std::vector<double> three;
     for (int round = 0; round < rounds; ++round) {
-        one.push_back(timedCli(cli, common + QStringList{QStringLiteral("--port"), ports.at(0)},
-                               dir.path()));
+        one.push_back(
+            timedCli(cli, common + QStringList{QStringLiteral("--port"), ports.at(0)}, dir.path()));
         three.push_back(timedCli(cli, all, dir.path()));
         if (one.back() < 0 || three.back() < 0)
             return 1;

@@ -169,25 +169,25 @@ QStringList ManyRadiosWriter::stop()
 {
     QStringList interrupted;
     takingNew_ = false;
+    std::vector<std::pair<Port*, RadioOperationResult>> stopped;
     for (auto& port : ports_) {
         port->pollTimer->stop();
         port->probe->cancel();
         if (!port->operation->isRunning())
             continue;
-        const RadioStage stage = port->operation->stage();
+        const RadioOperationResult result = port->operation->stoppedResult();
         port->operation->cancel();
-        if (stage == RadioStage::Reading) {
-            interrupted.append(
-                tr("The radio on %1 was being read before its write; nothing was written.")
-                    .arg(port->name));
-            port->failure = tr("stopped before writing");
-        } else {
-            interrupted.append(
-                tr("The write to the radio on %1 was stopped halfway.").arg(port->name) +
-                QLatin1Char(' ') + RadioOperation::mixedDataText());
-            port->failure = tr("stopped halfway");
-        }
+        interrupted.append(result.message());
+        stopped.emplace_back(port.get(), result);
+    }
+    // Each stopped unit ends as a failed one: counted, shown and recorded.
+    const QPointer<ManyRadiosWriter> self(this);
+    for (auto& [port, result] : stopped) {
+        port->failure = result.radioChanged ? tr("stopped halfway") : tr("stopped before writing");
         setState(*port, UnitState::Failed);
+        Q_EMIT unitFinished(port->name, result, port->clock.elapsed());
+        if (!self)
+            return interrupted;
     }
     endIfDone();
     return interrupted;

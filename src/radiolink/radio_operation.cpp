@@ -58,6 +58,15 @@ QString RadioOperationResult::message() const
     case Outcome::GaveUp:
         break;
     }
+    if (stoppedByUser) {
+        if (!radioChanged)
+            return RadioOperation::tr("The write to the radio on %1 was stopped before anything "
+                                      "was written.")
+                .arg(portName);
+        return RadioOperation::tr("The write to the radio on %1 was stopped halfway.")
+                   .arg(portName) +
+               QLatin1Char(' ') + RadioOperation::mixedDataText();
+    }
     if (failedBeforeWrite) {
         const QString why =
             backupError.isEmpty()
@@ -155,6 +164,24 @@ void RadioOperation::cancel()
         exchange_->cancel();
     if (readBack_)
         readBack_->cancel();
+}
+
+RadioOperationResult RadioOperation::stoppedResult() const
+{
+    RadioOperationResult result;
+    result.outcome = RadioOperationResult::Outcome::Failed;
+    result.direction = direction_;
+    result.stoppedByUser = true;
+    result.failedBeforeWrite = readingBeforeWrite_;
+    if (exchange_) {
+        result.portName = (readBack_ ? readBack_ : exchange_)->portName();
+        // A write packet may be on its way without an answer yet.
+        result.radioChanged = stage_ != RadioStage::Reading;
+    }
+    result.keptTuning = keptTuning_;
+    result.backupPath = backupPath_;
+    result.image = image_;
+    return result;
 }
 
 QString RadioOperation::answeringPort() const

@@ -67,6 +67,8 @@ struct RadioOperationResult {
     // written.
     bool keptTuning = false;
     bool failedBeforeWrite = false;
+    // Cancelled by the user partway (see RadioOperation::stoppedResult).
+    bool stoppedByUser = false;
 
     bool succeeded() const { return outcome == Outcome::Completed || outcome == Outcome::Verified; }
     // The sentence about a write that stopped after changing the radio; empty otherwise.
@@ -134,6 +136,9 @@ public:
     void cancel();
 
     bool isRunning() const { return running_; }
+    // What a cancel() now leaves behind, as a result: where the operation stood, and
+    // whether the radio was already being written.
+    RadioOperationResult stoppedResult() const;
     // The port whose radio answered the read's or the write's wake-up; empty if none did.
     QString answeringPort() const;
     RadioStage stage() const { return stage_; }

@@ -127,9 +127,10 @@ private Q_SLOTS:
 
         QCOMPARE(cell(*dialog, 0, 3), QStringLiteral("verified"));
         QCOMPARE(cell(*dialog, 1, 3), QStringLiteral("verified"));
-        QVERIFY2(cell(*dialog, 2, 3).startsWith(
-                     "failed: No answer from the radio on /dev/ttyUSB2 to the wake-up."),
-                 qPrintable(cell(*dialog, 2, 3)));
+        QVERIFY2(
+            cell(*dialog, 2, 3)
+                .startsWith("failed: No answer from the radio on /dev/ttyUSB2 to the wake-up."),
+            qPrintable(cell(*dialog, 2, 3)));
         QCOMPARE(cell(*dialog, 3, 3), QString());
         QCOMPARE(bar(*dialog, 0), 100);
         QCOMPARE(bar(*dialog, 3), 0);

@@ -230,6 +230,11 @@ TEST(ManyRadios, StopDuringAWriteNamesThePortLeftHalfWritten)
     EXPECT_EQ(messages[0], "The write to the radio on A was stopped halfway. The radio now holds "
                            "a mix of old and new data: write it again.");
     EXPECT_EQ(bench.writer.state("A"), UnitState::Failed);
+    EXPECT_EQ(bench.writer.statusText("A"), "failed: stopped halfway");
     EXPECT_EQ(bench.finishedCount, 1);
+    const QStringList lines = bench.recordLines();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains("failed: The write to the radio on A was stopped halfway."))
+        << lines[0].toStdString();
     EXPECT_EQ(bench.links["A"]->device(), nullptr);
 }

@@ -1560,6 +1560,14 @@
         <source>The radio's memory is read before the write, so nothing was written.</source>
         <translation>写频前需先读出对讲机的数据，因此没有写入任何内容。</translation>
     </message>
+    <message>
+        <source>The write to the radio on %1 was stopped before anything was written.</source>
+        <translation>%1 上对讲机的写频在写入任何内容之前已停止。</translation>
+    </message>
+    <message>
+        <source>The write to the radio on %1 was stopped halfway.</source>
+        <translation>%1 上对讲机的写频在中途被停止。</translation>
+    </message>
 </context>
 <context>
     <name>k39::CloneFailure</name>
@@ -2014,16 +2022,8 @@
 <context>
     <name>k39::ManyRadiosWriter</name>
     <message>
-        <source>The radio on %1 was being read before its write; nothing was written.</source>
-        <translation>%1 上的对讲机正在写频前的读出中；没有写入任何内容。</translation>
-    </message>
-    <message>
         <source>stopped before writing</source>
         <translation>写入前已停止</translation>
-    </message>
-    <message>
-        <source>The write to the radio on %1 was stopped halfway.</source>
-        <translation>%1 上对讲机的写频在中途被停止。</translation>
     </message>
     <message>
         <source>stopped halfway</source>
