@@ -137,7 +137,7 @@ QStringList writePorts(const QCommandLineParser& parser)
     if (parser.isSet(allPortsOption())) {
         if (parser.isSet(QStringLiteral("port")))
             throw CliError(CliText::tr("--port and --all-ports cannot be given together."));
-        const QStringList cables = programmingCablePorts();
+        QStringList cables = programmingCablePorts();
         if (cables.isEmpty())
             throw CliError(CliText::tr("No USB programming cable was found."));
         return cables;
