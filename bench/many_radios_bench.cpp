@@ -56,8 +56,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: many_radios_bench K39-CLI K39-RADIO-SIM [ROUNDS]\n");
         return 2;
     }
-    const QString cli = arguments.at(1);
-    const QString simPath = arguments.at(2);
+    const QString& cli = arguments.at(1);
+    const QString& simPath = arguments.at(2);
     const int rounds = arguments.size() > 3 ? std::max(1, arguments.at(3).toInt()) : 1;
 
     QTemporaryDir dir;
