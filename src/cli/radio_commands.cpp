@@ -1,9 +1,12 @@
 #include "radio_commands.h"
 
+#include "many_radios_run.h"
 #include "radio_exchange.h"
 #include "session.h"
 
 #include "datafiles/data_file.h"
+#include "datafiles/read_backups.h"
+#include "radiolink/cable_ports.h"
 #include "radiolink/radio_operation.h"
 #include "radiolink/port_names.h"
 #include "radiolink/read_result.h"
@@ -11,6 +14,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstdio>
@@ -62,6 +66,89 @@ QCommandLineOption repeatOption()
 {
     return {QStringLiteral("repeat"),
             CliText::tr("Write one radio after another until told to stop.")};
+}
+
+QCommandLineOption writePortOption()
+{
+    return {QStringLiteral("port"),
+            CliText::tr("The serial port of the radio's cable (see the ports command); give it "
+                        "again for each further radio written at the same time."),
+            QStringLiteral("NAME")};
+}
+
+QCommandLineOption allPortsOption()
+{
+    return {QStringLiteral("all-ports"),
+            CliText::tr("Write the radios on every USB programming cable at the same time.")};
+}
+
+QCommandLineOption keepTuningOption()
+{
+    return {QStringLiteral("keep-tuning"),
+            CliText::tr("Keep the radio's own tuning (SQ and Noise): read it first and write it "
+                        "back with the file (the default for several radios).")};
+}
+
+QCommandLineOption noKeepTuningOption()
+{
+    return {QStringLiteral("no-keep-tuning"),
+            CliText::tr("Write the file's tuning to every radio.")};
+}
+
+QCommandLineOption backupOption()
+{
+    return {QStringLiteral("backup-before-write"),
+            CliText::tr("Read the whole radio first and keep it as a read backup (the default "
+                        "for several radios and with --keep-tuning).")};
+}
+
+QCommandLineOption noBackupOption()
+{
+    return {QStringLiteral("no-backup-before-write"),
+            CliText::tr("Keep no backup of the radio's previous memory.")};
+}
+
+QCommandLineOption recordOption()
+{
+    return {QStringLiteral("record"),
+            CliText::tr("Record each write in FILE instead of programmed.csv in the data "
+                        "folder."),
+            QStringLiteral("FILE")};
+}
+
+QCommandLineOption noRecordOption()
+{
+    return {QStringLiteral("no-record"), CliText::tr("Do not record the writes.")};
+}
+
+// An option and its "no-" opposite: the one given, or `byDefault`; both is an error.
+bool switchedOn(const QCommandLineParser& parser, const QCommandLineOption& on,
+                const QCommandLineOption& off, bool byDefault)
+{
+    if (parser.isSet(on) && parser.isSet(off))
+        throw CliError(CliText::tr("--%1 and --%2 cannot be given together.")
+                           .arg(on.names().constFirst(), off.names().constFirst()));
+    return parser.isSet(on) || (byDefault && !parser.isSet(off));
+}
+
+// The ports a write goes to: every --port (each once), or the cables with --all-ports.
+QStringList writePorts(const QCommandLineParser& parser)
+{
+    if (parser.isSet(allPortsOption())) {
+        if (parser.isSet(QStringLiteral("port")))
+            throw CliError(CliText::tr("--port and --all-ports cannot be given together."));
+        QStringList cables = programmingCablePorts();
+        if (cables.isEmpty())
+            throw CliError(CliText::tr("No USB programming cable was found."));
+        return cables;
+    }
+    QStringList ports;
+    for (const QString& text : parser.values(QStringLiteral("port"))) {
+        const QString port = checkedPortName(text);
+        if (!ports.contains(port))
+            ports.append(port);
+    }
+    return ports;
 }
 
 // The port and retries of a read or write; throws CliError.
@@ -144,7 +231,9 @@ QString WriteCommand::summary() const
 
 QList<QCommandLineOption> WriteCommand::options() const
 {
-    return {portOption(), retriesOption(), verifyOption(), noVerifyOption(), repeatOption()};
+    return {writePortOption(), allPortsOption(), retriesOption(),    verifyOption(),
+            noVerifyOption(),  repeatOption(),   keepTuningOption(), noKeepTuningOption(),
+            backupOption(),    noBackupOption(), recordOption(),     noRecordOption()};
 }
 
 QList<CommandArgument> WriteCommand::positionalArguments() const
@@ -158,30 +247,72 @@ int WriteCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
     if (const auto done = parse(parser, arguments, out, err))
         return *done;
     const QString file = onlyArgument(parser, CliText::tr("Give exactly one data file."));
-    const ExchangeRequest request = exchangeRequest(parser, clone::Direction::Write);
+    const QStringList ports = writePorts(parser);
+    const bool many = ports.size() > 1 || parser.isSet(allPortsOption());
+    if (ports.isEmpty())
+        throw CliError(CliText::tr("No serial port given (--port NAME)."));
+    ExchangeRequest request;
+    request.direction = clone::Direction::Write;
+    request.portName = ports.constFirst();
+    request.retries = checkedRetries(parser.value(QStringLiteral("retries")));
+
+    WriteSettings settings;
+    settings.verify = !parser.isSet(noVerifyOption());
+    settings.beforeWrite.keepTuning =
+        switchedOn(parser, keepTuningOption(), noKeepTuningOption(), many);
+    // Keeping the tuning reads the radio anyway: its whole memory is kept as well.
+    settings.beforeWrite.backup = switchedOn(parser, backupOption(), noBackupOption(),
+                                             many || settings.beforeWrite.keepTuning);
+    if (parser.isSet(recordOption()) && parser.isSet(noRecordOption()))
+        throw CliError(CliText::tr("--record and --no-record cannot be given together."));
+    settings.record.enabled = !parser.isSet(noRecordOption());
+    if (parser.isSet(recordOption()))
+        settings.record.path = QFileInfo(parser.value(recordOption())).absoluteFilePath();
 
     Session session(kEnglish);
     loadDataFileFromPath(session.state(), file);
     // What the window sends: the grid and the settings carried into the image first.
     session.state().commitEdits();
-    const RadioImage image = session.state().image;
-    const bool check = !parser.isSet(noVerifyOption());
+    const WrittenFile written{QFileInfo(file).absoluteFilePath(), session.state().image};
+    if (many) {
+        ManyRadiosOptions options;
+        options.image = written.image;
+        options.check =
+            settings.verify ? RadioOperation::Check::ReadBack : RadioOperation::Check::None;
+        options.beforeWrite = settings.beforeWrite;
+        options.continuous = parser.isSet(repeatOption());
+        options.retries = request.retries;
+        options.backupFolder = backupFolder();
+        return writeManyRadios(ports, options, written, settings.record, out, err);
+    }
     if (!parser.isSet(repeatOption())) {
-        writeRadio(request, image, check, err);
+        writeRadio(request, written, settings, out, err);
         return kSuccess;
     }
-    return writeRadios(request, image, check, out, err);
+    return writeRadios(request, written, settings, out, err);
 }
 
-void WriteCommand::writeRadio(const ExchangeRequest& request, const RadioImage& image, bool verify,
-                              QTextStream& err)
+void WriteCommand::writeRadio(const ExchangeRequest& request, const WrittenFile& file,
+                              const WriteSettings& settings, QTextStream& out, QTextStream& err)
 {
     const RadioOperationResult result =
         runRadioOperation(request, err, [&](RadioOperation& operation) {
-            operation.startWrite(request.portName, image,
-                                 verify ? RadioOperation::Check::ReadBack
-                                        : RadioOperation::Check::None);
+            operation.setBeforeWrite(settings.beforeWrite);
+            operation.startWrite(request.portName, file.image,
+                                 settings.verify ? RadioOperation::Check::ReadBack
+                                                 : RadioOperation::Check::None);
         });
+    const QString notRecorded =
+        recordWrite(settings.record, request.portName, result, file.path, file.image);
+    if (!notRecorded.isEmpty())
+        err << CliText::tr("The write on %1 was not recorded: %2")
+                   .arg(request.portName, notRecorded)
+            << Qt::endl;
+    if (!result.backupPath.isEmpty())
+        out << CliText::tr("Backup: %1").arg(QDir::toNativeSeparators(result.backupPath))
+            << Qt::endl;
+    if (result.succeeded() && result.keptTuning)
+        err << CliText::tr("The radio's own tuning was kept.") << Qt::endl;
     switch (result.outcome) {
     case RadioOperationResult::Outcome::Completed:
         return;
@@ -201,8 +332,8 @@ void WriteCommand::writeRadio(const ExchangeRequest& request, const RadioImage& 
     throw CliError(failureText(result));
 }
 
-int WriteCommand::writeRadios(const ExchangeRequest& request, const RadioImage& image, bool verify,
-                              QTextStream& out, QTextStream& err)
+int WriteCommand::writeRadios(const ExchangeRequest& request, const WrittenFile& file,
+                              const WriteSettings& settings, QTextStream& out, QTextStream& err)
 {
     QFile input;
     // Closed standard input cannot be opened: then there is no one to ask, and the
@@ -213,7 +344,7 @@ int WriteCommand::writeRadios(const ExchangeRequest& request, const RadioImage& 
     int failed = 0;
     for (int radio = 1;; ++radio) {
         try {
-            writeRadio(request, image, verify, err);
+            writeRadio(request, file, settings, out, err);
             ++written;
             out << CliText::tr("Radio %1 written.").arg(radio);
         } catch (const CliError& e) {

@@ -8,6 +8,7 @@ target_sources(k39clicommands PRIVATE
     cli/file_io.cpp cli/file_io.h
     cli/import_command.cpp cli/import_command.h
     cli/json_text.cpp cli/json_text.h
+    cli/many_radios_run.cpp cli/many_radios_run.h
     cli/new_command.cpp cli/new_command.h
     cli/port_commands.cpp cli/port_commands.h
     cli/print_command.cpp cli/print_command.h

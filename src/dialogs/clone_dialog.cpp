@@ -11,6 +11,8 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -34,6 +36,8 @@ constexpr int kButtonTop = 1250;
 constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 375;
 constexpr int kStartLeft = 1200;
+// A write's window has one more check box, below the first: the rows below move down.
+constexpr int kWriteExtraHeight = 300;
 constexpr int kCancelLeft = 3360;
 
 // The port-open message carries "Error" as its title in both languages.
@@ -65,7 +69,8 @@ CloneDialog::CloneDialog(AppState& state, UserDialogs& dialogs, SerialLink& link
 void CloneDialog::buildControls()
 {
     const auto twips = [this](int value) { return look::twipsToPixels(this, value); };
-    setFixedSize(twips(kClientWidth), twips(kClientHeight));
+    const int extra = isRead() ? 0 : kWriteExtraHeight;
+    setFixedSize(twips(kClientWidth), twips(kClientHeight + extra));
 
     percentLabel_ = new QLabel(this);
     percentLabel_->setObjectName(QStringLiteral("percentLabel"));
@@ -97,14 +102,21 @@ void CloneDialog::buildControls()
 
     startButton_ = new QPushButton(this);
     startButton_->setObjectName(QStringLiteral("startButton"));
-    startButton_->setGeometry(twips(kStartLeft), twips(kButtonTop), twips(kButtonWidth),
+    if (!isRead()) {
+        keepTuningBox_ = new QCheckBox(this);
+        keepTuningBox_->setObjectName(QStringLiteral("keepTuningBox"));
+        keepTuningBox_->setGeometry(twips(kMargin), twips(kVerifyTop + kWriteExtraHeight),
+                                    twips(kBarWidth), twips(kVerifyHeight));
+        keepTuningBox_->setChecked(false);
+    }
+    startButton_->setGeometry(twips(kStartLeft), twips(kButtonTop + extra), twips(kButtonWidth),
                               twips(kButtonHeight));
     startButton_->setDefault(true);
     connect(startButton_, &QPushButton::clicked, this, &CloneDialog::start);
 
     cancelButton_ = new QPushButton(this);
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
-    cancelButton_->setGeometry(twips(kCancelLeft), twips(kButtonTop), twips(kButtonWidth),
+    cancelButton_->setGeometry(twips(kCancelLeft), twips(kButtonTop + extra), twips(kButtonWidth),
                                twips(kButtonHeight));
     cancelButton_->setAutoDefault(false);
     connect(cancelButton_, &QPushButton::clicked, this, &CloneDialog::reject);
@@ -120,6 +132,8 @@ void CloneDialog::setCaptions()
                                  : tr("Read the radio back and check it after writing"));
     showPort(portForExchange(state_.comPort, scanCandidates(QString(), link_.portNames()))
                  .value_or(QString()));
+    if (keepTuningBox_)
+        keepTuningBox_->setText(tr("Keep this radio's tuning"));
 }
 
 void CloneDialog::start()
@@ -127,6 +141,8 @@ void CloneDialog::start()
     percentLabel_->show();
     startButton_->setEnabled(false);
     verifyBox_->setEnabled(false);
+    if (keepTuningBox_)
+        keepTuningBox_->setEnabled(false);
     const std::optional<QString> port =
         portForExchange(state_.comPort, scanCandidates(QString(), link_.portNames()));
     if (!port) {
@@ -143,6 +159,10 @@ void CloneDialog::start()
                                                      : RadioOperation::ReadCheck::Once);
         return;
     }
+    // Reading the radio first for its tuning keeps its whole memory as a backup too.
+    const bool keepTuning = keepTuningBox_->isChecked();
+    operation_.setBeforeWrite({keepTuning, keepTuning});
+    imageWritten_ = state_.image;
     operation_.startWrite(*port, state_.image,
                           verifyBox_->isChecked() ? RadioOperation::Check::ReadBack
                                                   : RadioOperation::Check::None);
@@ -203,6 +223,8 @@ QString CloneDialog::diagnosisOf(const CloneFailure& failure) const
 void CloneDialog::onFinished(const RadioOperationResult& result)
 {
     keepAnsweringPort();
+    if (!isRead())
+        recordWriteResult(result);
     using Outcome = RadioOperationResult::Outcome;
     switch (result.outcome) {
     case Outcome::Completed:
@@ -210,14 +232,10 @@ void CloneDialog::onFinished(const RadioOperationResult& result)
             onReadCompleted(result);
             return;
         }
-        dialogs_.tell(this, QMessageBox::Information, tr("K39"), tr("Writing completed!"));
+        dialogs_.tell(this, QMessageBox::Information, tr("K39"), writeCompletedText(result));
         break;
     case Outcome::Verified:
-        dialogs_.tell(this, QMessageBox::Information, tr("K39"),
-                      (tr("Writing completed!") + QLatin1Char(' ') +
-                       tr("The radio was read back and holds every written row.") +
-                       QLatin1Char(' ') + result.mendedText())
-                          .trimmed());
+        dialogs_.tell(this, QMessageBox::Information, tr("K39"), writeCompletedText(result));
         break;
     case Outcome::Differs:
     case Outcome::OutOfStep:
@@ -236,6 +254,36 @@ void CloneDialog::onFinished(const RadioOperationResult& result)
         return;
     }
     accept();
+}
+
+QString CloneDialog::writeCompletedText(const RadioOperationResult& result) const
+{
+    QStringList sentences{tr("Writing completed!")};
+    if (result.outcome == RadioOperationResult::Outcome::Verified)
+        sentences << tr("The radio was read back and holds every written row.")
+                  << result.mendedText();
+    if (result.keptTuning)
+        sentences << tr("The radio's own tuning was kept.");
+    if (!result.backupPath.isEmpty())
+        sentences << tr("Its previous memory is kept in %1.")
+                         .arg(QDir::toNativeSeparators(result.backupPath));
+    sentences.removeAll(QString());
+    return sentences.join(QLatin1Char(' '));
+}
+
+void CloneDialog::recordWriteResult(const RadioOperationResult& result)
+{
+    // No radio was reached on a port that would not open: no unit to record.
+    if (result.outcome == RadioOperationResult::Outcome::Failed &&
+        result.failure.kind == CloneFailure::Kind::OpenFailed)
+        return;
+    const QFileInfo file(state_.filePath);
+    const QString path = file.exists() ? file.absoluteFilePath() : state_.filePath;
+    const QString notRecorded =
+        recordWrite(recordPlace_, result.portName, result, path, imageWritten_);
+    if (!notRecorded.isEmpty())
+        dialogs_.tell(this, QMessageBox::Warning, tr("K39"),
+                      tr("The write was not recorded: %1").arg(notRecorded));
 }
 
 void CloneDialog::onFailed(const RadioOperationResult& result)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "radiolink/radio_operation.h"
+#include "radiolink/write_record.h"
 
 #include <QDialog>
 
@@ -38,6 +39,8 @@ public:
                 std::function<void()> showReadImage, QWidget* parent = nullptr);
 
     void setTimings(const CloneTimings& timings) { operation_.setTimings(timings); }
+    // Where writes are recorded: the data folder's record unless set.
+    void setRecordPlace(const WriteRecordPlace& place) { recordPlace_ = place; }
 
 public Q_SLOTS:
     void reject() override;
@@ -55,6 +58,10 @@ private:
     void onFinished(const RadioOperationResult& result);
     void onFailed(const RadioOperationResult& result);
     void onReadCompleted(const RadioOperationResult& result);
+    // A write that reached a port goes on the record; a failure to record is told.
+    void recordWriteResult(const RadioOperationResult& result);
+    // "Writing completed!" and what else the write did.
+    QString writeCompletedText(const RadioOperationResult& result) const;
     // The image the window keeps of a read, the band adopted, without showing it yet:
     // the read's backup holds it.
     void adoptedReadImage(RadioImage& image) const;
@@ -78,6 +85,9 @@ private:
     QPushButton* startButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     QCheckBox* verifyBox_ = nullptr;
+    QCheckBox* keepTuningBox_ = nullptr; // writes only
+    WriteRecordPlace recordPlace_;
+    RadioImage imageWritten_; // as it was when the write started
 };
 
 } // namespace k39

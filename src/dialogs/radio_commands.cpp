@@ -1,6 +1,7 @@
 #include "radio_commands.h"
 
 #include "clone_dialog.h"
+#include "many_radios_dialog.h"
 #include "port_dialog.h"
 
 #include "app/app_state.h"
@@ -29,6 +30,14 @@ void readFromRadio(QWidget* parent, AppState& state, UserDialogs& dialogs,
 void writeToRadio(QWidget* parent, AppState& state, UserDialogs& dialogs)
 {
     showCloneDialog(parent, state, dialogs, clone::Direction::Write, {});
+}
+
+void programManyRadios(QWidget* parent, AppState& state, UserDialogs& dialogs)
+{
+    ManyRadiosDialog dialog(
+        state, dialogs, listSerialPorts,
+        [](const QString&) { return std::make_unique<SerialPortLink>(); }, parent);
+    dialog.exec();
 }
 
 void chooseSerialPort(QWidget* parent, AppState& state, UserDialogs& dialogs)

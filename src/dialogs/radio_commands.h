@@ -19,6 +19,8 @@ void readFromRadio(QWidget* parent, AppState& state, UserDialogs& dialogs,
                    const std::function<void()>& showReadImage);
 // Write: the exchange window in the write direction, over the image as it is.
 void writeToRadio(QWidget* parent, AppState& state, UserDialogs& dialogs);
+// Program Many Radios: the image as it is, to the radios on several cables at once.
+void programManyRadios(QWidget* parent, AppState& state, UserDialogs& dialogs);
 // The port picker.
 void chooseSerialPort(QWidget* parent, AppState& state, UserDialogs& dialogs);
 

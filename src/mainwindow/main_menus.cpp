@@ -109,7 +109,8 @@ void MainMenus::buildProgrammingMenu()
     writeAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     readAction_->setShortcutContext(Qt::WindowShortcut);
     writeAction_->setShortcutContext(Qt::WindowShortcut);
-    programming->addActions({readAction_, writeAction_});
+    manyRadiosAction_ = newAction("manyRadiosAction", QT_TR_NOOP("Program Many Radios…"));
+    programming->addActions({readAction_, writeAction_, manyRadiosAction_});
     programming->addSeparator();
     programming->addAction(advancedAction_);
 
@@ -165,6 +166,11 @@ void MainMenus::connectCommands()
     connectCommand(writeAction_, [this] {
         window_.storeEdits();
         writeToRadio(&window_, window_.state(), window_.dialogs());
+    });
+    // The document is committed once; every radio gets the image as it is then.
+    connectCommand(manyRadiosAction_, [this] {
+        window_.storeEdits();
+        programManyRadios(&window_, window_.state(), window_.dialogs());
     });
     connectCommand(advancedAction_, [this] {
         window_.storeEdits();

@@ -80,6 +80,7 @@ private:
     QAction* exitAction_ = nullptr;
     QAction* readAction_ = nullptr;
     QAction* writeAction_ = nullptr;
+    QAction* manyRadiosAction_ = nullptr;
     QAction* advancedAction_ = nullptr;
     QAction* portAction_ = nullptr;
     QAction* chineseAction_ = nullptr;

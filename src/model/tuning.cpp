@@ -101,4 +101,21 @@ bool bandLimitRowInOrder(const QString& lowerText, const QString& upperText)
     return QString::compare(lowerText, upperText, Qt::CaseSensitive) < 0;
 }
 
+QList<int> radioTuningRows()
+{
+    QList<int> rows;
+    const int last = layout::kTuningNoise + layout::kTuningSegments - 1;
+    for (int row = layout::kTuningSq / RadioImage::kRowSize * RadioImage::kRowSize; row <= last;
+         row += RadioImage::kRowSize)
+        rows.append(row);
+    return rows;
+}
+
+void keepRadioTuning(RadioImage& toWrite, const RadioImage& radio)
+{
+    const int last = layout::kTuningNoise + layout::kTuningSegments - 1;
+    for (int address = layout::kTuningSq; address <= last; ++address)
+        toWrite.set(address, radio.at(address));
+}
+
 } // namespace k39

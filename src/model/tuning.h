@@ -46,4 +46,11 @@ QString committedBandLimitText(const QString& text, const QString& savedText);
 // character (the same as numeric order for the row's three-digit values).
 bool bandLimitRowInOrder(const QString& lowerText, const QString& upperText);
 
+// Each radio is tuned at the factory: its SQ and Noise bytes (0x0384..0x03A3) belong to the
+// unit, not to the file. The rows of the radio's memory that hold them, in reading order.
+QList<int> radioTuningRows();
+// Puts the radio's own tuning bytes into `toWrite`; the band-limit bytes 0x0380..0x0383 and
+// everything else stay as `toWrite` has them.
+void keepRadioTuning(RadioImage& toWrite, const RadioImage& radio);
+
 } // namespace k39

@@ -7,6 +7,7 @@ target_sources(k39core PRIVATE
     platform/argument_texts.cpp platform/argument_texts.h
     platform/console_output.cpp platform/console_output.h
     platform/headless_graphics.cpp platform/headless_graphics.h
+    platform/interrupt_requests.cpp platform/interrupt_requests.h
     platform/preferences.cpp platform/preferences.h
     platform/registry_value_type.h
     platform/soft_names.cpp platform/soft_names.h

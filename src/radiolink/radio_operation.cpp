@@ -4,6 +4,7 @@
 #include "serial_link.h"
 
 #include "datafiles/read_backups.h"
+#include "model/tuning.h"
 
 #include <QPointer>
 
@@ -57,6 +58,25 @@ QString RadioOperationResult::message() const
     case Outcome::GaveUp:
         break;
     }
+    if (stoppedByUser) {
+        if (!radioChanged)
+            return RadioOperation::tr("The write to the radio on %1 was stopped before anything "
+                                      "was written.")
+                .arg(portName);
+        return RadioOperation::tr("The write to the radio on %1 was stopped halfway.")
+                   .arg(portName) +
+               QLatin1Char(' ') + RadioOperation::mixedDataText();
+    }
+    if (failedBeforeWrite) {
+        const QString why =
+            backupError.isEmpty()
+                ? failure.message()
+                : RadioOperation::tr("No backup of the radio on %1 could be saved: %2")
+                      .arg(portName, backupError);
+        return why + QLatin1Char(' ') +
+               RadioOperation::tr("The radio's memory is read before the write, so nothing "
+                                  "was written.");
+    }
     const QString note = mixedDataNote();
     return note.isEmpty() ? failure.message() : failure.message() + QLatin1Char(' ') + note;
 }
@@ -76,13 +96,19 @@ void RadioOperation::startRead(const QString& portName, const RadioImage& image,
 {
     check_ = Check::None;
     readCheck_ = check;
+    direction_ = clone::Direction::Read;
+    readingBeforeWrite_ = false;
     start(RadioStage::Reading, portName, image);
 }
 
 void RadioOperation::startWrite(const QString& portName, const RadioImage& image, Check check)
 {
     check_ = check;
-    start(RadioStage::Writing, portName, image);
+    direction_ = clone::Direction::Write;
+    readingBeforeWrite_ = beforeWrite_.readsRadio();
+    // The tuning bytes go back into the radio: their reading must be sure.
+    readCheck_ = ReadCheck::Twice;
+    start(readingBeforeWrite_ ? RadioStage::Reading : RadioStage::Writing, portName, image);
 }
 
 void RadioOperation::start(RadioStage stage, const QString& portName, const RadioImage& image)
@@ -95,6 +121,9 @@ void RadioOperation::start(RadioStage stage, const QString& portName, const Radi
     }
     readBack_ = nullptr;
     mended_ = {};
+    keptTuning_ = false;
+    backupPath_.clear();
+    backupError_.clear();
     image_ = image;
     running_ = true;
     startPort_ = portName;
@@ -103,6 +132,8 @@ void RadioOperation::start(RadioStage stage, const QString& portName, const Radi
     exchange_ = newExchange(stage);
     if (stage == RadioStage::Writing)
         exchange_->setSource(image_);
+    if (readingBeforeWrite_ && !beforeWrite_.backup)
+        exchange_->setRows(radioTuningRows());
     exchange_->start(portName);
 }
 
@@ -133,6 +164,24 @@ void RadioOperation::cancel()
         exchange_->cancel();
     if (readBack_)
         readBack_->cancel();
+}
+
+RadioOperationResult RadioOperation::stoppedResult() const
+{
+    RadioOperationResult result;
+    result.outcome = RadioOperationResult::Outcome::Failed;
+    result.direction = direction_;
+    result.stoppedByUser = true;
+    result.failedBeforeWrite = readingBeforeWrite_;
+    if (exchange_) {
+        result.portName = (readBack_ ? readBack_ : exchange_)->portName();
+        // A write packet may be on its way without an answer yet.
+        result.radioChanged = stage_ != RadioStage::Reading;
+    }
+    result.keptTuning = keptTuning_;
+    result.backupPath = backupPath_;
+    result.image = image_;
+    return result;
 }
 
 QString RadioOperation::answeringPort() const
@@ -221,7 +270,10 @@ void RadioOperation::onCompleted()
         return;
     switch (stage_) {
     case RadioStage::Reading:
-        onReadCompleted();
+        if (readingBeforeWrite_)
+            onReadBeforeWriteCompleted();
+        else
+            onReadCompleted();
         break;
     case RadioStage::Writing:
         if (check_ == Check::None) {
@@ -246,6 +298,33 @@ void RadioOperation::onReadCompleted()
     finish(RadioOperationResult::Outcome::Completed);
 }
 
+void RadioOperation::onReadBeforeWriteCompleted()
+{
+    RadioImage radio = image_;
+    exchange_->copyBlocksInto(radio);
+    if (beforeWrite_.backup && backupFolder_) {
+        try {
+            backupPath_ = saveReadBackup(radio, *backupFolder_);
+        } catch (const DataFileError& e) {
+            backupError_ = e.message();
+            finish(RadioOperationResult::Outcome::Failed);
+            return;
+        }
+    }
+    if (beforeWrite_.keepTuning) {
+        keepRadioTuning(image_, radio);
+        keptTuning_ = true;
+    }
+    // The read's exchange is the sender of the signal being handled.
+    const QString port = exchange_->portName();
+    exchange_->deleteLater();
+    readingBeforeWrite_ = false;
+    scan_ = Scan::Done; // the radio answered on this port
+    exchange_ = newExchange(RadioStage::Writing);
+    exchange_->setSource(image_);
+    exchange_->start(port);
+}
+
 void RadioOperation::onReadBackCompleted()
 {
     RadioImage radio = image_;
@@ -266,10 +345,16 @@ void RadioOperation::finish(RadioOperationResult::Outcome outcome, const CloneFa
     running_ = false;
     RadioOperationResult result;
     result.outcome = outcome;
-    result.direction = exchange_->direction();
+    result.direction = direction_;
     result.portName = (readBack_ ? readBack_ : exchange_)->portName();
     result.failure = failure;
     result.radioChanged = exchange_->radioChanged();
+    result.keptTuning = keptTuning_;
+    result.failedBeforeWrite = readingBeforeWrite_;
+    if (direction_ == clone::Direction::Write) {
+        result.backupPath = backupPath_;
+        result.backupError = backupError_;
+    }
     result.image = image_;
     result.readTwice = result.direction == clone::Direction::Read && exchange_->readTwice();
     result.rowsWrittenAgain = mended_.rowsWrittenAgain;

@@ -62,6 +62,13 @@ struct RadioOperationResult {
     RadioImage image;
     QString backupPath; // the read's backup, when it was saved
     QString backupError; // why it was not
+    // A write that read the radio first (see RadioOperation::BeforeWrite): the radio's own
+    // tuning went into the image sent; or the read (or its backup) failed and nothing was
+    // written.
+    bool keptTuning = false;
+    bool failedBeforeWrite = false;
+    // Cancelled by the user partway (see RadioOperation::stoppedResult).
+    bool stoppedByUser = false;
 
     bool succeeded() const { return outcome == Outcome::Completed || outcome == Outcome::Verified; }
     // The sentence about a write that stopped after changing the radio; empty otherwise.
@@ -94,6 +101,15 @@ public:
     // Decides after a stall: true retries the exchange from the wake-up, false gives up.
     // May show a modal question; cancel() during it is honoured.
     using RetryPolicy = std::function<bool(const RadioStall&)>;
+    // A write may read the radio first: the whole memory, kept as a read backup, and/or
+    // the rows of its own tuning, which then replace the tuning bytes of the image sent.
+    // A read that fails, or a backup that cannot be saved, ends the write before it sends
+    // anything.
+    struct BeforeWrite {
+        bool keepTuning = false;
+        bool backup = false;
+        bool readsRadio() const { return keepTuning || backup; }
+    };
 
     explicit RadioOperation(SerialLink& link, QObject* parent = nullptr);
     ~RadioOperation() override;
@@ -106,6 +122,8 @@ public:
     // Makes the blocks read (over the start's image) into the image the program keeps,
     // such as the radio's band adopted, before that image is backed up and reported.
     void setReadAdoption(std::function<void(RadioImage&)> adopt) { adopt_ = std::move(adopt); }
+    // For the following writes; a backup goes to the backup folder (setBackupFolder).
+    void setBeforeWrite(const BeforeWrite& beforeWrite) { beforeWrite_ = beforeWrite; }
 
     // Reads rows 0..58 into a copy of `image`.
     void startRead(const QString& portName, const RadioImage& image,
@@ -118,6 +136,9 @@ public:
     void cancel();
 
     bool isRunning() const { return running_; }
+    // What a cancel() now leaves behind, as a result: where the operation stood, and
+    // whether the radio was already being written.
+    RadioOperationResult stoppedResult() const;
     // The port whose radio answered the read's or the write's wake-up; empty if none did.
     QString answeringPort() const;
     RadioStage stage() const { return stage_; }
@@ -141,6 +162,8 @@ private:
     void onCompleted();
     void onReadCompleted();
     void onReadBackCompleted();
+    // The read before a write is done: back up, keep the tuning, then write.
+    void onReadBeforeWriteCompleted();
     // The scan's next step after a silent or unopenable port; false once the exchange is
     // back on the start's port (or there was nothing to scan).
     bool scanOn();
@@ -153,6 +176,12 @@ private:
     PortScan portScan_ = PortScan::Off;
     std::optional<QString> backupFolder_;
     std::function<void(RadioImage&)> adopt_;
+    BeforeWrite beforeWrite_;
+    clone::Direction direction_ = clone::Direction::Read;
+    bool readingBeforeWrite_ = false;
+    bool keptTuning_ = false;
+    QString backupPath_; // of the read before a write
+    QString backupError_;
 
     bool running_ = false;
     RadioStage stage_ = RadioStage::Reading;

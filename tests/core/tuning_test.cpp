@@ -108,3 +108,21 @@ TEST(BandLimitRow, ApplyCheckNeedsTheLowerTextFirst)
     EXPECT_EQ(bandLimitText(400.0), QStringLiteral("400"));
     EXPECT_EQ(bandLimitText(136.0), QStringLiteral("136"));
 }
+
+TEST(KeepRadioTuning, TheRadiosTuningBytesSurviveTheRestComesFromTheFile)
+{
+    RadioImage file;
+    file.fill(0x11);
+    RadioImage radio;
+    radio.fill(0x22);
+    for (int address = 0x0384; address <= 0x03A3; ++address)
+        radio.set(address, quint8(address & 0xFF));
+
+    keepRadioTuning(file, radio);
+
+    for (int address = 0x0384; address <= 0x03A3; ++address)
+        EXPECT_EQ(file.at(address), quint8(address & 0xFF)) << address;
+    for (const int address : {0x0380, 0x0381, 0x0382, 0x0383, 0x0000, 0x037F, 0x03A4, 0x03AF})
+        EXPECT_EQ(file.at(address), 0x11) << address;
+    EXPECT_EQ(radioTuningRows(), (QList<int>{0x0380, 0x0390, 0x03A0}));
+}

@@ -13,6 +13,10 @@ target_include_directories(tuning-dialog-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR
 k39_add_gui_test(message-dialog-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/message_dialog_test.cpp
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/dialog_test_support.h)
 target_include_directories(message-dialog-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+k39_add_gui_test(many-radios-dialog-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/many_radios_dialog_test.cpp
+                 ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
+target_include_directories(many-radios-dialog-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+target_link_libraries(many-radios-dialog-test PRIVATE k39sim)
 # Pictures of the dialogs for a look under X; built on request only.
 add_executable(dialog-screenshots EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/gui/dialog_screenshots.cpp)
 target_include_directories(dialog-screenshots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)

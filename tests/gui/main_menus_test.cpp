@@ -78,7 +78,8 @@ private Q_SLOTS:
                               "Export CSV(&E)…", "-", "Print(&P)…", "Export PDF(&D)…", "-",
                               "Exit(&Q)"}));
         QCOMPARE(entriesOf(menu(window, "programmingMenu")),
-                 QStringList({"Read From Radio(&R)", "Write To Radio(&W)", "-", "Advanded"}));
+                 QStringList({"Read From Radio(&R)", "Write To Radio(&W)", "Program Many Radios…",
+                              "-", "Advanded"}));
         QCOMPARE(entriesOf(menu(window, "languageMenu")), QStringList({"Chinese", "English)"}));
         QCOMPARE(entriesOf(menu(window, "helpMenu")), QStringList({"About"}));
         QVERIFY(!action(window, "chineseAction")->isChecked());
@@ -93,7 +94,7 @@ private Q_SLOTS:
 
         action(window, "chineseAction")->trigger();
         QCOMPARE(entriesOf(menu(window, "programmingMenu")),
-                 QStringList({u"读频(&R)"_s, u"写频(&W)"_s, "-", u"高级"_s}));
+                 QStringList({u"读频(&R)"_s, u"写频(&W)"_s, u"批量写频…"_s, "-", u"高级"_s}));
         QCOMPARE(entriesOf(menu(window, "languageMenu")), QStringList({u"中文"_s, u"英文"_s}));
         QCOMPARE(entriesOf(menu(window, "fileMenu")).mid(7, 2),
                  QStringList({u"打印(&P)…"_s, u"导出 PDF(&D)…"_s}));

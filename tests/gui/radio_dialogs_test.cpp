@@ -172,6 +172,61 @@ private Q_SLOTS:
         QVERIFY(sameBlocks(decodeDataFile(saved.readAll()), before, {24, 50}));
     }
 
+    // "Keep this radio's tuning" (off by default) reads the radio first: its own tuning
+    // bytes go back with the image, its memory is kept as a backup, and the write is
+    // recorded with both.
+    void writeKeepsTheRadiosTuningWhenAskedAndIsRecorded()
+    {
+        startUpState(kEnglish);
+        RadioImage own = servedImage();
+        for (int address = 0x0384; address <= 0x03A3; ++address)
+            own.set(address, 0x5A);
+        const QString ownPath = filePath(QStringLiteral("own.tw"));
+        {
+            QFile file(ownPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(encodeDataFile(own));
+        }
+        SimProcess sim({QStringLiteral("--image"), ownPath, QStringLiteral("--save"),
+                        filePath(QStringLiteral("saved.tw")), QStringLiteral("--verbose")});
+        state_.comPort = sim.devicePath();
+        state_.image.set(0x0384, 0x21);
+        SerialPortLink link;
+        CloneDialog dialog(state_, dialogs_, link, clone::Direction::Write, {});
+        const QString record = filePath(QStringLiteral("record.csv"));
+        dialog.setRecordPlace({true, record});
+        dialog.show();
+        auto* keep = dialog.findChild<QCheckBox*>(QStringLiteral("keepTuningBox"));
+        QVERIFY(keep);
+        QCOMPARE(keep->text(), QStringLiteral("Keep this radio's tuning"));
+        QVERIFY(!keep->isChecked());
+        keep->setChecked(true);
+        QTest::mouseClick(button(dialog, "startButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 15000);
+
+        QCOMPARE(dialogs_.shown.size(), 1);
+        const QString text = dialogs_.shown.first().text;
+        QVERIFY2(text.startsWith(QStringLiteral("Writing completed! The radio was read back and "
+                                                "holds every written row. The radio's own tuning "
+                                                "was kept. Its previous memory is kept in ")),
+                 qPrintable(text));
+        QVERIFY(sim.waitForLog(QStringLiteral("write completed")));
+        QFile saved(filePath(QStringLiteral("saved.tw")));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const RadioImage radio = decodeDataFile(saved.readAll());
+        QCOMPARE(radio.at(0x0384), quint8(0x5A));
+        QCOMPARE(radio.at(0x03A3), quint8(0x5A));
+        QCOMPARE(radio.at(0x0380), state_.image.at(0x0380));
+
+        QFile lines(record);
+        QVERIFY(lines.open(QIODevice::ReadOnly));
+        const QStringList recorded =
+            QString::fromUtf8(lines.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(recorded.size(), 2);
+        QVERIFY2(recorded[1].contains(QStringLiteral(",yes,verified,")), qPrintable(recorded[1]));
+        QVERIFY(recorded[1].contains(QStringLiteral("read-")));
+    }
+
     // The check box reads the radio back after a write (on by default); a block the radio
     // stored wrong is written again, and one it always stores wrong is named, and the user
     // told to write again.

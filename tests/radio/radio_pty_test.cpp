@@ -665,3 +665,100 @@ TEST_F(RadioPty, DoctorWithoutAPortChecksEveryCandidateAndPortsListAsJson)
     EXPECT_FALSE(chinese.out.contains(QStringLiteral("does not exist")))
         << chinese.out.toStdString();
 }
+
+TEST_F(RadioPty, SeveralPortsAtOnceEachGetALineAndARecord)
+{
+    RadioImage file = servedImage();
+    RadioImage own = servedImage();
+    for (int address = 0x0384; address <= 0x03A3; ++address) {
+        file.set(address, 0x11);
+        own.set(address, quint8(address));
+    }
+    writeImage(file, path("radio.tw"));
+    writeImage(own, path("own.tw"));
+    SimProcess silent({"--silent"});
+    // Every answer from the write's ninth packet on is refused (after the whole memory was
+    // read twice: 236 answers, then the write's wake-up and handshake).
+    QStringList refusals;
+    for (int answer = 249; answer < 400; ++answer)
+        refusals << "--nak" << QString::number(answer);
+    SimProcess refusing(refusals);
+    SimProcess good({"--image", path("own.tw"), "--save", path("saved.tw")});
+
+    const CliResult run =
+        runCli({"write", path("radio.tw"), "--port", silent.devicePath(), "--port",
+                refusing.devicePath(), "--port", good.devicePath(), "--record", path("units.csv")});
+
+    EXPECT_EQ(run.status, 1) << run.err.toStdString();
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << run.out.toStdString();
+    EXPECT_EQ(lines.filter(good.devicePath() + ": verified in ").size(), 1);
+    EXPECT_EQ(lines.filter(silent.devicePath() + ": failed: No answer").size(), 1);
+    EXPECT_EQ(lines.filter(refusing.devicePath() + ": failed: Wrong answer").size(), 1);
+    EXPECT_EQ(lines.last(), "Radios written: 1, failed: 2.");
+    EXPECT_TRUE(
+        lines.filter(good.devicePath()).value(0).contains("the radio's own tuning was kept"));
+
+    const RadioImage saved = readImage(path("saved.tw"));
+    for (int address = 0x0384; address <= 0x03A3; ++address)
+        EXPECT_EQ(saved.at(address), quint8(address)) << address;
+    EXPECT_EQ(saved.at(0x0010), file.at(0x0010));
+
+    QFile record(path("units.csv"));
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    const QStringList recorded =
+        QString::fromUtf8(record.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(recorded.size(), 4);
+    EXPECT_EQ(recorded.filter("," + good.devicePath() + ",").value(0).count(",yes,verified,"), 1);
+    EXPECT_EQ(recorded.filter("failed: ").size(), 2);
+
+    const CliResult unrecorded = runCli({"write", path("radio.tw"), "--port", good.devicePath(),
+                                         "--no-record", "--record", path("units.csv")});
+    EXPECT_EQ(unrecorded.status, 1);
+    EXPECT_TRUE(unrecorded.err.contains("--record and --no-record cannot be given together."));
+}
+
+TEST_F(RadioPty, SingleWriteKeepsTheTuningWhenAskedAndIsRecorded)
+{
+    RadioImage file = servedImage();
+    RadioImage own = servedImage();
+    for (int address = 0x0384; address <= 0x03A3; ++address) {
+        file.set(address, 0x11);
+        own.set(address, 0x22);
+    }
+    writeImage(file, path("radio.tw"));
+    writeImage(own, path("own.tw"));
+    SimProcess sim({"--image", path("own.tw"), "--save", path("saved.tw")});
+
+    const CliResult plain = runCli(
+        {"write", "--port", sim.devicePath(), path("radio.tw"), "--record", path("units.csv")});
+    EXPECT_EQ(plain.status, 0) << plain.err.toStdString();
+    EXPECT_EQ(readImage(path("saved.tw")).at(0x0384), 0x11);
+    EXPECT_FALSE(plain.err.contains("tuning was kept"));
+
+    writeImage(own, path("own.tw"));
+    SimProcess tuned({"--image", path("own.tw"), "--save", path("saved.tw")});
+    const CliResult kept = runCli({"write", "--keep-tuning", "--port", tuned.devicePath(),
+                                   path("radio.tw"), "--record", path("units.csv")});
+    EXPECT_EQ(kept.status, 0) << kept.err.toStdString();
+    EXPECT_TRUE(kept.err.contains("The radio's own tuning was kept.")) << kept.err.toStdString();
+    EXPECT_TRUE(kept.out.contains("Backup: ")) << kept.out.toStdString();
+    EXPECT_EQ(readImage(path("saved.tw")).at(0x0384), 0x22);
+    EXPECT_EQ(readImage(path("saved.tw")).at(0x0380), file.at(0x0380));
+
+    SimProcess silent({"--silent"});
+    const CliResult none = runCli({"write", "--keep-tuning", "--port", silent.devicePath(),
+                                   path("radio.tw"), "--record", path("units.csv")});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_TRUE(none.err.contains("so nothing was written.")) << none.err.toStdString();
+
+    QFile record(path("units.csv"));
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    const QStringList recorded =
+        QString::fromUtf8(record.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(recorded.size(), 4);
+    EXPECT_TRUE(recorded[1].contains(",no,verified,"));
+    EXPECT_TRUE(recorded[2].contains(",yes,verified,"));
+    EXPECT_TRUE(recorded[3].contains(",no,") && recorded[3].contains("failed: No answer"))
+        << recorded[3].toStdString();
+}

@@ -1,0 +1,104 @@
+// Measures what writing several radios at once costs over writing one: three radios, each
+// k39-radio-sim held to 9600 baud 8N2 wire time on a pseudo-terminal of its own, written by
+// one k39-cli run (--port A --port B --port C), against the same write to one of them
+// alone. Both runs keep the radio's tuning and back it up first, as many radios do by
+// default. Prints both times and their ratio; the target is at most 1.15.
+// Usage: many_radios_bench K39-CLI K39-RADIO-SIM [ROUNDS]
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr double kTarget = 1.15;
+constexpr int kRadios = 3;
+
+// Wall time of one k39-cli run in seconds; negative when it failed.
+double timedCli(const QString& cli, const QStringList& arguments, const QString& dataHome)
+{
+    QProcess process;
+    // Backups and the record go into the benchmark's own folder.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    process.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(cli, arguments);
+    process.waitForFinished(300000);
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::fprintf(stderr, "k39-cli %s failed: %s\n", qPrintable(arguments.join(' ')),
+                     process.readAllStandardError().constData());
+        return -1;
+    }
+    return seconds;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() < 3) {
+        std::fprintf(stderr, "usage: many_radios_bench K39-CLI K39-RADIO-SIM [ROUNDS]\n");
+        return 2;
+    }
+    const QString& cli = arguments.at(1);
+    const QString& simPath = arguments.at(2);
+    const int rounds = arguments.size() > 3 ? std::max(1, arguments.at(3).toInt()) : 1;
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("radio.tw"));
+    if (timedCli(cli, {QStringLiteral("new"), QStringLiteral("-o"), file}, dir.path()) < 0)
+        return 1;
+
+    std::vector<std::unique_ptr<QProcess>> sims;
+    QStringList ports;
+    for (int radio = 0; radio < kRadios; ++radio) {
+        auto sim = std::make_unique<QProcess>();
+        sim->start(simPath, {QStringLiteral("--pace")});
+        if (!sim->waitForReadyRead(5000)) {
+            std::fprintf(stderr, "k39-radio-sim did not start\n");
+            return 1;
+        }
+        ports << QString::fromLocal8Bit(sim->readLine()).trimmed();
+        sims.push_back(std::move(sim));
+    }
+
+    const QStringList common{QStringLiteral("write"), file, QStringLiteral("--keep-tuning"),
+                             QStringLiteral("--backup-before-write")};
+    QStringList all = common;
+    for (const QString& port : ports)
+        all << QStringLiteral("--port") << port;
+    std::vector<double> one;
+    std::vector<double> three;
+    for (int round = 0; round < rounds; ++round) {
+        one.push_back(
+            timedCli(cli, common + QStringList{QStringLiteral("--port"), ports.at(0)}, dir.path()));
+        three.push_back(timedCli(cli, all, dir.path()));
+        if (one.back() < 0 || three.back() < 0)
+            return 1;
+    }
+    for (auto& sim : sims) {
+        sim->terminate();
+        sim->waitForFinished(3000);
+    }
+
+    const double ratio = median(three) / median(one);
+    std::printf("one radio: %.2f s, %d radios at once: %.2f s, ratio %.3f (target <= %.2f)\n",
+                median(one), kRadios, median(three), ratio, kTarget);
+    return ratio <= kTarget ? 0 : 1;
+}

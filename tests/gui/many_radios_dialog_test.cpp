@@ -1,0 +1,174 @@
+#include "scripted_dialogs.h"
+
+#include "../radio/fake_radio_link.h"
+
+#include "app/app_state.h"
+#include "dialogs/many_radios_dialog.h"
+#include "model/radio_image.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <map>
+#include <memory>
+
+using namespace k39;
+
+namespace {
+
+constexpr int kFastReplyMs = 25;
+
+RadioImage patternedImage(quint8 salt)
+{
+    RadioImage image;
+    for (int address = 0; address < RadioImage::kSize; ++address)
+        image.set(address, quint8(address * 5 + salt));
+    return image;
+}
+
+} // namespace
+
+class ManyRadiosDialogTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Ports as the port list gives them; each link finds its radio (or silence) here.
+    std::vector<SerialPortEntry> ports() const
+    {
+        const UsbId ch340{0x1a86, 0x7523};
+        return {{"/dev/ttyUSB0", "USB serial A", "", ch340},
+                {"/dev/ttyUSB1", "USB serial B", "", ch340},
+                {"/dev/ttyUSB2", "USB serial C", "", UsbId{0x1234, 0x5678}},
+                {"/dev/ttyS0", "Built-in port", "", std::nullopt}};
+    }
+
+    std::unique_ptr<ManyRadiosDialog> newDialog()
+    {
+        auto dialog = std::make_unique<ManyRadiosDialog>(
+            state_, dialogs_, [this] { return ports(); },
+            [this](const QString& port) {
+                auto link = std::make_unique<FakeRadioLink>();
+                link->addPort(port, radios_[port]);
+                return link;
+            });
+        dialog->setTimings({kFastReplyMs});
+        dialog->setRecordPlace({true, dir_.filePath("programmed.csv")});
+        dialog->setBackupFolder(dir_.filePath("backups"));
+        return dialog;
+    }
+
+    static QString cell(ManyRadiosDialog& dialog, int row, int column)
+    {
+        return dialog.findChild<QTableWidget*>("portTable")->item(row, column)->text();
+    }
+    static int bar(ManyRadiosDialog& dialog, int row)
+    {
+        auto* table = dialog.findChild<QTableWidget*>("portTable");
+        return static_cast<QProgressBar*>(table->cellWidget(row, 2))->value();
+    }
+    QStringList recordLines() const
+    {
+        QFile file(dir_.filePath("programmed.csv"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts).mid(1);
+    }
+
+    QTemporaryDir dir_;
+    AppState state_;
+    ScriptedDialogs dialogs_;
+    std::map<QString, std::shared_ptr<sim::SimulatedRadio>> radios_;
+
+private Q_SLOTS:
+    void init()
+    {
+        state_ = AppState();
+        state_.image = patternedImage(3);
+        dialogs_ = ScriptedDialogs();
+        radios_.clear();
+        QFile::remove(dir_.filePath("programmed.csv"));
+    }
+
+    void listsThePortsAndWritesTheChosenOnesAtOnce()
+    {
+        radios_["/dev/ttyUSB0"] = std::make_shared<sim::SimulatedRadio>(patternedImage(9));
+        radios_["/dev/ttyUSB1"] = std::make_shared<sim::SimulatedRadio>(patternedImage(7));
+        sim::Faults silent;
+        silent.silent = true;
+        radios_["/dev/ttyUSB2"] = std::make_shared<sim::SimulatedRadio>(patternedImage(9), silent);
+        auto dialog = newDialog();
+        dialog->show();
+
+        auto* table = dialog->findChild<QTableWidget*>("portTable");
+        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE(cell(*dialog, 1, 0), QStringLiteral("/dev/ttyUSB1"));
+        QCOMPARE(cell(*dialog, 1, 1), QStringLiteral("USB serial B (CH340, 1a86:7523)"));
+        QCOMPARE(cell(*dialog, 2, 1), QStringLiteral("USB serial C (USB serial, 1234:5678)"));
+        QCOMPARE(table->item(0, 0)->checkState(), Qt::Checked);
+#ifndef Q_OS_WIN // where every COM port may be a cable
+        QCOMPARE(table->item(3, 0)->checkState(), Qt::Unchecked); // the machine's own port
+#endif
+        QVERIFY(dialog->findChild<QCheckBox*>("keepTuningBox")->isChecked());
+        QVERIFY(dialog->findChild<QCheckBox*>("backupBox")->isChecked());
+        QCOMPARE(dialog->findChild<QLabel*>("countersLabel")->text(),
+                 QStringLiteral("Done: 0   Failed: 0"));
+
+        dialog->findChild<QCheckBox*>("byItselfBox")->setChecked(false);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("startButton"), Qt::LeftButton);
+        QVERIFY(!dialog->findChild<QPushButton*>("startButton")->isEnabled());
+        QVERIFY(dialog->findChild<QPushButton*>("stopButton")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->findChild<QPushButton*>("startButton")->isEnabled(),
+                                 20000);
+
+        QCOMPARE(cell(*dialog, 0, 3), QStringLiteral("verified"));
+        QCOMPARE(cell(*dialog, 1, 3), QStringLiteral("verified"));
+        QVERIFY2(
+            cell(*dialog, 2, 3)
+                .startsWith("failed: No answer from the radio on /dev/ttyUSB2 to the wake-up."),
+            qPrintable(cell(*dialog, 2, 3)));
+        QCOMPARE(cell(*dialog, 3, 3), QString());
+        QCOMPARE(bar(*dialog, 0), 100);
+        QCOMPARE(bar(*dialog, 3), 0);
+        QVERIFY2(dialog->findChild<QLabel*>("countersLabel")
+                     ->text()
+                     .startsWith("Done: 2   Failed: 1   Time per unit: "),
+                 qPrintable(dialog->findChild<QLabel*>("countersLabel")->text()));
+        // Each kept its own tuning and got the rest from the document.
+        QCOMPARE(radios_["/dev/ttyUSB1"]->image().at(0x0384), patternedImage(7).at(0x0384));
+        QCOMPARE(radios_["/dev/ttyUSB1"]->image().at(0x0010), state_.image.at(0x0010));
+        QCOMPARE(recordLines().size(), 3);
+        QVERIFY(dialogs_.shown.isEmpty());
+    }
+
+    void startsByItselfWhenARadioAnswersAndStopsOnRequest()
+    {
+        radios_["/dev/ttyUSB0"] = std::make_shared<sim::SimulatedRadio>(patternedImage(9));
+        auto dialog = newDialog();
+        auto* table = dialog->findChild<QTableWidget*>("portTable");
+        table->item(1, 0)->setCheckState(Qt::Unchecked);
+        table->item(2, 0)->setCheckState(Qt::Unchecked);
+        dialog->show();
+        QVERIFY(dialog->findChild<QCheckBox*>("byItselfBox")->isChecked());
+
+        QTest::mouseClick(dialog->findChild<QPushButton*>("startButton"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(cell(*dialog, 0, 3),
+                                  QStringLiteral("verified; connect the next radio"), 20000);
+        QCOMPARE(radios_["/dev/ttyUSB0"]->writesCompleted(), 1);
+
+        QTest::mouseClick(dialog->findChild<QPushButton*>("stopButton"), Qt::LeftButton);
+        QVERIFY(dialog->findChild<QPushButton*>("startButton")->isEnabled());
+        QVERIFY(!dialog->findChild<QPushButton*>("stopButton")->isEnabled());
+        QVERIFY(dialogs_.shown.isEmpty()); // no radio was caught halfway
+        QCOMPARE(recordLines().size(), 1);
+    }
+};
+
+QTEST_MAIN(ManyRadiosDialogTest)
+#include "many_radios_dialog_test.moc"
