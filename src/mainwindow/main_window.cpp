@@ -32,22 +32,23 @@
 namespace k39 {
 
 MainWindow::MainWindow(AppState& state, PreferenceStore& preferences, LanguageSwitch& language,
-                       UserDialogs& dialogs, QString programDir, QWidget* parent)
+                       UserDialogs& dialogs, QString programDir,
+                       SettingsPageControls settingsControls, QWidget* parent)
     : QMainWindow(parent), state_(state), preferences_(preferences), language_(language),
       dialogs_(dialogs), programDir_(std::move(programDir))
 {
     setObjectName(QStringLiteral("mainWindow"));
-    load();
+    load(settingsControls);
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::load()
+void MainWindow::load(SettingsPageControls settingsControls)
 {
     buildChrome();
     const bool textsLoaded = startUp(state_, preferences_, language_, programDir_);
     setWindowTitle(QString());
-    buildPages();
+    buildPages(settingsControls);
     menus_ = new MainMenus(*this, *toolbar_);
     refreshAll();
     settingsPage_->selectCurrentBand();
@@ -117,7 +118,7 @@ void MainWindow::buildChrome()
     addToolBar(Qt::TopToolBarArea, toolbar_);
 }
 
-void MainWindow::buildPages()
+void MainWindow::buildPages(SettingsPageControls settingsControls)
 {
     auto* central = new QWidget(this);
     look::paintBackground(central, look::kWindowBackground);
@@ -143,6 +144,8 @@ void MainWindow::buildPages()
     gridLayout->addWidget(channelGrid_, 0, Qt::AlignCenter);
     tabs_->addTab(gridPage, QString());
     settingsPage_ = new SettingsPage(state_, dialogs_, tabs_);
+    if (settingsControls == SettingsPageControls::AtOnce)
+        settingsPage_->buildControls();
     look::paintBackground(settingsPage_, look::kPageFrame);
     tabs_->addTab(settingsPage_, QString());
     connect(settingsPage_, &SettingsPage::channelsCleared, this, [this] { refreshChannels(); });

@@ -142,13 +142,30 @@ SettingsPage::SettingsPage(AppState& state, UserDialogs& dialogs, QWidget* paren
     : QWidget(parent), state_(state), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("settingsPage"));
+}
+
+void SettingsPage::buildControls()
+{
+    if (controlsBuilt_)
+        return;
+    controlsBuilt_ = true;
     auto* column = new QVBoxLayout(this);
     column->setSpacing(look::twipsToPixels(this, kFrameSpacing));
-    column->addWidget(buildBandFrame(), 0, Qt::AlignHCenter);
-    column->addWidget(buildFunctionFrame(), 0, Qt::AlignHCenter);
-    column->addWidget(buildCustomInfoFrame(), 0, Qt::AlignHCenter);
+    for (QGroupBox* frame : {buildBandFrame(), buildFunctionFrame(), buildCustomInfoFrame()}) {
+        column->addWidget(frame, 0, Qt::AlignHCenter);
+        frame->show(); // at once, when the page is already on screen
+    }
     column->addStretch(1);
+    column->activate();
     refreshCaptions();
+    selectCurrentBand();
+    refreshSettings();
+}
+
+void SettingsPage::showEvent(QShowEvent* event)
+{
+    buildControls();
+    QWidget::showEvent(event);
 }
 
 QGroupBox* SettingsPage::buildBandFrame()
@@ -242,6 +259,8 @@ QGroupBox* SettingsPage::buildCustomInfoFrame()
 
 void SettingsPage::refreshCaptions()
 {
+    if (!controlsBuilt())
+        return;
     bandFrame_->setTitle(tr("Model"));
     rangeLabel_->setText(tr("Range"));
     functionFrame_->setTitle(tr("Optional Set"));
@@ -263,6 +282,8 @@ void SettingsPage::refreshCaptions()
 
 void SettingsPage::refreshSettings()
 {
+    if (!controlsBuilt())
+        return;
     for (const SettingControl& control : settings_) {
         if (control.list) {
             const QSignalBlocker quiet(control.list);
@@ -275,12 +296,16 @@ void SettingsPage::refreshSettings()
 
 void SettingsPage::selectCurrentBand()
 {
+    if (!controlsBuilt())
+        return;
     const QSignalBlocker quiet(bandList_);
     bandList_->setCurrentIndex(state_.bandIndex);
 }
 
 void SettingsPage::storeSettings()
 {
+    if (!controlsBuilt())
+        return;
     state_.settings.customInfo = customInfo_->text();
 }
 

@@ -22,12 +22,21 @@ class UserDialogs;
 // The second page: the band list, the function settings and the custom information.
 // The controls keep state.settings current as the user changes them; the lists offer
 // their entries only (nothing can be typed over them).
+//
+// The controls are made by buildControls, which the page calls itself when it is first
+// shown: a start then draws the channel page without paying for a page nobody sees yet.
+// Until then state.settings is all there is, so the refresh and store calls have nothing
+// to do; the controls start from state.settings and the current language when made.
 class SettingsPage : public QWidget
 {
     Q_OBJECT
 
 public:
     SettingsPage(AppState& state, UserDialogs& dialogs, QWidget* parent = nullptr);
+
+    // Makes the controls, once; later calls do nothing.
+    void buildControls();
+    bool controlsBuilt() const { return controlsBuilt_; }
 
     // Every control from state.settings (after the core loaded them from the image).
     void refreshSettings();
@@ -49,6 +58,7 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // One visible setting: a labelled list, or a check box.
@@ -69,6 +79,7 @@ private:
 
     AppState& state_;
     UserDialogs& dialogs_;
+    bool controlsBuilt_ = false;
 
     QGroupBox* bandFrame_ = nullptr;
     QLabel* rangeLabel_ = nullptr;
