@@ -31,6 +31,11 @@
 
 namespace k39 {
 
+namespace {
+constexpr double kWindowPoints = 9;
+constexpr double kBrandPoints = 10.5;
+} // namespace
+
 MainWindow::MainWindow(AppState& state, PreferenceStore& preferences, LanguageSwitch& language,
                        UserDialogs& dialogs, QString programDir,
                        SettingsPageControls settingsControls, QWidget* parent)
@@ -47,6 +52,7 @@ void MainWindow::load(SettingsPageControls settingsControls)
 {
     buildChrome();
     const bool textsLoaded = startUp(state_, preferences_, language_, programDir_);
+    showLanguageFonts(); // before the pages measure their texts
     setWindowTitle(QString());
     buildPages(settingsControls);
     menus_ = new MainMenus(*this, *toolbar_);
@@ -105,7 +111,6 @@ void MainWindow::recordChange(const std::function<QString()>& name)
 
 void MainWindow::buildChrome()
 {
-    setFont(look::songti(9));
     look::paintBackground(this, look::kWindowBackground);
     look::paintBackground(menuBar(), look::kMenuAndToolbar);
 
@@ -153,7 +158,7 @@ void MainWindow::buildPages(SettingsPageControls settingsControls)
 
     brandLabel_ = new QLabel(frame);
     brandLabel_->setObjectName(QStringLiteral("brandLabel"));
-    brandLabel_->setFont(look::songti(10.5));
+    brandLabel_->setFont(look::windowFont(kBrandPoints, state_.language));
     brandLabel_->setAlignment(Qt::AlignCenter);
     brandLabel_->setFixedWidth(look::twipsToPixels(this, look::kBrandLabelWidthTwips));
     QPalette text = brandLabel_->palette();
@@ -248,8 +253,16 @@ void MainWindow::switchLanguage(UiLanguage language)
     state_.language = language;
     if (!language_.apply(language))
         reportMissingTexts();
+    showLanguageFonts();
     refreshAll();
     refreshChannels();
+}
+
+void MainWindow::showLanguageFonts()
+{
+    setFont(look::windowFont(kWindowPoints, state_.language));
+    if (brandLabel_)
+        brandLabel_->setFont(look::windowFont(kBrandPoints, state_.language));
 }
 
 void MainWindow::refreshCaptions()

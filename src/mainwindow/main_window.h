@@ -108,6 +108,8 @@ private:
     void buildEditHistory();
     void buildFileAdditions();
     void refreshCaptions();
+    // The window's faces for the current language (see look::windowFont).
+    void showLanguageFonts();
     // Tells the user once that the Chinese texts are missing.
     void reportMissingTexts();
     // At log-out the desktop asks whether k39 may end: the question about unsaved edits.

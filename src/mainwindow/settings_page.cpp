@@ -34,6 +34,7 @@ constexpr int kBandFrameHeight = 735;
 constexpr int kFunctionFrameHeight = 2415;
 constexpr int kCustomInfoFrameHeight = 1215;
 constexpr int kFrameSpacing = 120;
+constexpr double kCustomInfoPoints = 10.5;
 constexpr int kRowTops[] = {240, 720, 1200, 1680};
 
 struct Column {
@@ -231,7 +232,7 @@ QGroupBox* SettingsPage::buildCustomInfoFrame()
     customInfoLabel_ = label(customInfoFrame_, QStringLiteral("customInfoLabel"));
     customInfo_ = new ByteLimitedEdit(layout::kCustomInfoSize, customInfoFrame_);
     customInfo_->setObjectName(QStringLiteral("customInfoEdit"));
-    customInfo_->setFont(look::songti(10.5));
+    customInfo_->setFont(look::windowFont(kCustomInfoPoints, state_.language));
     customInfo_->setAlignment(Qt::AlignCenter);
     place(customInfo_, kTextBox, kRowTops[0]);
     place(customInfoLabel_, kLeftLabel, kRowTops[0]);
@@ -275,6 +276,7 @@ void SettingsPage::refreshCaptions()
         for (int entry = 0; entry < control.list->count(); ++entry)
             control.list->setItemText(entry, settingEntryText(binding, entry));
     }
+    customInfo_->setFont(look::windowFont(kCustomInfoPoints, state_.language));
     customInfoFrame_->setTitle(tr("Embedded"));
     customInfoLabel_->setText(customInfoLabel());
     serialNumberLabel_->setText(tr("Serial"));
