@@ -196,23 +196,23 @@ void MainMenus::buildToolbar()
     // Ten positions: 1, 5 and 9 are gaps; 8 is keyed "Tunning" and has no command, so it
     // is not shown.
     toolbar_.addSeparator();
-    addToolbarButton(newAction_, "newButton", QT_TR_NOOP("New"), QStringLiteral(":/icons/new.svg"));
+    addToolbarButton(newAction_, "newButton", QT_TR_NOOP("New"), QStringLiteral(":/icons/new.png"));
     addToolbarButton(openAction_, "openButton", QT_TR_NOOP("Open"),
-                     QStringLiteral(":/icons/open.svg"));
+                     QStringLiteral(":/icons/open.png"));
     addToolbarButton(saveAction_, "saveButton", QT_TR_NOOP("Save"),
-                     QStringLiteral(":/icons/save.svg"));
+                     QStringLiteral(":/icons/save.png"));
     toolbar_.addSeparator();
     addToolbarButton(readAction_, "readButton", QT_TR_NOOP("Read"),
-                     QStringLiteral(":/icons/read.svg"));
+                     QStringLiteral(":/icons/read.png"));
     addToolbarButton(writeAction_, "writeButton", QT_TR_NOOP("Write"),
-                     QStringLiteral(":/icons/write.svg"));
+                     QStringLiteral(":/icons/write.png"));
     auto* tunning = new QAction(&toolbar_);
     tunning->setObjectName(QStringLiteral("tunningButton"));
     tunning->setVisible(false);
     toolbar_.addAction(tunning);
     toolbar_.addSeparator();
     addToolbarButton(aboutAction_, "aboutButton", QT_TR_NOOP("About"),
-                     QStringLiteral(":/icons/about.svg"));
+                     QStringLiteral(":/icons/about.png"));
 }
 
 void MainMenus::addToolbarButton(QAction* command, const char* buttonName, const char* caption,
