@@ -28,8 +28,8 @@ int main(int argc, char** argv)
         QPainter painter(&image);
         drawing.render(&painter);
         painter.end();
-        const QString path = base + (scale == 1 ? QString() : QStringLiteral("@2x")) +
-                             QStringLiteral(".png");
+        const QString path =
+            base + (scale == 1 ? QString() : QStringLiteral("@2x")) + QStringLiteral(".png");
         if (!image.save(path)) {
             std::fprintf(stderr, "%s could not be written\n", qPrintable(path));
             return 1;
