@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -76,6 +77,10 @@ private:
     void chooseBand(int index);
     void checkBoxChanged(const SettingBinding& binding, bool checked);
     void showCheckBoxes();
+    // Runs `placement` (a frame's size, a control's place), and again from placeControls
+    // when the language's face changes the controls' heights.
+    void addPlacement(std::function<void()> placement);
+    void placeControls();
 
     AppState& state_;
     UserDialogs& dialogs_;
@@ -86,6 +91,7 @@ private:
     QComboBox* bandList_ = nullptr;
     QGroupBox* functionFrame_ = nullptr;
     std::vector<SettingControl> settings_;
+    std::vector<std::function<void()>> placements_;
     QGroupBox* customInfoFrame_ = nullptr;
     QLabel* customInfoLabel_ = nullptr;
     ByteLimitedEdit* customInfo_ = nullptr;

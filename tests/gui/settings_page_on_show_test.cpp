@@ -159,6 +159,32 @@ private Q_SLOTS:
         QCOMPARE(w.find<QComboBox>("squelchList")->currentIndex(), 3);
     }
 
+    // The page's places do not depend on the language it was made in: made in English and
+    // switched to Chinese, every control sits where a page made in Chinese puts it.
+    void placesAreTheSameAfterALanguageSwitch()
+    {
+        const Installation installation;
+        Window english(installation);
+        english.window.switchLanguage(kEnglish);
+        english.showSettingsPage();
+        english.window.switchLanguage(kChinese);
+        Window chinese(installation);
+        chinese.window.switchLanguage(kChinese);
+        chinese.showSettingsPage();
+        QApplication::processEvents();
+        const auto made = english.window.settingsPage()->findChildren<QWidget*>();
+        QVERIFY(made.size() > 20);
+        for (const QWidget* control : made) {
+            const auto* same =
+                chinese.window.settingsPage()->findChild<QWidget*>(control->objectName());
+            // Qt's own parts (a list's popup) are sized when they open.
+            if (control->objectName().isEmpty() ||
+                control->objectName().startsWith(QLatin1String("qt_")) || !same)
+                continue;
+            QVERIFY2(control->geometry() == same->geometry(), qPrintable(control->objectName()));
+        }
+    }
+
     // Tab visits the page's controls in the same order whichever way the page was made.
     void tabOrderIsTheSameAsOfAPageMadeAtOnce()
     {
