@@ -214,7 +214,7 @@ void SettingsPage::addSetting(QWidget* frame, const char* key, int row, bool rig
     if (binding.kind == SettingKind::CheckBox) {
         control.box = new QCheckBox(frame);
         control.box->setObjectName(name + QStringLiteral("Box"));
-        addPlacement([box = control.box, top] { place(box, kRightCheckBox, top); });
+        place(control.box, kRightCheckBox, top); // its height is its mark's, in any face
         connect(control.box, &QCheckBox::toggled, this, [this, &binding](bool checked) {
             checkBoxChanged(binding, checked);
             Q_EMIT edited([&binding] { return settingLabel(binding); });
