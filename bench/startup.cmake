@@ -3,4 +3,4 @@ add_executable(bench-minimal-window ${CMAKE_CURRENT_SOURCE_DIR}/minimal_window.c
 target_link_libraries(bench-minimal-window PRIVATE Qt6::Widgets)
 target_include_directories(bench-minimal-window PRIVATE ${PROJECT_SOURCE_DIR}/src)
 add_executable(bench-startup ${CMAKE_CURRENT_SOURCE_DIR}/startup_bench.cpp)
-target_link_libraries(bench-startup PRIVATE Qt6::Core k39_compile_options)
+target_link_libraries(bench-startup PRIVATE k39core k39_compile_options)

@@ -87,8 +87,10 @@ int main(int argc, char** argv)
     k39::PreferenceStore preferences = k39::PreferenceStore::forCurrentUser();
     k39::LanguageSwitch language;
     k39::QtUserDialogs dialogs;
+    // The settings page is made when first shown: the channel page comes up sooner.
     k39::MainWindow window(state, preferences, language, dialogs,
-                           QCoreApplication::applicationDirPath());
+                           QCoreApplication::applicationDirPath(),
+                           k39::SettingsPageControls::WhenFirstShown);
     if (!port.isEmpty())
         state.comPort = port;
     window.show();

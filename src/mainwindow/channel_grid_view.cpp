@@ -53,12 +53,29 @@ public:
     }
 };
 
+// The grid's header has the fixed height of a row. Qt's own size hint measures every
+// caption in the style's font, and the table asks for it again each time the model or the
+// captions change; a fixed hint makes setting the model and switching the language cheap.
+class FixedHeightHeader : public QHeaderView
+{
+public:
+    FixedHeightHeader(int height, QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
+    {
+        setFixedHeight(height);
+    }
+
+    QSize sizeHint() const override { return {length(), height()}; }
+};
+
 } // namespace
 
 ChannelGridView::ChannelGridView(AppState& state, QWidget* parent)
     : QTableView(parent), state_(state), model_(new ChannelTableModel(state, this))
 {
     setObjectName(QStringLiteral("channelGrid"));
+    setHorizontalHeader(new FixedHeightHeader(look::twipsToPixels(this, kRowHeightTwips), this));
+    // Hidden before the model arrives, so that nothing measures its 16 row numbers.
+    verticalHeader()->hide();
     setModel(model_);
     setItemDelegateForColumn(0, new RowNumberDelegate(this));
     auto* frequency = new FrequencyEditorDelegate(this);
@@ -98,7 +115,6 @@ ChannelGridView::ChannelGridView(AppState& state, QWidget* parent)
 void ChannelGridView::layOut()
 {
     const int rowHeight = look::twipsToPixels(this, kRowHeightTwips);
-    verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(rowHeight);
@@ -109,7 +125,6 @@ void ChannelGridView::layOut()
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
     header->setDefaultAlignment(Qt::AlignCenter);
-    header->setFixedHeight(rowHeight);
     int width = 0;
     for (int column = 0; column < ChannelTableModel::kColumns; ++column) {
         const int pixels =

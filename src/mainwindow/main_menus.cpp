@@ -204,29 +204,31 @@ void MainMenus::buildToolbar()
     // Ten positions: 1, 5 and 9 are gaps; 8 is keyed "Tunning" and has no command, so it
     // is not shown.
     toolbar_.addSeparator();
-    addToolbarButton(newAction_, "newButton", QT_TR_NOOP("New"), QStringLiteral(":/icons/new.svg"));
-    addToolbarButton(openAction_, "openButton", QT_TR_NOOP("Open"),
-                     QStringLiteral(":/icons/open.svg"));
-    addToolbarButton(saveAction_, "saveButton", QT_TR_NOOP("Save"),
-                     QStringLiteral(":/icons/save.svg"));
+    addToolbarButton(newAction_, "newButton", QT_TR_NOOP("New"), QStringLiteral(":/icons/new"));
+    addToolbarButton(openAction_, "openButton", QT_TR_NOOP("Open"), QStringLiteral(":/icons/open"));
+    addToolbarButton(saveAction_, "saveButton", QT_TR_NOOP("Save"), QStringLiteral(":/icons/save"));
     toolbar_.addSeparator();
-    addToolbarButton(readAction_, "readButton", QT_TR_NOOP("Read"),
-                     QStringLiteral(":/icons/read.svg"));
+    addToolbarButton(readAction_, "readButton", QT_TR_NOOP("Read"), QStringLiteral(":/icons/read"));
     addToolbarButton(writeAction_, "writeButton", QT_TR_NOOP("Write"),
-                     QStringLiteral(":/icons/write.svg"));
+                     QStringLiteral(":/icons/write"));
     auto* tunning = new QAction(&toolbar_);
     tunning->setObjectName(QStringLiteral("tunningButton"));
     tunning->setVisible(false);
     toolbar_.addAction(tunning);
     toolbar_.addSeparator();
     addToolbarButton(aboutAction_, "aboutButton", QT_TR_NOOP("About"),
-                     QStringLiteral(":/icons/about.svg"));
+                     QStringLiteral(":/icons/about"));
 }
 
 void MainMenus::addToolbarButton(QAction* command, const char* buttonName, const char* caption,
                                  const QString& icon)
 {
-    command->setIcon(QIcon(icon));
+    // Both pixmaps, so that a screen at twice the scale finds its own whatever the scale
+    // the program started on.
+    QIcon pixmaps;
+    pixmaps.addFile(icon + QStringLiteral(".png"));
+    pixmaps.addFile(icon + QStringLiteral("@2x.png"));
+    command->setIcon(pixmaps);
     command->setIconVisibleInMenu(false); // the menus stay without icons
     toolbarCaptions_.push_back({command, caption});
     toolbar_.addAction(command);

@@ -51,7 +51,7 @@ private:
     void buildMenus();
     void buildToolbar();
     // Puts a menu command on the toolbar as it is, with an icon and a short caption of its
-    // own; `buttonName` names the button.
+    // own; `buttonName` names the button, `icon` the pixmaps without ".png" and "@2x.png".
     void addToolbarButton(QAction* command, const char* buttonName, const char* caption,
                           const QString& icon);
     void buildFileMenu();

@@ -31,23 +31,30 @@
 
 namespace k39 {
 
+namespace {
+constexpr double kWindowPoints = 9;
+constexpr double kBrandPoints = 10.5;
+} // namespace
+
 MainWindow::MainWindow(AppState& state, PreferenceStore& preferences, LanguageSwitch& language,
-                       UserDialogs& dialogs, QString programDir, QWidget* parent)
+                       UserDialogs& dialogs, QString programDir,
+                       SettingsPageControls settingsControls, QWidget* parent)
     : QMainWindow(parent), state_(state), preferences_(preferences), language_(language),
       dialogs_(dialogs), programDir_(std::move(programDir))
 {
     setObjectName(QStringLiteral("mainWindow"));
-    load();
+    load(settingsControls);
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::load()
+void MainWindow::load(SettingsPageControls settingsControls)
 {
     buildChrome();
     const bool textsLoaded = startUp(state_, preferences_, language_, programDir_);
+    showLanguageFonts(); // before the pages measure their texts
     setWindowTitle(QString());
-    buildPages();
+    buildPages(settingsControls);
     menus_ = new MainMenus(*this, *toolbar_);
     refreshAll();
     settingsPage_->selectCurrentBand();
@@ -104,7 +111,6 @@ void MainWindow::recordChange(const std::function<QString()>& name)
 
 void MainWindow::buildChrome()
 {
-    setFont(look::songti(9));
     look::paintBackground(this, look::kWindowBackground);
     look::paintBackground(menuBar(), look::kMenuAndToolbar);
 
@@ -117,7 +123,7 @@ void MainWindow::buildChrome()
     addToolBar(Qt::TopToolBarArea, toolbar_);
 }
 
-void MainWindow::buildPages()
+void MainWindow::buildPages(SettingsPageControls settingsControls)
 {
     auto* central = new QWidget(this);
     look::paintBackground(central, look::kWindowBackground);
@@ -143,6 +149,8 @@ void MainWindow::buildPages()
     gridLayout->addWidget(channelGrid_, 0, Qt::AlignCenter);
     tabs_->addTab(gridPage, QString());
     settingsPage_ = new SettingsPage(state_, dialogs_, tabs_);
+    if (settingsControls == SettingsPageControls::AtOnce)
+        settingsPage_->buildControls();
     look::paintBackground(settingsPage_, look::kPageFrame);
     tabs_->addTab(settingsPage_, QString());
     connect(settingsPage_, &SettingsPage::channelsCleared, this, [this] { refreshChannels(); });
@@ -150,7 +158,7 @@ void MainWindow::buildPages()
 
     brandLabel_ = new QLabel(frame);
     brandLabel_->setObjectName(QStringLiteral("brandLabel"));
-    brandLabel_->setFont(look::songti(10.5));
+    brandLabel_->setFont(look::windowFont(kBrandPoints, state_.language));
     brandLabel_->setAlignment(Qt::AlignCenter);
     brandLabel_->setFixedWidth(look::twipsToPixels(this, look::kBrandLabelWidthTwips));
     QPalette text = brandLabel_->palette();
@@ -245,8 +253,16 @@ void MainWindow::switchLanguage(UiLanguage language)
     state_.language = language;
     if (!language_.apply(language))
         reportMissingTexts();
+    showLanguageFonts();
     refreshAll();
     refreshChannels();
+}
+
+void MainWindow::showLanguageFonts()
+{
+    setFont(look::windowFont(kWindowPoints, state_.language));
+    if (brandLabel_)
+        brandLabel_->setFont(look::windowFont(kBrandPoints, state_.language));
 }
 
 void MainWindow::refreshCaptions()

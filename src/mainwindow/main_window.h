@@ -27,6 +27,11 @@ class PreferenceStore;
 class SettingsPage;
 class UserDialogs;
 
+// When the settings page makes its controls: at once (a window driven by a program, which
+// may look for them before anything is shown), or when the page is first shown, as the
+// program itself starts (see SettingsPage).
+enum class SettingsPageControls : quint8 { AtOnce, WhenFirstShown };
+
 // The program's only top-level window: a thin view over AppState. The start-up work and
 // every rule of the radio live in the core; the pages, the menus and the commands are
 // their own classes, and meet here, the commands through the host interface.
@@ -36,7 +41,9 @@ class MainWindow : public QMainWindow, public CommandHost
 
 public:
     MainWindow(AppState& state, PreferenceStore& preferences, LanguageSwitch& language,
-               UserDialogs& dialogs, QString programDir, QWidget* parent = nullptr);
+               UserDialogs& dialogs, QString programDir,
+               SettingsPageControls settingsControls = SettingsPageControls::AtOnce,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     AppState& state() { return state_; }
@@ -95,12 +102,14 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void load();
+    void load(SettingsPageControls settingsControls);
     void buildChrome();
-    void buildPages();
+    void buildPages(SettingsPageControls settingsControls);
     void buildEditHistory();
     void buildFileAdditions();
     void refreshCaptions();
+    // The window's faces for the current language (see look::windowFont).
+    void showLanguageFonts();
     // Tells the user once that the Chinese texts are missing.
     void reportMissingTexts();
     // At log-out the desktop asks whether k39 may end: the question about unsaved edits.

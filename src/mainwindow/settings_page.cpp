@@ -34,6 +34,7 @@ constexpr int kBandFrameHeight = 735;
 constexpr int kFunctionFrameHeight = 2415;
 constexpr int kCustomInfoFrameHeight = 1215;
 constexpr int kFrameSpacing = 120;
+constexpr double kCustomInfoPoints = 10.5;
 constexpr int kRowTops[] = {240, 720, 1200, 1680};
 
 struct Column {
@@ -79,13 +80,17 @@ void place(QWidget* widget, Column column, int top)
 
 // A frame as tall as the given twips below its first row's top, plus the style's title
 // and border above that.
-QGroupBox* frame(QWidget* parent, const char* objectName, int heightTwips)
+void sizeFrame(QGroupBox* box, int heightTwips)
+{
+    box->setFixedSize(look::twipsToPixels(box, kFrameWidth),
+                      firstRowTop(box) + look::twipsToPixels(box, heightTwips - kRowTops[0]));
+}
+
+QGroupBox* frame(QWidget* parent, const char* objectName)
 {
     auto* box = new QGroupBox(parent);
     box->setObjectName(QLatin1String(objectName));
     box->setTitle(QStringLiteral("X")); // the real caption comes later; its height counts now
-    box->setFixedSize(look::twipsToPixels(box, kFrameWidth),
-                      firstRowTop(box) + look::twipsToPixels(box, heightTwips - kRowTops[0]));
     look::paintBackground(box, kFrameBackground);
     return box;
 }
@@ -142,25 +147,46 @@ SettingsPage::SettingsPage(AppState& state, UserDialogs& dialogs, QWidget* paren
     : QWidget(parent), state_(state), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("settingsPage"));
+}
+
+void SettingsPage::buildControls()
+{
+    if (controlsBuilt_)
+        return;
+    controlsBuilt_ = true;
     auto* column = new QVBoxLayout(this);
     column->setSpacing(look::twipsToPixels(this, kFrameSpacing));
-    column->addWidget(buildBandFrame(), 0, Qt::AlignHCenter);
-    column->addWidget(buildFunctionFrame(), 0, Qt::AlignHCenter);
-    column->addWidget(buildCustomInfoFrame(), 0, Qt::AlignHCenter);
+    for (QGroupBox* frame : {buildBandFrame(), buildFunctionFrame(), buildCustomInfoFrame()}) {
+        column->addWidget(frame, 0, Qt::AlignHCenter);
+        frame->show(); // at once, when the page is already on screen
+    }
     column->addStretch(1);
+    column->activate();
     refreshCaptions();
+    selectCurrentBand();
+    refreshSettings();
+}
+
+void SettingsPage::showEvent(QShowEvent* event)
+{
+    buildControls();
+    QWidget::showEvent(event);
 }
 
 QGroupBox* SettingsPage::buildBandFrame()
 {
-    bandFrame_ = frame(this, "bandFrame", kBandFrameHeight);
+    bandFrame_ = frame(this, "bandFrame");
     rangeLabel_ = label(bandFrame_, QStringLiteral("rangeLabel"));
     bandList_ = chooseOnlyList(bandFrame_, QStringLiteral("bandList"), 0);
     for (const BandInfo& band : kBandTable)
         bandList_->addItem(QString::fromLatin1(band.listText)); // the same in both languages
-    place(bandList_, kLeftList, kRowTops[0]);
-    place(rangeLabel_, kLeftLabel, kRowTops[0]);
-    rangeLabel_->setFixedHeight(bandList_->height());
+    addPlacement([this] {
+        sizeFrame(bandFrame_, kBandFrameHeight);
+        bandList_->setFont(bandFrame_->font()); // as the other lists (addSetting)
+        place(bandList_, kLeftList, kRowTops[0]);
+        place(rangeLabel_, kLeftLabel, kRowTops[0]);
+        rangeLabel_->setFixedHeight(bandList_->height());
+    });
     rangeLabel_->setBuddy(bandList_);
     // `activated` comes from the user only; selectCurrentBand selects without a question.
     connect(bandList_, &QComboBox::activated, this, &SettingsPage::chooseBand);
@@ -169,7 +195,8 @@ QGroupBox* SettingsPage::buildBandFrame()
 
 QGroupBox* SettingsPage::buildFunctionFrame()
 {
-    functionFrame_ = frame(this, "functionFrame", kFunctionFrameHeight);
+    functionFrame_ = frame(this, "functionFrame");
+    addPlacement([this] { sizeFrame(functionFrame_, kFunctionFrameHeight); });
     for (const SettingPlace& setting : kVisibleSettings)
         addSetting(functionFrame_, setting.key, setting.row, setting.rightColumn);
     return functionFrame_;
@@ -187,7 +214,7 @@ void SettingsPage::addSetting(QWidget* frame, const char* key, int row, bool rig
     if (binding.kind == SettingKind::CheckBox) {
         control.box = new QCheckBox(frame);
         control.box->setObjectName(name + QStringLiteral("Box"));
-        place(control.box, kRightCheckBox, top);
+        place(control.box, kRightCheckBox, top); // its height is its mark's, in any face
         connect(control.box, &QCheckBox::toggled, this, [this, &binding](bool checked) {
             checkBoxChanged(binding, checked);
             Q_EMIT edited([&binding] { return settingLabel(binding); });
@@ -195,9 +222,14 @@ void SettingsPage::addSetting(QWidget* frame, const char* key, int row, bool rig
     } else {
         control.label = label(frame, name + QStringLiteral("Label"));
         control.list = chooseOnlyList(frame, name + QStringLiteral("List"), binding.entryCount);
-        place(control.list, rightColumn ? kRightList : kLeftList, top);
-        place(control.label, rightColumn ? kRightLabel : kLeftLabel, top);
-        control.label->setFixedHeight(control.list->height());
+        addPlacement([list = control.list, label = control.label, top, rightColumn] {
+            // A list with a style sheet keeps the face it was first polished with; it
+            // takes its frame's face again, that of the current language.
+            list->setFont(list->parentWidget()->font());
+            place(list, rightColumn ? kRightList : kLeftList, top);
+            place(label, rightColumn ? kRightLabel : kLeftLabel, top);
+            label->setFixedHeight(list->height());
+        });
         control.label->setBuddy(control.list);
         connect(control.list, &QComboBox::currentIndexChanged, this, [this, &binding](int entry) {
             state_.settings.*binding.entry = entry;
@@ -209,16 +241,19 @@ void SettingsPage::addSetting(QWidget* frame, const char* key, int row, bool rig
 
 QGroupBox* SettingsPage::buildCustomInfoFrame()
 {
-    customInfoFrame_ = frame(this, "customInfoFrame", kCustomInfoFrameHeight);
+    customInfoFrame_ = frame(this, "customInfoFrame");
 
     customInfoLabel_ = label(customInfoFrame_, QStringLiteral("customInfoLabel"));
     customInfo_ = new ByteLimitedEdit(layout::kCustomInfoSize, customInfoFrame_);
     customInfo_->setObjectName(QStringLiteral("customInfoEdit"));
-    customInfo_->setFont(look::songti(10.5));
+    customInfo_->setFont(look::windowFont(kCustomInfoPoints, state_.language));
     customInfo_->setAlignment(Qt::AlignCenter);
-    place(customInfo_, kTextBox, kRowTops[0]);
-    place(customInfoLabel_, kLeftLabel, kRowTops[0]);
-    customInfoLabel_->setFixedHeight(customInfo_->height());
+    addPlacement([this] {
+        sizeFrame(customInfoFrame_, kCustomInfoFrameHeight);
+        place(customInfo_, kTextBox, kRowTops[0]);
+        place(customInfoLabel_, kLeftLabel, kRowTops[0]);
+        customInfoLabel_->setFixedHeight(customInfo_->height());
+    });
     customInfoLabel_->setBuddy(customInfo_);
     connect(customInfo_, &QLineEdit::textChanged, this,
             [this](const QString& text) { state_.settings.customInfo = text; });
@@ -234,14 +269,30 @@ QGroupBox* SettingsPage::buildCustomInfoFrame()
     QPalette grey = serialNumber_->palette();
     grey.setColor(QPalette::Disabled, QPalette::Base, kSerialNumberBackground);
     serialNumber_->setPalette(grey);
-    place(serialNumber_, kTextBox, kRowTops[1]);
-    place(serialNumberLabel_, kLeftLabel, kRowTops[1]);
-    serialNumberLabel_->setFixedHeight(serialNumber_->height());
+    addPlacement([this] {
+        place(serialNumber_, kTextBox, kRowTops[1]);
+        place(serialNumberLabel_, kLeftLabel, kRowTops[1]);
+        serialNumberLabel_->setFixedHeight(serialNumber_->height());
+    });
     return customInfoFrame_;
+}
+
+void SettingsPage::addPlacement(std::function<void()> placement)
+{
+    placement();
+    placements_.push_back(std::move(placement));
+}
+
+void SettingsPage::placeControls()
+{
+    for (const std::function<void()>& placement : placements_)
+        placement();
 }
 
 void SettingsPage::refreshCaptions()
 {
+    if (!controlsBuilt())
+        return;
     bandFrame_->setTitle(tr("Model"));
     rangeLabel_->setText(tr("Range"));
     functionFrame_->setTitle(tr("Optional Set"));
@@ -256,13 +307,17 @@ void SettingsPage::refreshCaptions()
         for (int entry = 0; entry < control.list->count(); ++entry)
             control.list->setItemText(entry, settingEntryText(binding, entry));
     }
+    customInfo_->setFont(look::windowFont(kCustomInfoPoints, state_.language));
     customInfoFrame_->setTitle(tr("Embedded"));
     customInfoLabel_->setText(customInfoLabel());
     serialNumberLabel_->setText(tr("Serial"));
+    placeControls(); // the language's face may be taller or shorter
 }
 
 void SettingsPage::refreshSettings()
 {
+    if (!controlsBuilt())
+        return;
     for (const SettingControl& control : settings_) {
         if (control.list) {
             const QSignalBlocker quiet(control.list);
@@ -275,12 +330,16 @@ void SettingsPage::refreshSettings()
 
 void SettingsPage::selectCurrentBand()
 {
+    if (!controlsBuilt())
+        return;
     const QSignalBlocker quiet(bandList_);
     bandList_->setCurrentIndex(state_.bandIndex);
 }
 
 void SettingsPage::storeSettings()
 {
+    if (!controlsBuilt())
+        return;
     state_.settings.customInfo = customInfo_->text();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -22,12 +23,21 @@ class UserDialogs;
 // The second page: the band list, the function settings and the custom information.
 // The controls keep state.settings current as the user changes them; the lists offer
 // their entries only (nothing can be typed over them).
+//
+// The controls are made by buildControls, which the page calls itself when it is first
+// shown: a start then draws the channel page without paying for a page nobody sees yet.
+// Until then state.settings is all there is, so the refresh and store calls have nothing
+// to do; the controls start from state.settings and the current language when made.
 class SettingsPage : public QWidget
 {
     Q_OBJECT
 
 public:
     SettingsPage(AppState& state, UserDialogs& dialogs, QWidget* parent = nullptr);
+
+    // Makes the controls, once; later calls do nothing.
+    void buildControls();
+    bool controlsBuilt() const { return controlsBuilt_; }
 
     // Every control from state.settings (after the core loaded them from the image).
     void refreshSettings();
@@ -49,6 +59,7 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // One visible setting: a labelled list, or a check box.
@@ -66,15 +77,21 @@ private:
     void chooseBand(int index);
     void checkBoxChanged(const SettingBinding& binding, bool checked);
     void showCheckBoxes();
+    // Runs `placement` (a frame's size, a control's place), and again from placeControls
+    // when the language's face changes the controls' heights.
+    void addPlacement(std::function<void()> placement);
+    void placeControls();
 
     AppState& state_;
     UserDialogs& dialogs_;
+    bool controlsBuilt_ = false;
 
     QGroupBox* bandFrame_ = nullptr;
     QLabel* rangeLabel_ = nullptr;
     QComboBox* bandList_ = nullptr;
     QGroupBox* functionFrame_ = nullptr;
     std::vector<SettingControl> settings_;
+    std::vector<std::function<void()>> placements_;
     QGroupBox* customInfoFrame_ = nullptr;
     QLabel* customInfoLabel_ = nullptr;
     ByteLimitedEdit* customInfo_ = nullptr;

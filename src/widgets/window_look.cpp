@@ -1,5 +1,7 @@
 #include "window_look.h"
 
+#include "platform/language.h"
+
 #include <QPalette>
 #include <QWidget>
 
@@ -35,6 +37,17 @@ QFont sansSerif(double pointSize)
 #endif
     font.setPointSizeF(pointSize);
     return font;
+}
+
+QFont windowFont(double pointSize, UiLanguage language)
+{
+#ifdef Q_OS_WIN
+    // SimSun holds both scripts, and Windows opens it with the system.
+    (void)language;
+    return songti(pointSize);
+#else
+    return language == UiLanguage::Chinese ? songti(pointSize) : sansSerif(pointSize);
+#endif
 }
 
 void paintBackground(QWidget* widget, const QColor& colour)

@@ -5,6 +5,10 @@
 
 class QWidget;
 
+namespace k39 {
+enum class UiLanguage : quint8;
+}
+
 // The window's colours, fonts and twip-based sizes, declared once.
 namespace k39::look {
 
@@ -25,6 +29,10 @@ int twipsToPixels(const QWidget* widget, int twips);
 QFont songti(double pointSize);
 // The plain sans-serif face of grids and their editors, with the CJK fonts as fallbacks.
 QFont sansSerif(double pointSize);
+// The main window's face in `language`: songti in Chinese. In English, where Chinese is
+// rare (a brand, the custom information), the plain face with the CJK fonts as
+// fallbacks, so that a large CJK font is opened only when a Chinese character is drawn.
+QFont windowFont(double pointSize, UiLanguage language);
 
 void paintBackground(QWidget* widget, const QColor& colour);
 // Menus take the menu bar's colour, whatever role the style fills them with.
