@@ -38,6 +38,8 @@ public:
                 std::function<void()> showReadImage, QWidget* parent = nullptr);
 
     void setTimings(const CloneTimings& timings) { operation_.setTimings(timings); }
+    // Where the completed read's backup was saved; empty before, or when none was.
+    QString readBackupPath() const { return readBackupPath_; }
 
 public Q_SLOTS:
     void reject() override;
@@ -64,6 +66,7 @@ private:
     UserDialogs& dialogs_;
     SerialLink& link_;
     std::function<void()> showReadImage_;
+    QString readBackupPath_;
     const clone::Direction direction_;
     RadioOperation operation_;
 

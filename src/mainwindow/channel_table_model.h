@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QPersistentModelIndex>
+
+class QTimer;
 
 namespace k39 {
 
@@ -36,9 +39,27 @@ public:
     void headerChanged();
 
     static int channelOf(const QModelIndex& index) { return index.row() + 1; }
+    // A column's name where the header alone is ambiguous (the two tone columns share
+    // "QT/DQT"): "Rx QT/DQT", "Tx QT/DQT"; otherwise the header text.
+    static QString columnName(int column);
+    // The header text of a column, in the current language.
+    static QString headerText(int section);
+
+    // How long a cell whose typed frequency was moved into the band stays marked.
+    static constexpr int kMarkMilliseconds = 3000;
+    // The cell marked after such a change, or an invalid index.
+    QModelIndex markedCell() const { return marked_; }
+
+Q_SIGNALS:
+    // A typed frequency lay outside the band and was set to `stored`, the cell's text now.
+    void frequencyClamped(const QString& typed, const QString& stored);
 
 private:
+    void markCell(const QModelIndex& index);
+
     AppState& state_;
+    QPersistentModelIndex marked_;
+    QTimer* unmark_;
 };
 
 } // namespace k39

@@ -51,6 +51,11 @@ k39_add_gui_test(settings-page-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/settings_pag
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
 target_include_directories(settings-page-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 
+k39_add_gui_test(window-behaviour-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/window_behaviour_test.cpp
+                 ${CMAKE_CURRENT_SOURCE_DIR}/gui/started_window.h
+                 ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
+target_include_directories(window-behaviour-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+
 k39_add_gui_test(window-messages-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/window_messages_test.cpp
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/started_window.h
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)

@@ -113,6 +113,22 @@
         <source>Scan Add</source>
         <translation>扫描添加</translation>
     </message>
+    <message>
+        <source>Rx QT/DQT</source>
+        <translation>接收亚音频</translation>
+    </message>
+    <message>
+        <source>Tx QT/DQT</source>
+        <translation>发射亚音频</translation>
+    </message>
+    <message>
+        <source>Receive tone</source>
+        <translation>接收亚音频</translation>
+    </message>
+    <message>
+        <source>Transmit tone</source>
+        <translation>发射亚音频</translation>
+    </message>
 </context>
 <context>
     <name>k39::MainWindow</name>
@@ -143,6 +159,34 @@
     <message>
         <source>The Chinese texts could not be loaded; the windows show their English texts.</source>
         <translation>无法载入中文文本，窗口以英文显示。</translation>
+    </message>
+    <message>
+        <source>Channel %1 %2</source>
+        <translation>信道 %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 is outside %2: set to %3</source>
+        <translation>%1 超出 %2：已设为 %3</translation>
+    </message>
+    <message>
+        <source>Read from %1</source>
+        <translation>已从 %1 读取</translation>
+    </message>
+    <message>
+        <source>Read from %1; backup: %2</source>
+        <translation>已从 %1 读取；备份：%2</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>已保存 %1</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>已打开 %1</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
     </message>
 </context>
 <context>
@@ -250,6 +294,22 @@
         <source>Changed on the way:</source>
         <translation>粘贴时已更改：</translation>
     </message>
+    <message>
+        <source>Pasted into channel %1.</source>
+        <translation>已粘贴到信道 %1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frequencies outside %1 set to the band&apos;s limit.</source>
+        <translation>
+            <numerusform>%n 个超出 %1 的频率已设为频段的界限。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells left as they were: their text fits no value of the column.</source>
+        <translation>
+            <numerusform>%n 个单元格保持不变：其文字不是该列的取值。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>k39::MainMenus</name>
@@ -332,6 +392,34 @@
     <message>
         <source>Write</source>
         <translation>写频</translation>
+    </message>
+    <message>
+        <source>Empty all 16 channels</source>
+        <translation>清空全部 16 个信道</translation>
+    </message>
+    <message>
+        <source>Open a data file</source>
+        <translation>打开数据文件</translation>
+    </message>
+    <message>
+        <source>Save to a data file</source>
+        <translation>保存到数据文件</translation>
+    </message>
+    <message>
+        <source>Read the channels and settings from the radio</source>
+        <translation>从对讲机读取信道和设置</translation>
+    </message>
+    <message>
+        <source>Write the channels and settings to the radio</source>
+        <translation>将信道和设置写入对讲机</translation>
+    </message>
+    <message>
+        <source>The program&apos;s name and version</source>
+        <translation>程序的名称和版本</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>
@@ -521,6 +609,10 @@
         <source>It is a link another user made in a shared folder.</source>
         <translation>它是其他用户在共享文件夹中创建的链接。</translation>
     </message>
+    <message>
+        <source>Its folder %1 is a link another user made in a shared folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>k39::cli</name>
@@ -537,7 +629,7 @@
         <translation>印在标题下的自由文字（客户、车队、备注）。</translation>
     </message>
     <message>
-        <source>The paper size (the system's usual one without it).</source>
+        <source>The paper size (the system&apos;s usual one without it).</source>
         <translation>纸张大小（不给时用系统惯用的纸张）。</translation>
     </message>
     <message>
@@ -545,7 +637,7 @@
         <translation>纸张必须是 a4 或 letter。</translation>
     </message>
     <message>
-        <source>Printing needs the program's graphics, which were not started.</source>
+        <source>Printing needs the program&apos;s graphics, which were not started.</source>
         <translation>打印需要程序的图形功能，但它没有启动。</translation>
     </message>
     <message>
@@ -553,7 +645,7 @@
         <translation>命令：</translation>
     </message>
     <message>
-        <source>Creates, shows and converts the radio's data files, and reads and writes the radio.</source>
+        <source>Creates, shows and converts the radio&apos;s data files, and reads and writes the radio.</source>
         <translation>创建、显示和转换电台的数据文件，读写对讲机。</translation>
     </message>
     <message>
@@ -705,7 +797,7 @@
         <translation>信道列表（.csv）或配置文件（.json）。</translation>
     </message>
     <message>
-        <source>The data file to start from (a new start-up's without it).</source>
+        <source>The data file to start from (a new start-up&apos;s without it).</source>
         <translation>作为起点的数据文件（不指定时使用新启动时的数据）。</translation>
     </message>
     <message>
@@ -745,7 +837,7 @@
         <translation>写频</translation>
     </message>
     <message>
-        <source>The serial port of the radio's cable (see the ports command).</source>
+        <source>The serial port of the radio&apos;s cable (see the ports command).</source>
         <translation>写频线所接的串口（见 ports 命令）。</translation>
     </message>
     <message>
@@ -805,7 +897,7 @@
         <translation>已写入：%1 台，失败：%2 台。</translation>
     </message>
     <message>
-        <source>The list's Locations run from %1 to %2: --locations %3 takes the rows of those Locations, --renumber the first rows that fit.</source>
+        <source>The list&apos;s Locations run from %1 to %2: --locations %3 takes the rows of those Locations, --renumber the first rows that fit.</source>
         <translation>列表的 Location 从 %1 到 %2：--locations %3 取这些 Location 的行，--renumber 取最先能放入的行。</translation>
     </message>
     <message>
@@ -851,6 +943,14 @@
     <message>
         <source>The output %1 is the input file: give another name.</source>
         <translation>输出 %1 就是输入文件：请换一个文件名。</translation>
+    </message>
+    <message>
+        <source>Read every block once instead of until two readings agree.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verified: the memory was read twice and every block read the same.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -916,7 +1016,7 @@
         <translation>必须包含两条信息。</translation>
     </message>
     <message>
-        <source>The band's columns are %1.</source>
+        <source>The band&apos;s columns are %1.</source>
         <translation>该频段的列为 %1。</translation>
     </message>
     <message>
@@ -940,19 +1040,19 @@
         <translation>电台不能保存 DCS 码 %1（三位八进制数字）。</translation>
     </message>
     <message>
-        <source>The radio cannot hold the cross mode "%1".</source>
+        <source>The radio cannot hold the cross mode &quot;%1&quot;.</source>
         <translation>电台不能保存交叉模式“%1”。</translation>
     </message>
     <message>
-        <source>The radio cannot hold the tone "%1" (60.0 to 254.1 Hz, one decimal).</source>
+        <source>The radio cannot hold the tone &quot;%1&quot; (60.0 to 254.1 Hz, one decimal).</source>
         <translation>电台不能保存亚音频“%1”（60.0 到 254.1 Hz，一位小数）。</translation>
     </message>
     <message>
-        <source>The radio cannot hold the tone "%1"; give Off, a CTCSS tone from 60.0 to 254.1 such as 88.5, or a DCS code such as D023N.</source>
+        <source>The radio cannot hold the tone &quot;%1&quot;; give Off, a CTCSS tone from 60.0 to 254.1 such as 88.5, or a DCS code such as D023N.</source>
         <translation>电台不能保存亚音频“%1”；请给出 Off、60.0 到 254.1 之间的 CTCSS（如 88.5）或 DCS 码（如 D023N）。</translation>
     </message>
     <message>
-        <source>The radio cannot hold the tone mode "%1".</source>
+        <source>The radio cannot hold the tone mode &quot;%1&quot;.</source>
         <translation>电台不能保存亚音频模式“%1”。</translation>
     </message>
     <message>
@@ -968,43 +1068,43 @@
         <translation>未知的键；已知的键为 %1。</translation>
     </message>
     <message>
-        <source>"%1" is none of %2.</source>
+        <source>&quot;%1&quot; is none of %2.</source>
         <translation>“%1”不是 %2 之一。</translation>
     </message>
     <message>
-        <source>"%1" is none of the bands %2.</source>
+        <source>&quot;%1&quot; is none of the bands %2.</source>
         <translation>“%1”不是频段 %2 之一。</translation>
     </message>
     <message>
-        <source>"%1" is not a DCS code.</source>
+        <source>&quot;%1&quot; is not a DCS code.</source>
         <translation>“%1”不是 DCS 码。</translation>
     </message>
     <message>
-        <source>"%1" is not a DCS polarity (two letters, N or R).</source>
+        <source>&quot;%1&quot; is not a DCS polarity (two letters, N or R).</source>
         <translation>“%1”不是 DCS 极性（两个字母，N 或 R）。</translation>
     </message>
     <message>
-        <source>"%1" is not a channel number.</source>
+        <source>&quot;%1&quot; is not a channel number.</source>
         <translation>“%1”不是信道号。</translation>
     </message>
     <message>
-        <source>"%1" is not a duplex the radio knows ("", "+", "-", "split" or "off").</source>
-        <translation>“%1”不是电台认识的双工方式（""、"+"、"-"、"split" 或 "off"）。</translation>
+        <source>&quot;%1&quot; is not a duplex the radio knows (&quot;&quot;, &quot;+&quot;, &quot;-&quot;, &quot;split&quot; or &quot;off&quot;).</source>
+        <translation>“%1”不是电台认识的双工方式（&quot;&quot;、&quot;+&quot;、&quot;-&quot;、&quot;split&quot; 或 &quot;off&quot;）。</translation>
     </message>
     <message>
-        <source>"%1" is not a frequency in MHz.</source>
+        <source>&quot;%1&quot; is not a frequency in MHz.</source>
         <translation>“%1”不是以 MHz 为单位的频率。</translation>
     </message>
     <message>
-        <source>"%1" is not a power level of the radio (High or Low).</source>
+        <source>&quot;%1&quot; is not a power level of the radio (High or Low).</source>
         <translation>“%1”不是电台的功率等级（High 或 Low）。</translation>
     </message>
     <message>
-        <source>"%1" is not a scan skip ("", "S" or "P").</source>
-        <translation>“%1”不是扫描跳过标记（""、"S" 或 "P"）。</translation>
+        <source>&quot;%1&quot; is not a scan skip (&quot;&quot;, &quot;S&quot; or &quot;P&quot;).</source>
+        <translation>“%1”不是扫描跳过标记（&quot;&quot;、&quot;S&quot; 或 &quot;P&quot;）。</translation>
     </message>
     <message>
-        <source>"%1" is not a setting the comment can carry (bcl=on, bcl=off, scrambler=0 to 7).</source>
+        <source>&quot;%1&quot; is not a setting the comment can carry (bcl=on, bcl=off, scrambler=0 to 7).</source>
         <translation>“%1”不是注释可以携带的设置（bcl=on、bcl=off、scrambler=0 到 7）。</translation>
     </message>
     <message>
@@ -1188,7 +1288,7 @@
         <translation>列“%1”中是“%2”，而 k39 在此读取亚音模式（Tone、TSQL、DTCS 或 Cross）；无法判断列表指的是发射亚音还是收发两者。请将该列命名为 TxTone 或 RxTone。</translation>
     </message>
     <message>
-        <source>%1 is empty, but the row's tone mode needs a DCS code.</source>
+        <source>%1 is empty, but the row&apos;s tone mode needs a DCS code.</source>
         <translation>%1 为空，但该行的亚音模式需要 DCS 码。</translation>
     </message>
     <message>
@@ -1212,7 +1312,7 @@
         <translation>这是旧版电子表格的工作簿（.xls），不是逗号分隔文本；请在电子表格中另存为 CSV。</translation>
     </message>
     <message>
-        <source>The file holds zero bytes in no text encoding k39 knows (UTF-8, UTF-16, UTF-32 or the system's code page); it is no channel list.</source>
+        <source>The file holds zero bytes in no text encoding k39 knows (UTF-8, UTF-16, UTF-32 or the system&apos;s code page); it is no channel list.</source>
         <translation>文件含有零字节，且不是 k39 认识的文本编码（UTF-8、UTF-16、UTF-32 或系统代码页）；它不是信道列表。</translation>
     </message>
     <message>
@@ -1226,6 +1326,18 @@
     <message>
         <source>The key is given more than once in its object.</source>
         <translation>该键在其对象中出现了不止一次。</translation>
+    </message>
+    <message>
+        <source>The record that begins on line %1 is longer than %2 bytes: no channel list has such records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 has %2 columns, more than the %3 any channel list has.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 has a field of %2 bytes, more than the %3 any channel list has.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1405,6 +1517,10 @@
         <source>a reply beginning %1 instead of %2</source>
         <translation>以 %1 开头的回复，而不是 %2</translation>
     </message>
+    <message>
+        <source>the block at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>k39::RadioOperation</name>
@@ -1474,7 +1590,7 @@
 <context>
     <name>k39::PortNames</name>
     <message>
-        <source>"%1" is not a serial port: give COM followed by a number from 1 to 255.</source>
+        <source>&quot;%1&quot; is not a serial port: give COM followed by a number from 1 to 255.</source>
         <translation>“%1”不是串口：请输入 COM 加 1 到 255 的数字。</translation>
     </message>
     <message>
@@ -1538,7 +1654,7 @@
         <translation>导入 CSV</translation>
     </message>
     <message>
-        <source>The list's Locations run from %1 to %2; the radio's channels are 1 to 16. Which rows go into the channels?</source>
+        <source>The list&apos;s Locations run from %1 to %2; the radio&apos;s channels are 1 to 16. Which rows go into the channels?</source>
         <translation>列表的 Location 从 %1 到 %2；对讲机的信道为 1 至 16。哪些行放入信道？</translation>
     </message>
     <message>
@@ -1783,6 +1899,39 @@
     <message>
         <source>Text printed under the title (customer, fleet, notes):</source>
         <translation>印在标题下的文字（客户、车队、备注）：</translation>
+    </message>
+</context>
+<context>
+    <name>k39::FileCommands</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 已存在。要替换它吗？</translation>
+    </message>
+</context>
+<context>
+    <name>k39::RecentFiles</name>
+    <message>
+        <source>Recent Files(&amp;F)</source>
+        <translation>最近的文件(&amp;F)</translation>
+    </message>
+</context>
+<context>
+    <name>k39::WindowStatusBar</name>
+    <message>
+        <source>Band: %1</source>
+        <translation>频段：%1</translation>
+    </message>
+    <message>
+        <source>Port: none</source>
+        <translation>端口：无</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>端口：%1</translation>
     </message>
 </context>
 </TS>
