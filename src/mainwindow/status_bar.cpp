@@ -6,6 +6,10 @@
 
 namespace k39 {
 
+namespace {
+constexpr int kRightMargin = 6;
+} // namespace
+
 WindowStatusBar::WindowStatusBar(const AppState& state, QWidget* parent)
     : QStatusBar(parent), state_(state), band_(new QLabel(this)), port_(new QLabel(this))
 {
@@ -13,6 +17,7 @@ WindowStatusBar::WindowStatusBar(const AppState& state, QWidget* parent)
     setSizeGripEnabled(false); // the window has a fixed size
     band_->setObjectName(QStringLiteral("bandStatus"));
     port_->setObjectName(QStringLiteral("portStatus"));
+    port_->setContentsMargins(0, 0, kRightMargin, 0); // clear of the window's edge
     addPermanentWidget(band_);
     addPermanentWidget(port_);
     refreshPlace();
