@@ -120,9 +120,10 @@ private Q_SLOTS:
         QCOMPARE(band->text(), QStringLiteral("Band: 400-500MHz"));
         QCOMPARE(port->text(), QStringLiteral("Port: /dev/ttyUSB0"));
         window().showReadImage(QStringLiteral("/home/u/read-2026-12-17-10-31-05.tw"));
-        QCOMPARE(window().statusBar()->currentMessage(),
-                 QStringLiteral("Read from /dev/ttyUSB0; backup: ") +
-                     QDir::toNativeSeparators(QStringLiteral("/home/u/read-2026-12-17-10-31-05.tw")));
+        QCOMPARE(
+            window().statusBar()->currentMessage(),
+            QStringLiteral("Read from /dev/ttyUSB0; backup: ") +
+                QDir::toNativeSeparators(QStringLiteral("/home/u/read-2026-12-17-10-31-05.tw")));
     }
 
     void recentFilesKeepTheLastEight()
@@ -254,15 +255,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("column");
         QTest::addColumn<QStringList>("rxCells"); // rows row.. of the rx column afterwards
         QTest::addColumn<QString>("message");
-        QTest::newRow("one column into rx") << "446.1\n446.2\n446.3\n446.4\n446.5\n446.6\n" << 2 << 1
-                                            << QStringList{gridMHz("446", "10000"), gridMHz("446", "20000")}
-                                            << "Pasted into channels 3-8.";
+        QTest::newRow("one column into rx")
+            << "446.1\n446.2\n446.3\n446.4\n446.5\n446.6\n"
+            << 2 << 1 << QStringList{gridMHz("446", "10000"), gridMHz("446", "20000")}
+            << "Pasted into channels 3-8.";
         QTest::newRow("one cell") << "446.1" << 12 << 1 << QStringList{gridMHz("446", "10000")}
                                   << "Pasted into channel 13.";
-        QTest::newRow("past the last channel") << "446.1\n446.2\n" << 15 << 1
-                                               << QStringList{gridMHz("446", "10000")}
-                                               << "Pasted into channel 16.";
-        QTest::newRow("out of band") << "145\n" << 0 << 1 << QStringList{gridMHz("400", "00000")}
+        QTest::newRow("past the last channel")
+            << "446.1\n446.2\n"
+            << 15 << 1 << QStringList{gridMHz("446", "10000")} << "Pasted into channel 16.";
+        QTest::newRow("out of band") << "145\n"
+                                     << 0 << 1 << QStringList{gridMHz("400", "00000")}
                                      << "Pasted into channel 1. 1 frequencies outside 400-500MHz "
                                         "set to the band's limit.";
     }
@@ -288,9 +291,10 @@ private Q_SLOTS:
         setCell(0, 1, QStringLiteral("446.00625"));
         setCell(0, 2, QStringLiteral("67.0"));
         setCell(0, 4, QStringLiteral("D023N"));
-        setCell(0, 5, model().index(0, 5).data().toString() == QStringLiteral("High")
-                          ? QStringLiteral("Low")
-                          : QStringLiteral("High"));
+        setCell(0, 5,
+                model().index(0, 5).data().toString() == QStringLiteral("High")
+                    ? QStringLiteral("Low")
+                    : QStringLiteral("High"));
         // As the grid shows a row, the channel number first, tabs between the cells.
         QStringList row;
         for (int column = 0; column < ChannelTableModel::kColumns; ++column)
