@@ -905,6 +905,10 @@
         <translation>%1 行超出 %2-%3MHz：其他频段的列表应导入该频段的数据文件（--base FILE）。</translation>
     </message>
     <message>
+        <source>1 row lies outside %1-%2MHz: a list of another band goes onto a data file of that band (--base FILE).</source>
+        <translation>1 行超出 %1-%2MHz：其他频段的列表应导入该频段的数据文件（--base FILE）。</translation>
+    </message>
+    <message>
         <source>Fill channels 1 to 16 with the first rows that fit.</source>
         <translation>用最先能放入的行填充信道 1 至 16。</translation>
     </message>
