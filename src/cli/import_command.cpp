@@ -80,7 +80,13 @@ void printHints(const ChannelCsvImport& list, const CsvImportOptions& options,
                    .arg(QStringLiteral("%1-%2").arg(first).arg(last))
             << Qt::endl;
     }
-    if (list.outsideBandRows > 0 && !list.report.ok())
+    if (list.outsideBandRows == 1 && !list.report.ok())
+        err << CliText::tr("1 row lies outside %1-%2MHz: a list of another band goes "
+                           "onto a data file of that band (--base FILE).")
+                   .arg(band.lowerMHz)
+                   .arg(band.upperMHz)
+            << Qt::endl;
+    else if (list.outsideBandRows > 1 && !list.report.ok())
         err << CliText::tr("%1 rows lie outside %2-%3MHz: a list of another band goes "
                            "onto a data file of that band (--base FILE).")
                    .arg(list.outsideBandRows)

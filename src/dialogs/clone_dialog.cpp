@@ -120,6 +120,9 @@ void CloneDialog::buildControls()
                                twips(kButtonHeight));
     cancelButton_->setAutoDefault(false);
     connect(cancelButton_, &QPushButton::clicked, this, &CloneDialog::reject);
+    // The choice about the check comes before the buttons that start or cancel.
+    setTabOrder(verifyBox_, startButton_);
+    setTabOrder(startButton_, cancelButton_);
 }
 
 void CloneDialog::setCaptions()
@@ -310,6 +313,7 @@ void CloneDialog::onReadCompleted(const RadioOperationResult& result)
     if (result.readTwice)
         text += QLatin1Char(' ') + tr("The memory was read twice and every block read the same.");
     dialogs_.tell(this, QMessageBox::Information, tr("K39"), text);
+    readBackupPath_ = result.backupPath;
     if (showReadImage_) {
         state_.image = result.image;
         showReadImage_();

@@ -41,6 +41,8 @@ public:
     void setTimings(const CloneTimings& timings) { operation_.setTimings(timings); }
     // Where writes are recorded: the data folder's record unless set.
     void setRecordPlace(const WriteRecordPlace& place) { recordPlace_ = place; }
+    // Where the completed read's backup was saved; empty before, or when none was.
+    QString readBackupPath() const { return readBackupPath_; }
 
 public Q_SLOTS:
     void reject() override;
@@ -71,6 +73,7 @@ private:
     UserDialogs& dialogs_;
     SerialLink& link_;
     std::function<void()> showReadImage_;
+    QString readBackupPath_;
     const clone::Direction direction_;
     RadioOperation operation_;
 

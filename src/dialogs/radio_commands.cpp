@@ -12,17 +12,23 @@ namespace k39 {
 namespace {
 
 void showCloneDialog(QWidget* parent, AppState& state, UserDialogs& dialogs,
-                     clone::Direction direction, const std::function<void()>& afterRead)
+                     clone::Direction direction,
+                     const std::function<void(const QString&)>& afterRead)
 {
     SerialPortLink link;
-    CloneDialog dialog(state, dialogs, link, direction, afterRead, parent);
+    const CloneDialog* shown = nullptr;
+    std::function<void()> showRead;
+    if (afterRead)
+        showRead = [&afterRead, &shown] { afterRead(shown->readBackupPath()); };
+    CloneDialog dialog(state, dialogs, link, direction, showRead, parent);
+    shown = &dialog;
     dialog.exec();
 }
 
 } // namespace
 
 void readFromRadio(QWidget* parent, AppState& state, UserDialogs& dialogs,
-                   const std::function<void()>& showReadImage)
+                   const std::function<void(const QString& backupPath)>& showReadImage)
 {
     showCloneDialog(parent, state, dialogs, clone::Direction::Read, showReadImage);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 class QWidget;
@@ -14,9 +16,9 @@ class UserDialogs;
 //
 // Read: the exchange window in the read direction. After a read the blocks are in the
 // image and `showReadImage` adopts its band and shows it (the main window's
-// showLoadedImage).
+// showReadImage), told where the read's backup went (empty when none was kept).
 void readFromRadio(QWidget* parent, AppState& state, UserDialogs& dialogs,
-                   const std::function<void()>& showReadImage);
+                   const std::function<void(const QString& backupPath)>& showReadImage);
 // Write: the exchange window in the write direction, over the image as it is.
 void writeToRadio(QWidget* parent, AppState& state, UserDialogs& dialogs);
 // Program Many Radios: the image as it is, to the radios on several cables at once.

@@ -145,12 +145,33 @@ bool TuningDialog::checkBandLimitRow()
 
 void TuningDialog::keyPressEvent(QKeyEvent* event)
 {
-    // The window has no cancel: Escape only acts inside an open editor.
+    // An open editor takes Escape itself (the cell gets its text back); outside one,
+    // Escape closes the window without storing, as Cancel does in any dialog.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        reject();
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool TuningDialog::inView(const QWidget* widget) const
+{
+    return rect().contains(widget->mapTo(this, QPoint(0, 0)));
+}
+
+bool TuningDialog::focusNextPrevChild(bool next)
+{
+    // The lower controls lie out of view until the window is enlarged; Tab passes them by.
+    const QWidget* start = focusWidget();
+    for (int step = 0; step < kMaxFocusSteps; ++step) {
+        if (!QDialog::focusNextPrevChild(next))
+            return false;
+        const QWidget* focused = focusWidget();
+        if (!focused || focused == start || inView(focused))
+            return true;
+    }
+    return true;
 }
 
 void TuningDialog::mousePressEvent(QMouseEvent* event)

@@ -38,8 +38,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    static constexpr int kMaxFocusSteps = 8;
+    // Whether the widget's top left lies in the window's visible area.
+    bool inView(const QWidget* widget) const;
     void closeEditors();
     void storeBandLimits();
     void storeTuningValues();

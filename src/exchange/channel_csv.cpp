@@ -156,18 +156,18 @@ QString channelCsv(const ChannelTable& table, const QList<int>& rows)
     return text;
 }
 
-QString channelCsvRows(const ChannelTable& table, const QList<int>& rows)
+QString channelCsvRows(const ChannelTable& table, const QList<int>& rows, QChar delimiter)
 {
-    QString text = csv::line(channelCsvColumns());
+    QString text = csv::line(channelCsvColumns(), delimiter);
     for (int row : rows) {
         if (const std::optional<ChannelValues> values = channelValues(table, row)) {
-            text += csv::line(channelCsvFields(row, *values));
+            text += csv::line(channelCsvFields(row, *values), delimiter);
         } else {
             QStringList fields;
             for (int column = 0; column < ColumnCount; ++column)
                 fields << QString();
             fields[Location] = QString::number(row);
-            text += csv::line(fields);
+            text += csv::line(fields, delimiter);
         }
     }
     return text;

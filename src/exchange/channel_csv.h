@@ -28,8 +28,10 @@ QStringList channelCsvColumns();
 // `rows` is empty); empty rows are left out. Frequencies in MHz with "." and six decimals.
 QString channelCsv(const ChannelTable& table, const QList<int>& rows = {});
 // The header and one line per listed row in the listed order, an empty row as a line
-// holding only its Location: rows copied together keep their places when pasted.
-QString channelCsvRows(const ChannelTable& table, const QList<int>& rows);
+// holding only its Location: rows copied together keep their places when pasted. With a
+// tab as `delimiter`, the same list as spreadsheets take it into their cells.
+QString channelCsvRows(const ChannelTable& table, const QList<int>& rows,
+                       QChar delimiter = QLatin1Char(','));
 
 // The fields of one channel in the order of channelCsvColumns().
 QStringList channelCsvFields(int location, const ChannelValues& values);

@@ -43,7 +43,8 @@ CopiedChannels copyChannels(const ChannelTable& table, const RadioImage& image,
 {
     RadioImage committed = image;
     table.commitChannels(committed);
-    CopiedChannels copied{channelCsvRows(table, rows), {}};
+    CopiedChannels copied{
+        channelCsvRows(table, rows), {}, channelCsvRows(table, rows, QLatin1Char('\t'))};
     for (int row : rows) {
         const int record = layout::channelRecord(row);
         copied.records.append(reinterpret_cast<const char*>(committed.data() + record),

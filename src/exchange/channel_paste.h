@@ -18,6 +18,7 @@ struct BandLimits;
 struct CopiedChannels {
     QString text;
     QByteArray records; // 16 bytes per listed row, in the list's order; may be empty
+    QString tabText; // the list tab-separated, for spreadsheets' cells; made by a copy
 };
 
 // The rows of the table as the clipboard carries them, in the given order (empty rows

@@ -5,9 +5,11 @@
 #include "model/channel_texts.h"
 #include "model/channel_row_values.h"
 #include "model/channels.h"
+#include "model/frequency_text.h"
 #include "model/words.h"
 
 #include <QColor>
+#include <QTimer>
 
 namespace k39 {
 
@@ -17,12 +19,42 @@ namespace {
 const QColor kEvenChannelBackground{243, 222, 192};
 // A channel that breaks a licence-free service's rule.
 const QColor kLicenceHintBackground{255, 190, 190};
+// A cell k39 changed from what was typed.
+const QColor kMarkedBackground{255, 200, 120};
 
 } // namespace
 
 ChannelTableModel::ChannelTableModel(AppState& state, QObject* parent)
-    : QAbstractTableModel(parent), state_(state)
-{}
+    : QAbstractTableModel(parent), state_(state), unmark_(new QTimer(this))
+{
+    unmark_->setSingleShot(true);
+    unmark_->setInterval(kMarkMilliseconds);
+    connect(unmark_, &QTimer::timeout, this, [this] { markCell(QModelIndex()); });
+}
+
+void ChannelTableModel::markCell(const QModelIndex& index)
+{
+    const QModelIndex previous = marked_;
+    marked_ = index;
+    if (previous.isValid())
+        Q_EMIT dataChanged(previous, previous, {Qt::BackgroundRole});
+    if (index.isValid()) {
+        Q_EMIT dataChanged(index, index, {Qt::BackgroundRole});
+        unmark_->start();
+    }
+}
+
+QString ChannelTableModel::columnName(int column)
+{
+    switch (column) {
+    case ChannelTable::RxTone:
+        return tr("Rx QT/DQT");
+    case ChannelTable::TxTone:
+        return tr("Tx QT/DQT");
+    default:
+        return headerText(column);
+    }
+}
 
 int ChannelTableModel::rowCount(const QModelIndex& parent) const
 {
@@ -48,6 +80,8 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     case Qt::BackgroundRole:
+        if (index == marked_)
+            return kMarkedBackground;
         if (licenceRegion_ != LicenceRegion::None && !hintsText(channel).isEmpty())
             return kLicenceHintBackground;
         if (index.column() > 0 && channel % 2 == 0)
@@ -68,10 +102,24 @@ QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation,
 {
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    // The two tone columns share their header text; the tip tells them apart.
+    if (role == Qt::ToolTipRole && orientation == Qt::Horizontal) {
+        if (section == ChannelTable::RxTone)
+            return tr("Receive tone");
+        if (section == ChannelTable::TxTone)
+            return tr("Transmit tone");
+        return {};
+    }
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)
         return QString::number(section + 1);
+    const QString text = headerText(section);
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+QString ChannelTableModel::headerText(int section)
+{
     switch (section) {
     case 0:
         return tr("CH");
@@ -112,6 +160,10 @@ bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value,
         return false;
     const int channel = channelOf(index);
     const QString text = value.toString();
+    const bool frequency =
+        index.column() == ChannelTable::RxFrequency || index.column() == ChannelTable::TxFrequency;
+    const bool clamped = frequency && !text.isEmpty() &&
+                         frequencytext::typedTextOutsideBand(text, state_.bandLimits);
     switch (index.column()) {
     case ChannelTable::RxFrequency:
         state_.channels.setChannelRx(channel, text, state_.bandLimits);
@@ -130,6 +182,12 @@ bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value,
     if (licenceRegion_ != LicenceRegion::None)
         Q_EMIT dataChanged(index.siblingAtColumn(0), index.siblingAtColumn(kColumns - 1),
                            {Qt::BackgroundRole, Qt::ToolTipRole});
+    // A tx frequency needs an rx frequency: nothing is stored without one.
+    const QString stored = data(index, Qt::DisplayRole).toString();
+    if (clamped && !stored.isEmpty()) {
+        markCell(index);
+        Q_EMIT frequencyClamped(text, stored);
+    }
     return true;
 }
 

@@ -3,6 +3,9 @@
 #include "model/licence_rules.h"
 
 #include <QAbstractTableModel>
+#include <QPersistentModelIndex>
+
+class QTimer;
 
 namespace k39 {
 
@@ -38,17 +41,34 @@ public:
     void headerChanged();
 
     static int channelOf(const QModelIndex& index) { return index.row() + 1; }
+    // A column's name where the header alone is ambiguous (the two tone columns share
+    // "QT/DQT"): "Rx QT/DQT", "Tx QT/DQT"; otherwise the header text.
+    static QString columnName(int column);
+    // The header text of a column, in the current language.
+    static QString headerText(int section);
+
+    // How long a cell whose typed frequency was moved into the band stays marked.
+    static constexpr int kMarkMilliseconds = 3000;
+    // The cell marked after such a change, or an invalid index.
+    QModelIndex markedCell() const { return marked_; }
 
     // The region whose licence-free services the rows are checked against: a channel that
     // breaks a rule gets a tint and a tooltip naming the rules.
     void setLicenceRegion(LicenceRegion region);
     LicenceRegion licenceRegion() const { return licenceRegion_; }
 
+Q_SIGNALS:
+    // A typed frequency lay outside the band and was set to `stored`, the cell's text now.
+    void frequencyClamped(const QString& typed, const QString& stored);
+
 private:
     QString hintsText(int channel) const;
+    void markCell(const QModelIndex& index);
 
     AppState& state_;
     LicenceRegion licenceRegion_ = LicenceRegion::None;
+    QPersistentModelIndex marked_;
+    QTimer* unmark_;
 };
 
 } // namespace k39

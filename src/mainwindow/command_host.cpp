@@ -1,8 +1,15 @@
 #include "command_host.h"
 
+#include "widgets/user_dialogs.h"
+
 #include <QAction>
 
 namespace k39 {
+
+void CommandHost::reportResult(const QString& text)
+{
+    dialogs().tell(dialogParent(), QMessageBox::Information, QStringLiteral("K39"), text);
+}
 
 void connectCommand(QAction* action, CommandHost& host, QObject* context,
                     std::function<void()> command)

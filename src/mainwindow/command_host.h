@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -40,6 +41,21 @@ public:
     virtual void showLoadedImage(const std::function<void()>& beforeRefresh) = 0;
     // The grid redrawn from the document's channel table as it is.
     virtual void showChannels() = 0;
+
+    enum class FileUse { Opened, Saved };
+    // A data file was opened or saved at `path` (the document's file path by now): the
+    // window shows its name and keeps it among the recent files. A host without a
+    // window has nothing to show.
+    virtual void noteDataFile(const QString& path, FileUse use)
+    {
+        Q_UNUSED(path);
+        Q_UNUSED(use);
+    }
+    // What a command did, shown for a few seconds (the status bar); a host without a
+    // window tells it in a message.
+    virtual void reportResult(const QString& text);
+    // A data file at `path` could not be opened.
+    virtual void noteUnreadableFile(const QString& path) { Q_UNUSED(path); }
 };
 
 // Runs `command` whenever `action` is triggered, after the host's

@@ -7,7 +7,14 @@
 #include "widgets/user_dialogs.h"
 #include "widgets/window_look.h"
 
+#include "clipboard_cells.h"
+
+#include "exchange/channel_csv.h"
 #include "exchange/channel_paste.h"
+#include "model/channel_texts.h"
+#include "model/channels.h"
+#include "model/frequency_text.h"
+#include "model/tones.h"
 #include "model/document.h"
 #include "model/bands.h"
 #include "model/channel_row_values.h"
@@ -15,6 +22,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -29,6 +37,23 @@ namespace {
 // Copied channels carry their records in a format of k39's own beside the text.
 const QString kRecordsFormat = QStringLiteral("application/x-k39-channel-records");
 const QString kCsvFormat = QStringLiteral("text/csv");
+
+// "Pasted into channel 13.", "Pasted into channels 3-8, 10."
+QString pastedText(const QList<int>& rows)
+{
+    if (rows.size() == 1)
+        return EditCommands::tr("Pasted into channel %1.").arg(rows.first());
+    QStringList runs;
+    for (int i = 0; i < rows.size();) {
+        int last = i;
+        while (last + 1 < rows.size() && rows.at(last + 1) == rows.at(last) + 1)
+            ++last;
+        runs << (last == i ? QString::number(rows.at(i))
+                           : QStringLiteral("%1-%2").arg(rows.at(i)).arg(rows.at(last)));
+        i = last + 1;
+    }
+    return EditCommands::tr("Pasted into channels %1.").arg(runs.join(QStringLiteral(", ")));
+}
 
 QList<const ExchangeIssue*> byLine(const QList<ExchangeIssue>& issues)
 {
@@ -64,7 +89,8 @@ EditCommands::EditCommands(CommandHost& host, EditHistory& history, ChannelGridV
     menu_->addSeparator();
 
     // The channel commands act on the grid's selected channels, or the cursor's channel;
-    // their keys belong to the grid, so they never reach channels from another page.
+    // their keys belong to the grid, and the window disables them while another page
+    // shows, so that neither keys nor menu reach channels the user cannot see.
     cut_ = addAction("cutAction", &EditCommands::cut);
     cut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     copy_ = addAction("copyAction", &EditCommands::copy);
@@ -113,6 +139,12 @@ void EditCommands::refreshCaptions()
     paste_->setText(tr("Paste(&P)"));
     delete_->setText(tr("Delete(&D)"));
     selectAll_->setText(tr("Select All(&A)"));
+}
+
+void EditCommands::setChannelCommandsEnabled(bool enabled)
+{
+    for (QAction* action : {cut_, copy_, paste_, delete_, selectAll_})
+        action->setEnabled(enabled);
 }
 
 void EditCommands::refreshUndoCaptions()
@@ -190,8 +222,10 @@ void EditCommands::putOnClipboard(const QList<int>& rows)
         return;
     const Document& state = host_.document();
     const CopiedChannels copied = copyChannels(state.channels, state.image, rows);
+    // Spreadsheets take tab-separated text into their cells (comma text would land in
+    // one column); the comma list goes as CSV beside it.
     auto* data = new QMimeData;
-    data->setText(copied.text);
+    data->setText(copied.tabText);
     data->setData(kCsvFormat, copied.text.toUtf8());
     data->setData(kRecordsFormat, copied.records);
     QGuiApplication::clipboard()->setMimeData(data);
@@ -210,11 +244,17 @@ void EditCommands::paste()
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data)
         return;
-    CopiedChannels copied{data->text(), data->data(kRecordsFormat)};
+    CopiedChannels copied{data->text(), data->data(kRecordsFormat), {}};
     if (copied.text.isEmpty() && data->hasFormat(kCsvFormat))
         copied.text = QString::fromUtf8(data->data(kCsvFormat));
     const QList<int> chosen = grid_.chosenChannels();
     Document& state = host_.document();
+    // Without a header the text is cells in the grid's own order, from the cursor on.
+    if (!readChannelCsv(copied.text, state.bandLimits, {CsvPlacement::EveryRow, 0, 0, false})
+             .header) {
+        pasteCells(copied.text);
+        return;
+    }
     const ChannelPaste pasted =
         pasteChannels(copied, chosen.value(0, 1), state.channels, state.image, state.bandLimits);
     history_.recordChange([] { return tr("Paste"); }); // one undo step
@@ -222,6 +262,102 @@ void EditCommands::paste()
     if (!pasted.pastedRows.isEmpty())
         grid_.selectChannels(pasted.pastedRows.first(), pasted.pastedRows.last());
     reportPaste(pasted);
+}
+
+void EditCommands::pasteCells(const QString& text)
+{
+    const QModelIndex cursor = grid_.currentIndex();
+    const int firstRow = cursor.isValid() ? cursor.row() : 0;
+    const PlacedCells placed =
+        placeCells(clipboardCells(text, QLocale().decimalPoint() == QLatin1String(",")),
+                   cursor.isValid() ? cursor.column() : gridRules::kRxFrequencyColumn);
+    Document& state = host_.document();
+    QList<int> channels;
+    int clamped = 0;
+    int refused = 0;
+    for (int line = 0; line < placed.rows.size(); ++line) {
+        const int channel = firstRow + line + 1;
+        if (channel > ChannelTable::kRows)
+            break;
+        const QStringList& cells = placed.rows.at(line);
+        bool taken = false;
+        for (int at = 0; at < cells.size(); ++at) {
+            switch (pasteCell(state, channel, placed.firstColumn + at, cells.at(at))) {
+            case CellPaste::Clamped:
+                ++clamped;
+                [[fallthrough]];
+            case CellPaste::Taken:
+                taken = true;
+                break;
+            case CellPaste::Refused:
+                ++refused;
+                break;
+            }
+        }
+        if (taken)
+            channels << channel;
+    }
+    if (channels.isEmpty()) {
+        host_.dialogs().tell(host_.dialogParent(), QMessageBox::Information, QStringLiteral("K39"),
+                             tr("The clipboard holds no channels to paste."));
+        return;
+    }
+    history_.recordChange([] { return tr("Paste"); }); // one undo step
+    grid_.refreshChannels();
+    grid_.selectChannels(channels.first(), channels.last());
+    QString report = pastedText(channels);
+    if (clamped > 0)
+        report +=
+            QLatin1Char(' ') + tr("%n frequencies outside %1 set to the band's limit.", "", clamped)
+                                   .arg(QStringLiteral("%1-%2MHz")
+                                            .arg(state.bandLimits.lowerMHz)
+                                            .arg(state.bandLimits.upperMHz));
+    if (refused > 0)
+        report +=
+            QLatin1Char(' ') +
+            tr("%n cells left as they were: their text fits no value of the column.", "", refused);
+    host_.reportResult(report);
+}
+
+EditCommands::CellPaste EditCommands::pasteCell(Document& state, int channel, int column,
+                                                const QString& text)
+{
+    ChannelTable& table = state.channels;
+    switch (column) {
+    case gridRules::kRxFrequencyColumn:
+    case gridRules::kTxFrequencyColumn: {
+        // A word is no frequency: it would become the band's lower limit.
+        if (!text.isEmpty() && !text.at(0).isDigit())
+            return CellPaste::Refused;
+        if (column == gridRules::kRxFrequencyColumn)
+            table.setChannelRx(channel, text, state.bandLimits);
+        else
+            table.setChannelTx(channel, text, state.bandLimits);
+        const bool clamped =
+            !text.isEmpty() && frequencytext::typedTextOutsideBand(text, state.bandLimits);
+        return clamped ? CellPaste::Clamped : CellPaste::Taken;
+    }
+    case gridRules::kRxToneColumn:
+    case gridRules::kTxToneColumn: {
+        const std::optional<Tone> tone = text.compare(words::off(), Qt::CaseInsensitive) == 0
+                                             ? std::optional<Tone>(Tone{})
+                                             : tonetext::fromListWord(QString(text).replace(
+                                                   QLocale().decimalPoint(), QStringLiteral(".")));
+        if (!tone)
+            return CellPaste::Refused;
+        setChannelCellText(table, channel, column, tonetext::gridText(*tone));
+        return CellPaste::Taken;
+    }
+    default: {
+        // The choice columns take their own words only.
+        const ChannelTable before = table;
+        setChannelCellText(table, channel, column, text);
+        if (channelCellText(table, channel, column).compare(text, Qt::CaseInsensitive) == 0)
+            return CellPaste::Taken;
+        table = before;
+        return CellPaste::Refused;
+    }
+    }
 }
 
 void EditCommands::reportPaste(const ChannelPaste& pasted)
@@ -234,10 +370,7 @@ void EditCommands::reportPaste(const ChannelPaste& pasted)
         text << (report.errors.isEmpty() ? tr("The clipboard holds no channels to paste.")
                                          : tr("Nothing was pasted."));
     } else {
-        QStringList rows;
-        for (int row : pasted.pastedRows)
-            rows << QString::number(row);
-        text << tr("Pasted into channels %1.").arg(rows.join(QStringLiteral(", ")));
+        text << pastedText(pasted.pastedRows);
     }
     if (!report.errors.isEmpty()) {
         text << QString() << tr("Not pasted:");

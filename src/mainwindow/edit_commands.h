@@ -17,6 +17,7 @@ namespace k39 {
 struct ChannelPaste;
 class ChannelGridView;
 class CommandHost;
+class Document;
 
 // The Edit menu: undo and redo of the channel and band edits, and the channel rows
 // through the clipboard, over the host's document and the grid's selection. Every command
@@ -30,6 +31,9 @@ public:
 
     // Captions in the current language.
     void refreshCaptions();
+    // The commands on channels (Cut, Copy, Paste, Delete, Select All) act only while the
+    // channel grid shows; another page shows nothing they could change.
+    void setChannelCommandsEnabled(bool enabled);
     // What Delete on a single cell of `column` writes into it: an empty tx frequency (a
     // receive-only channel), an empty rx frequency (no channel), a tone Off. Nothing for
     // the other cells, which cannot be empty.
@@ -51,6 +55,13 @@ private:
     void emptyChannels(const QList<int>& rows, const EditHistory::StepName& name);
     // The Edit menu's Undo and Redo, named after the steps they would take.
     void refreshUndoCaptions();
+    // Cells without a header, in the grid's column order from the cursor on; one undo
+    // step, and the result in the status bar.
+    void pasteCells(const QString& text);
+    enum class CellPaste { Taken, Clamped, Refused };
+    // One cell: Clamped when a frequency lay outside the band and was moved into it;
+    // Refused (the cell stays) for a text that is no value of the column.
+    static CellPaste pasteCell(Document& state, int channel, int column, const QString& text);
     // One message for rows that were not pasted or were changed on the way.
     void reportPaste(const ChannelPaste& pasted);
 

@@ -8,6 +8,8 @@
 #include "model/words.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace k39 {
 
@@ -15,10 +17,31 @@ namespace {
 
 const QString kFilter = QStringLiteral("tw Files (*.tw)");
 const QString kProposedName = QStringLiteral("Untitled.tw");
+const QString kSuffix = QStringLiteral("tw");
 
 } // namespace
 
 FileCommands::FileCommands(CommandHost& host) : host_(host) {}
+
+QString FileCommands::openFilter()
+{
+    return kFilter + QStringLiteral(";;") +
+           QCoreApplication::translate("k39::FileCommands", "All files (*)");
+}
+
+QString FileCommands::saveFilter()
+{
+    return kFilter;
+}
+
+QString FileCommands::withDataFileSuffix(const QString& path)
+{
+    // What exists under the typed name (a file the dialog asked to replace, a folder) is
+    // meant as it is.
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty() || QFileInfo::exists(path))
+        return path;
+    return path + QLatin1Char('.') + kSuffix;
+}
 
 void FileCommands::newChannels()
 {
@@ -39,7 +62,8 @@ void FileCommands::open()
 {
     if (!offerToSave())
         return;
-    const QString path = host_.dialogs().openFileName(host_.dialogParent(), QString(), kFilter);
+    const QString path =
+        host_.dialogs().openFileName(host_.dialogParent(), QString(), openFilter());
     if (!path.isEmpty())
         openFile(path);
 }
@@ -66,7 +90,7 @@ bool FileCommands::askToSave()
     return answer == QMessageBox::No;
 }
 
-void FileCommands::openFile(const QString& path)
+bool FileCommands::openFile(const QString& path)
 {
     UserDialogs& dialogs = host_.dialogs();
     QByteArray bytes;
@@ -74,28 +98,34 @@ void FileCommands::openFile(const QString& path)
         bytes = readDataFile(path);
     } catch (const DataFileError& e) {
         dialogs.tell(host_.dialogParent(), QMessageBox::Warning, e.title(), e.message());
-        return;
+        host_.noteUnreadableFile(path);
+        return false;
     }
     RadioImage image;
     try {
         image = decodeDataFile(bytes);
     } catch (const DataFileError& e) {
         dialogs.tell(host_.dialogParent(), QMessageBox::Critical, e.title(), e.message());
-        return;
+        return false;
     }
     Document& document = host_.document();
     document.image = image;
+    // The title names the file shown, so the path follows the open as well as the save.
+    document.filePath = path;
     // The snapshot holds the file as it is; the band's limits are written after it.
     host_.showLoadedImage([&document] { document.markSaved(); });
+    host_.noteDataFile(path, CommandHost::FileUse::Opened);
+    return true;
 }
 
 bool FileCommands::save()
 {
     host_.storeEdits();
     Document& document = host_.document();
-    const QString path =
+    const QString typed =
         host_.dialogs().saveFileName(host_.dialogParent(), QString(), kProposedName, kFilter);
-    if (path.isEmpty())
+    const QString path = withDataFileSuffix(typed);
+    if (path.isEmpty() || (path != typed && !mayReplace(path)))
         return false;
     try {
         writeDataFile(document, path);
@@ -105,7 +135,20 @@ bool FileCommands::save()
     }
     document.filePath = path;
     document.markSaved();
+    host_.noteDataFile(path, CommandHost::FileUse::Saved);
     return true;
+}
+
+bool FileCommands::mayReplace(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    const auto answer = host_.dialogs().ask(
+        host_.dialogParent(), QMessageBox::Warning, QStringLiteral("K39"),
+        QCoreApplication::translate("k39::FileCommands", "%1 already exists. Replace it?")
+            .arg(QDir::toNativeSeparators(path)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return answer == QMessageBox::Yes;
 }
 
 } // namespace k39

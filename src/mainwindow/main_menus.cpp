@@ -4,6 +4,7 @@
 #include "advanced_commands.h"
 #include "licence_region_menu.h"
 #include "main_window.h"
+#include "status_bar.h"
 #include "widgets/window_look.h"
 
 #include "dialogs/radio_commands.h"
@@ -156,8 +157,8 @@ void MainMenus::connectCommands()
     connectCommand(exitAction_, [this] { exit(); });
     connectCommand(aboutAction_, [this] { showAbout(); });
     connectCommand(readAction_, [this] {
-        readFromRadio(&window_, window_.state(), window_.dialogs(), [this] {
-            window_.showReadImage();
+        readFromRadio(&window_, window_.state(), window_.dialogs(), [this](const QString& backup) {
+            window_.showReadImage(backup);
             prints_.noteReadFromRadio();
         });
     });
@@ -166,6 +167,7 @@ void MainMenus::connectCommands()
     connectCommand(writeAction_, [this] {
         window_.storeEdits();
         writeToRadio(&window_, window_.state(), window_.dialogs());
+        window_.windowStatusBar()->refreshPlace(); // the port that answered
     });
     // The document is committed once; every radio gets the image as it is then.
     connectCommand(manyRadiosAction_, [this] {
@@ -176,8 +178,10 @@ void MainMenus::connectCommands()
         window_.storeEdits();
         showTuningWindow(window_);
     });
-    connectCommand(portAction_,
-                   [this] { chooseSerialPort(&window_, window_.state(), window_.dialogs()); });
+    connectCommand(portAction_, [this] {
+        chooseSerialPort(&window_, window_.state(), window_.dialogs());
+        window_.windowStatusBar()->refreshPlace(); // the chosen port
+    });
     connectCommand(embeddedMessageAction_, [this] { showMessageWindow(window_); });
     // The language switch commits the grid itself.
     connect(chineseAction_, &QAction::triggered, this,
@@ -204,25 +208,33 @@ void MainMenus::buildToolbar()
     // Ten positions: 1, 5 and 9 are gaps; 8 is keyed "Tunning" and has no command, so it
     // is not shown.
     toolbar_.addSeparator();
-    addToolbarButton(newAction_, "newButton", QT_TR_NOOP("New"), QStringLiteral(":/icons/new"));
-    addToolbarButton(openAction_, "openButton", QT_TR_NOOP("Open"), QStringLiteral(":/icons/open"));
-    addToolbarButton(saveAction_, "saveButton", QT_TR_NOOP("Save"), QStringLiteral(":/icons/save"));
+    addToolbarButton(newAction_, "newButton", QT_TR_NOOP("New"), QStringLiteral(":/icons/new"),
+                     QT_TR_NOOP("Empty all 16 channels"));
+    addToolbarButton(openAction_, "openButton", QT_TR_NOOP("Open"),
+                     QStringLiteral(":/icons/open"), QT_TR_NOOP("Open a data file"));
+    addToolbarButton(saveAction_, "saveButton", QT_TR_NOOP("Save"),
+                     QStringLiteral(":/icons/save"), QT_TR_NOOP("Save to a data file"));
     toolbar_.addSeparator();
-    addToolbarButton(readAction_, "readButton", QT_TR_NOOP("Read"), QStringLiteral(":/icons/read"));
+    addToolbarButton(readAction_, "readButton", QT_TR_NOOP("Read"),
+                     QStringLiteral(":/icons/read"),
+                     QT_TR_NOOP("Read the channels and settings from the radio"));
     addToolbarButton(writeAction_, "writeButton", QT_TR_NOOP("Write"),
-                     QStringLiteral(":/icons/write"));
+                     QStringLiteral(":/icons/write"),
+                     QT_TR_NOOP("Write the channels and settings to the radio"));
     auto* tunning = new QAction(&toolbar_);
     tunning->setObjectName(QStringLiteral("tunningButton"));
     tunning->setVisible(false);
     toolbar_.addAction(tunning);
     toolbar_.addSeparator();
     addToolbarButton(aboutAction_, "aboutButton", QT_TR_NOOP("About"),
-                     QStringLiteral(":/icons/about"));
+                     QStringLiteral(":/icons/about"),
+                     QT_TR_NOOP("The program's name and version"));
 }
 
 void MainMenus::addToolbarButton(QAction* command, const char* buttonName, const char* caption,
-                                 const QString& icon)
+                                 const QString& icon, const char* toolTip)
 {
+    toolTips_.push_back({command, toolTip});
     // Both pixmaps, so that a screen at twice the scale finds its own whatever the scale
     // the program started on.
     QIcon pixmaps;
@@ -241,6 +253,8 @@ void MainMenus::refreshCaptions()
         caption.action->setText(tr(caption.text));
     for (const Caption& caption : toolbarCaptions_)
         caption.action->setIconText(tr(caption.text));
+    for (const Caption& tip : toolTips_)
+        tip.action->setToolTip(toolTipText(*tip.action, tip.text));
     importCsvAction_->setText(CsvCommands::tr("Import CSV(&I)…"));
     exportCsvAction_->setText(CsvCommands::tr("Export CSV(&E)…"));
     printAction_->setText(PrintCommands::printCaption());
@@ -249,6 +263,14 @@ void MainMenus::refreshCaptions()
     chineseAction_->setChecked(chinese);
     englishAction_->setChecked(!chinese);
     regionMenu_->refreshCaptions();
+}
+
+QString MainMenus::toolTipText(const QAction& command, const char* toolTip)
+{
+    const QKeySequence key = command.shortcut();
+    if (key.isEmpty())
+        return tr(toolTip);
+    return tr("%1 (%2)").arg(tr(toolTip), key.toString(QKeySequence::NativeText));
 }
 
 void MainMenus::exit()

@@ -53,7 +53,9 @@ private:
     // Puts a menu command on the toolbar as it is, with an icon and a short caption of its
     // own; `buttonName` names the button, `icon` the pixmaps without ".png" and "@2x.png".
     void addToolbarButton(QAction* command, const char* buttonName, const char* caption,
-                          const QString& icon);
+                          const QString& icon, const char* toolTip);
+    // The button's tip: what it does, and its key.
+    static QString toolTipText(const QAction& command, const char* toolTip);
     void buildFileMenu();
     void buildProgrammingMenu();
     void buildOtherMenus();
@@ -69,6 +71,7 @@ private:
     PrintCommands prints_;
     std::vector<Caption> captions_;
     std::vector<Caption> toolbarCaptions_;
+    std::vector<Caption> toolTips_;
 
     QAction* newAction_ = nullptr;
     QAction* openAction_ = nullptr;

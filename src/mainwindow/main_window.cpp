@@ -6,7 +6,9 @@
 #include "edit_history.h"
 #include "main_menus.h"
 #include "named_files.h"
+#include "recent_files.h"
 #include "settings_page.h"
+#include "status_bar.h"
 #include "widgets/user_dialogs.h"
 #include "widgets/window_look.h"
 
@@ -18,15 +20,19 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
 #include <QSessionManager>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace k39 {
@@ -34,6 +40,10 @@ namespace k39 {
 namespace {
 constexpr double kWindowPoints = 9;
 constexpr double kBrandPoints = 10.5;
+
+const QString kLastFolderPreference = QStringLiteral("LastFolder");
+const QString kUntitledPath = QStringLiteral("Untitled"); // the file path before a first save
+
 } // namespace
 
 MainWindow::MainWindow(AppState& state, PreferenceStore& preferences, LanguageSwitch& language,
@@ -46,7 +56,12 @@ MainWindow::MainWindow(AppState& state, PreferenceStore& preferences, LanguageSw
     load(settingsControls);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The history's stack empties itself as it goes, after the status bar is gone.
+    if (history_)
+        history_->stack()->disconnect(this);
+}
 
 void MainWindow::load(SettingsPageControls settingsControls)
 {
@@ -62,6 +77,8 @@ void MainWindow::load(SettingsPageControls settingsControls)
     settingsPage_->refreshSettings();
     buildEditHistory();
     buildFileAdditions();
+    buildPageKeys();
+    refreshTitle();
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, &MainWindow::commitSessionData);
     channelGrid_->setFocus();
@@ -73,6 +90,53 @@ void MainWindow::buildFileAdditions()
 {
     namedFiles_ = std::make_unique<NamedFiles>(menus_->files(), menus_->lists());
     setAcceptDrops(true);
+
+    // File > Recent Files, after Save.
+    auto* fileMenu = menuBar()->findChild<QMenu*>(QStringLiteral("fileMenu"));
+    auto* recentMenu = new QMenu(this);
+    look::paintMenu(recentMenu);
+    recentFiles_ = new RecentFiles(
+        preferences_, *recentMenu,
+        [this](const QString& path) {
+            commitEditorAndFocusGrid();
+            if (menus_->files().offerToSave())
+                menus_->files().openFile(path);
+        },
+        this);
+    const QList<QAction*> fileActions = fileMenu->actions();
+    const int afterSave =
+        fileActions.indexOf(findChild<QAction*>(QStringLiteral("saveAction"))) + 1;
+    fileMenu->insertMenu(fileActions.value(afterSave), recentMenu);
+    dialogs_.setStartFolder(preferences_.value(kLastFolderPreference));
+}
+
+void MainWindow::buildPageKeys()
+{
+    // The keys of tabbed windows everywhere, reaching the window from any of its widgets
+    // (the grid would take them as cursor moves).
+    const auto addPageKey = [this](const QList<QKeySequence>& keys, int step) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, step] {
+            commitEditorAndFocusGrid();
+            tabs_->setCurrentIndex((tabs_->currentIndex() + step + tabs_->count()) %
+                                   tabs_->count());
+            tabs_->currentWidget()->setFocus();
+        });
+        addAction(action);
+    };
+    addPageKey({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+               1);
+    addPageKey({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+               -1);
+}
+
+int MainWindow::currentPage() const
+{
+    return tabs_->currentIndex();
 }
 
 void MainWindow::buildEditHistory()
@@ -82,17 +146,24 @@ void MainWindow::buildEditHistory()
     // redraw the grid (New, a band change, a paste, an import, the tuning and message
     // windows).
     history_ = new EditHistory(state_, this);
-    connect(
-        channelGrid_->channelModel(), &QAbstractItemModel::dataChanged, this,
-        [this](const QModelIndex& from, const QModelIndex& to) {
-            const bool oneChannel = from.row() == to.row();
-            const int column = from.column();
-            recordChange([this, oneChannel, column] {
-                return oneChannel
-                           ? channelGrid_->model()->headerData(column, Qt::Horizontal).toString()
-                           : tr("Channels");
+    connect(channelGrid_->channelModel(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to) {
+                const bool oneChannel = from.row() == to.row();
+                const int column = from.column();
+                const int channel = from.row() + 1;
+                recordChange([oneChannel, column, channel] {
+                    return oneChannel ? tr("Channel %1 %2")
+                                            .arg(channel)
+                                            .arg(ChannelTableModel::columnName(column))
+                                      : tr("Channels");
+                });
             });
-        });
+    connect(channelGrid_->channelModel(), &ChannelTableModel::frequencyClamped, this,
+            [this](const QString& typed, const QString& stored) {
+                statusBar_->report(
+                    tr("%1 is outside %2: set to %3")
+                        .arg(typed.trimmed(), WindowStatusBar::bandText(state_), stored));
+            });
     connect(settingsPage_, &SettingsPage::edited, this, &MainWindow::recordChange);
     connect(history_, &EditHistory::restored, this, [this](bool bandChanged) {
         if (bandChanged)
@@ -101,6 +172,13 @@ void MainWindow::buildEditHistory()
         settingsPage_->refreshSettings();
     });
     editCommands_ = new EditCommands(*this, *history_, *channelGrid_, *menuBar());
+    // The channel commands of the Edit menu act only while the channels show.
+    connect(tabs_, &QTabWidget::currentChanged, editCommands_,
+            [this](int page) { editCommands_->setChannelCommandsEnabled(page == 0); });
+    connect(history_->stack(), &QUndoStack::indexChanged, this, [this] {
+        refreshTitle();
+        statusBar_->refreshPlace();
+    });
 }
 
 void MainWindow::recordChange(const std::function<QString()>& name)
@@ -121,6 +199,11 @@ void MainWindow::buildChrome()
     toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     look::paintBackground(toolbar_, look::kMenuAndToolbar);
     addToolBar(Qt::TopToolBarArea, toolbar_);
+
+    statusBar_ = new WindowStatusBar(state_, this);
+    // A fixed height, added once to the window's fixed size below.
+    statusBar_->setFixedHeight(statusBar_->sizeHint().height());
+    setStatusBar(statusBar_);
 }
 
 void MainWindow::buildPages(SettingsPageControls settingsControls)
@@ -170,8 +253,10 @@ void MainWindow::buildPages(SettingsPageControls settingsControls)
 
     // A fixed single border without maximise: the client area has the designed size.
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // The status bar comes below the designed client area, which keeps its size.
     const QSize client(look::twipsToPixels(this, look::kMainWidthTwips),
-                       look::twipsToPixels(this, look::kMainHeightTwips));
+                       look::twipsToPixels(this, look::kMainHeightTwips) +
+                           statusBar_->sizeHint().height());
     setFixedSize(client);
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -214,9 +299,11 @@ void MainWindow::showLoadedImage(const std::function<void()>& beforeRefresh)
     refreshChannels();
     refreshSettings();
     history_->reset(); // no undo leads back past a whole new image
+    statusBar_->refreshPlace();
+    refreshTitle();
 }
 
-void MainWindow::showReadImage()
+void MainWindow::showReadImage(const QString& backupPath)
 {
     adoptImageBand(state_, {});
     // The working copies follow the read image first, so that the step holds the radio's
@@ -227,6 +314,53 @@ void MainWindow::showReadImage()
     settingsPage_->selectCurrentBand();
     refreshChannels();
     refreshSettings();
+    statusBar_->refreshPlace();
+    refreshTitle();
+    statusBar_->report(backupPath.isEmpty()
+                           ? tr("Read from %1").arg(state_.comPort)
+                           : tr("Read from %1; backup: %2")
+                                 .arg(state_.comPort, QDir::toNativeSeparators(backupPath)));
+}
+
+void MainWindow::noteDataFile(const QString& path, FileUse use)
+{
+    recentFiles_->add(path);
+    const QString folder = QFileInfo(path).absolutePath();
+    dialogs_.setStartFolder(folder);
+    preferences_.setValue(kLastFolderPreference, folder);
+    const QString name = QFileInfo(path).fileName();
+    statusBar_->report(use == FileUse::Saved ? tr("Saved %1").arg(name)
+                                             : tr("Opened %1").arg(name));
+    refreshTitle();
+}
+
+void MainWindow::reportResult(const QString& text)
+{
+    statusBar_->report(text);
+}
+
+void MainWindow::noteUnreadableFile(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        recentFiles_->remove(path);
+}
+
+bool MainWindow::showsUnsavedEdits() const
+{
+    Document stored = state_;
+    stored.storeWorkingCopies();
+    return stored.hasUnsavedEdits();
+}
+
+void MainWindow::refreshTitle()
+{
+    const QString file =
+        state_.filePath == kUntitledPath ? tr("Untitled") : QFileInfo(state_.filePath).fileName();
+    const QString product = appTitle(state_);
+    // "[*]" is where Qt shows the unsaved mark.
+    setWindowTitle(product.isEmpty() ? file + QStringLiteral("[*]")
+                                     : QStringLiteral("%1[*] \u2014 %2").arg(file, product));
+    setWindowModified(showsUnsavedEdits());
 }
 
 void MainWindow::refreshChannels()
@@ -281,7 +415,13 @@ void MainWindow::refreshAll()
     menus_->refreshCaptions();
     if (editCommands_)
         editCommands_->refreshCaptions();
+    if (recentFiles_)
+        recentFiles_->refreshCaptions();
     setWindowTitle(appTitle(state_));
+    if (statusBar_)
+        statusBar_->refreshPlace();
+    if (history_)
+        refreshTitle();
 }
 
 bool MainWindow::event(QEvent* event)
@@ -336,6 +476,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    if (!dialogs_.startFolder().isEmpty())
+        preferences_.setValue(kLastFolderPreference, dialogs_.startFolder());
     if (!storePreferences(state_, preferences_)) {
         dialogs_.tell(this, QMessageBox::Warning, tr("K39"),
                       tr("The band and the language could not be stored in %1.")

@@ -24,6 +24,8 @@ class LanguageSwitch;
 class MainMenus;
 class NamedFiles;
 class PreferenceStore;
+class RecentFiles;
+class WindowStatusBar;
 class SettingsPage;
 class UserDialogs;
 
@@ -77,8 +79,18 @@ public:
     // grid and the panel from it. `beforeRefresh` runs once the band is known.
     void showLoadedImage(const std::function<void()>& beforeRefresh) override;
     // After a read from the radio: shown as a loaded image, but as one undo step, so that
-    // unsaved edits the read replaced can be had back.
-    void showReadImage();
+    // unsaved edits the read replaced can be had back. The status bar says where the
+    // read's backup went (`backupPath`, empty when none was kept).
+    void showReadImage(const QString& backupPath = QString());
+    void noteDataFile(const QString& path, FileUse use) override;
+    void noteUnreadableFile(const QString& path) override;
+    void reportResult(const QString& text) override;
+    // The file's name, the unsaved mark and the product title.
+    void refreshTitle();
+    WindowStatusBar* windowStatusBar() const { return statusBar_; }
+    RecentFiles* recentFiles() const { return recentFiles_; }
+    // Index of the page showing (0: the channels).
+    int currentPage() const;
     // The grid from the image, in the current language.
     void refreshChannels();
     void showChannels() override;
@@ -107,9 +119,12 @@ private:
     void buildPages(SettingsPageControls settingsControls);
     void buildEditHistory();
     void buildFileAdditions();
+    void buildPageKeys();
     void refreshCaptions();
     // The window's faces for the current language (see look::windowFont).
     void showLanguageFonts();
+    // Whether the pages hold edits the last load or save does not, without storing them.
+    bool showsUnsavedEdits() const;
     // Tells the user once that the Chinese texts are missing.
     void reportMissingTexts();
     // At log-out the desktop asks whether k39 may end: the question about unsaved edits.
@@ -129,6 +144,8 @@ private:
     MainMenus* menus_ = nullptr;
     EditHistory* history_ = nullptr;
     EditCommands* editCommands_ = nullptr;
+    WindowStatusBar* statusBar_ = nullptr;
+    RecentFiles* recentFiles_ = nullptr;
     std::unique_ptr<NamedFiles> namedFiles_;
     bool missingTextsReported_ = false;
     bool exitAnswered_ = false; // at log-out the question came before the close

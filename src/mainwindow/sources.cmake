@@ -6,6 +6,7 @@ target_sources(k39mainwindow PRIVATE
     mainwindow/channel_grid_view.cpp mainwindow/channel_grid_view.h
     mainwindow/channel_table_model.cpp mainwindow/channel_table_model.h
     mainwindow/choice_editor.cpp mainwindow/choice_editor.h
+    mainwindow/clipboard_cells.cpp mainwindow/clipboard_cells.h
     mainwindow/command_host.cpp mainwindow/command_host.h
     mainwindow/csv_commands.cpp mainwindow/csv_commands.h
     mainwindow/print_commands.cpp mainwindow/print_commands.h
@@ -17,6 +18,8 @@ target_sources(k39mainwindow PRIVATE
     mainwindow/main_menus.cpp mainwindow/main_menus.h
     mainwindow/main_window.cpp mainwindow/main_window.h
     mainwindow/named_files.cpp mainwindow/named_files.h
+    mainwindow/recent_files.cpp mainwindow/recent_files.h
+    mainwindow/status_bar.cpp mainwindow/status_bar.h
     mainwindow/settings_page.cpp mainwindow/settings_page.h
     mainwindow/tone_editor.cpp mainwindow/tone_editor.h
 )

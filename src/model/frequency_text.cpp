@@ -100,6 +100,12 @@ qint64 fromTypedText(const QString& typed, const BandLimits& band)
     return rasterPointAtOrBelow(scaledHalfUp(value.whole, value.fraction, kFrequencyDecimals));
 }
 
+bool typedTextOutsideBand(const QString& typed, const BandLimits& band)
+{
+    const TypedValue value = leadingNumber(withDecimalPoint(typed));
+    return value.above(band.upperMHz) || value.below(band.lowerMHz);
+}
+
 QString documentText(qint64 hz, int decimals)
 {
     const qint64 magnitude = qAbs(hz);

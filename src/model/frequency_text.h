@@ -23,6 +23,8 @@ std::optional<qint64> fromGridText(const QString& text);
 // decimal separator) clamped to the band, then put on the raster point at or below it. A text
 // with no number gives the lower limit.
 qint64 fromTypedText(const QString& typed, const BandLimits& band);
+// Whether fromTypedText moves `typed` to a band limit (a number outside the band, or none).
+bool typedTextOutsideBand(const QString& typed, const BandLimits& band);
 
 // Hz as a document writes them: MHz with `decimals` decimals (at most 6) and ".".
 QString documentText(qint64 hz, int decimals);

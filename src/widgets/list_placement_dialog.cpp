@@ -43,6 +43,13 @@ ListPlacementDialog::ListPlacementDialog(int lowestLocation, int highestLocation
     connect(rangeEdit_, &QLineEdit::textChanged, this, &ListPlacementDialog::updateOk);
     connect(byRange_, &QRadioButton::toggled, this, &ListPlacementDialog::updateOk);
     connect(rangeEdit_, &QLineEdit::textEdited, this, [this] { byRange_->setChecked(true); });
+    // The choices first, the range right after its own choice, then the buttons; the
+    // keyboard starts on the chosen choice.
+    setTabOrder(byLocation_, inOrder_);
+    setTabOrder(inOrder_, byRange_);
+    setTabOrder(byRange_, rangeEdit_);
+    setTabOrder(rangeEdit_, buttons_);
+    (noneFits ? byRange_ : byLocation_)->setFocus();
     updateOk();
 }
 

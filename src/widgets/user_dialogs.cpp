@@ -4,7 +4,9 @@
 #include "list_placement_dialog.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -63,15 +65,29 @@ std::optional<ImportChoice> QtUserDialogs::previewImport(QWidget* parent,
     return dialog.choice();
 }
 
+void UserDialogs::rememberFolderOf(const QString& chosenPath)
+{
+    if (!chosenPath.isEmpty())
+        startFolder_ = QFileInfo(chosenPath).absolutePath();
+}
+
 QString QtUserDialogs::openFileName(QWidget* parent, const QString& title, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+    const QString path = QFileDialog::getOpenFileName(parent, title, startFolder(), filter);
+    rememberFolderOf(path);
+    return path;
 }
 
 QString QtUserDialogs::saveFileName(QWidget* parent, const QString& title, const QString& proposed,
                                     const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parent, title, proposed, filter);
+    // A proposed name alone is offered in the folder last used.
+    QString start = proposed;
+    if (!startFolder().isEmpty() && !proposed.isEmpty() && QFileInfo(proposed).isRelative())
+        start = QDir(startFolder()).filePath(proposed);
+    const QString path = QFileDialog::getSaveFileName(parent, title, start, filter);
+    rememberFolderOf(path);
+    return path;
 }
 
 std::optional<QString> QtUserDialogs::sheetNote(QWidget* parent, const QString& remembered)

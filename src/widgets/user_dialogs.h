@@ -48,6 +48,18 @@ public:
     // Shows the pages `paint` draws on `printer` and lets the user print them.
     virtual void printWithPreview(QWidget* parent, QPrinter& printer,
                                   const std::function<void(QPrinter*)>& paint) = 0;
+
+    // The folder the file dialogs start in: the one last used, kept between sessions by
+    // the window; empty for the dialog's own choice.
+    void setStartFolder(const QString& folder) { startFolder_ = folder; }
+    QString startFolder() const { return startFolder_; }
+
+protected:
+    // A chosen file's folder becomes the start folder of the next dialog.
+    void rememberFolderOf(const QString& chosenPath);
+
+private:
+    QString startFolder_;
 };
 
 // The real dialogs.

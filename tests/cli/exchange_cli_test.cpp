@@ -119,7 +119,10 @@ TEST_F(ExchangeCli, RefusedImportsLeaveTheOutputUntouched)
     const QString noChannel = QStringLiteral("No row of the list can be placed");
     const Case cases[] = {
         // One problem per row, and with --strict one bad row refuses the list.
-        {path("bad.csv"), {"--strict"}, {path("bad.csv") + ":3: Frequency:"}},
+        {path("bad.csv"),
+         {"--strict"},
+         {path("bad.csv") + ":3: Frequency 520.0 MHz is outside 400-500MHz.",
+          "1 row lies outside 400-500MHz"}},
         {path("bad.json"), {}, {path("bad.json") + ": settings.squelch:"}},
         {path("missing.csv"), {}, {path("missing.csv")}},
         // A list that would empty the radio, and what would help.

@@ -50,7 +50,7 @@ protected:
 
     ChannelPaste paste(const QString& text, int firstRow)
     {
-        return pasteChannels({text, {}}, firstRow, table, image, kBand400to500);
+        return pasteChannels({text, {}, {}}, firstRow, table, image, kBand400to500);
     }
 
     LocaleGuard locale_{QLocale::c()};

@@ -96,8 +96,8 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // Narrow
         w.type(QStringLiteral("\r"));
         w.window.switchLanguage(kChinese);
-        // The step is named after its column, in the new language too.
-        QCOMPARE(w.action("undoAction")->text(), QStringLiteral("撤销宽\\窄带(&U)"));
+        // The step is named after its channel and column, in the new language too.
+        QCOMPARE(w.action("undoAction")->text(), QStringLiteral("撤销信道 1 宽\\窄带(&U)"));
         QCOMPARE(w.cell(1, 7), QStringLiteral("窄带"));
         w.action("undoAction")->trigger();
         QCOMPARE(w.cell(1, 7), QStringLiteral("宽带"));
@@ -337,7 +337,7 @@ private Q_SLOTS:
         w.click(1, 0);
         w.click(2, 0, Qt::ShiftModifier);
         w.key(QKeySequence::Copy);
-        QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Location,")));
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Location\t")));
         w.click(5, 0);
         w.key(QKeySequence::Paste);
         QCOMPARE(w.grid()->selectedChannels(), (Channels{5, 6}));
@@ -366,7 +366,7 @@ private Q_SLOTS:
         w.moveTo(3, 2);
         w.key(QKeySequence::Paste);
         QCOMPARE(w.lastMessage(), QStringLiteral("Pasted into channels 3, 5.\n\nNot pasted:\n"
-                                                 "Line 3, Frequency: Frequency 999 MHz is "
+                                                 "Line 3: Frequency 999 MHz is "
                                                  "outside 400-500MHz."));
         QCOMPARE(w.cell(3, 1), QStringLiteral("446.10000"));
         QCOMPARE(w.cell(3, 5), QStringLiteral("Low"));

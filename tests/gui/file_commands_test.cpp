@@ -127,9 +127,9 @@ private Q_SLOTS:
         started_->dialogs.fileNames = {other};
         command("openAction")->trigger();
         QVERIFY(started_->dialogs.shown.isEmpty());
-        QCOMPARE(started_->dialogs.fileDialogs.last().filter, "tw Files (*.tw)");
+        QCOMPARE(started_->dialogs.fileDialogs.last().filter, "tw Files (*.tw);;All files (*)");
         checkOpened();
-        QCOMPARE(started_->state.filePath, saved); // Open does not change it
+        QCOMPARE(started_->state.filePath, other); // the title names the file shown
     }
 
     // Only a written file counts as saved: a cancelled save leaves the edit unsaved, and
@@ -325,7 +325,7 @@ private Q_SLOTS:
     }
 
     // Qt's own save dialog, as a user meets it: the proposed name, a name typed without an
-    // extension and used as typed, then a second save over it, confirmed in the dialog.
+    // extension that gets ".tw", then a second save over it, confirmed in the dialog.
     void saveThroughQtsFileDialog()
     {
         started_->dialogs.realFileDialogs = true;
@@ -340,8 +340,8 @@ private Q_SLOTS:
         onNextModal([&](QWidget* modal) { proposed = typeFileName(modal, "radio"); });
         command("saveAction")->trigger();
         QCOMPARE(proposed, "Untitled.tw");
-        QVERIFY(!QFileInfo::exists(typed + ".tw"));
-        QCOMPARE(readAll(typed), encodeDataFile(started_->state.image));
+        QVERIFY(!QFileInfo::exists(typed));
+        QCOMPARE(readAll(typed + ".tw"), encodeDataFile(started_->state.image));
 
         // Saving over it again: the dialog asks first.
         started_->state.image.set(0x0020, 0x12);
@@ -357,12 +357,12 @@ private Q_SLOTS:
                         question->close();
                 },
                 modal);
-            typeFileName(modal, "radio");
+            typeFileName(modal, "radio.tw");
         });
         command("saveAction")->trigger();
         QVERIFY(QDir::setCurrent(previousDir));
         QVERIFY(confirmed);
-        QCOMPARE(readAll(typed), encodeDataFile(started_->state.image));
+        QCOMPARE(readAll(typed + ".tw"), encodeDataFile(started_->state.image));
     }
 
     // With the keyboard alone: a channel typed into the grid, its editor still open, then

@@ -129,7 +129,7 @@ private Q_SLOTS:
             << QStringLiteral("Line 2, Frequency: \"abc\" is not a frequency in MHz.");
         QTest::newRow("outside the band")
             << QByteArray("Location,Frequency\n1,146.1\n")
-            << QStringLiteral("Line 2, Frequency: Frequency 146.1 MHz is outside 400-500MHz.");
+            << QStringLiteral("Line 2: Frequency 146.1 MHz is outside 400-500MHz.");
         QTest::newRow("a workbook") << QByteArray("PK\x03\x04 zipped")
                                     << QStringLiteral("save it from the spreadsheet as CSV");
 #ifdef Q_OS_WIN
@@ -222,7 +222,7 @@ private Q_SLOTS:
         QVERIFY(shown.text.contains(QStringLiteral("Placed 16 channels.")));
         QVERIFY(shown.text.contains(QStringLiteral("49984 rows with mode DV (lines 2-49985)")));
         QVERIFY(shown.details.startsWith(
-            QStringLiteral("Line 2, Mode: Mode \"DV\": the radio sends and receives FM only.")));
+            QStringLiteral("Line 2: Mode \"DV\": the radio sends and receives FM only.")));
         QVERIFY(shown.details.endsWith(QStringLiteral("and 49964 more like these.")));
         // One undo step gives the channels back.
         action("undoAction")->trigger();

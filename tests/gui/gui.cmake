@@ -70,6 +70,10 @@ k39_add_gui_test(settings-page-on-show-test
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/started_window.h
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
 target_include_directories(settings-page-on-show-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+k39_add_gui_test(window-behaviour-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/window_behaviour_test.cpp
+                 ${CMAKE_CURRENT_SOURCE_DIR}/gui/started_window.h
+                 ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
+target_include_directories(window-behaviour-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 
 k39_add_gui_test(window-messages-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/window_messages_test.cpp
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/started_window.h

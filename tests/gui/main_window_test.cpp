@@ -1,5 +1,6 @@
 #include "started_window.h"
 
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,7 +22,7 @@ private Q_SLOTS:
     {
         StartedWindow started(prefsPath(), programDir_->path());
         QCOMPARE(started.state.language, kChinese);
-        QCOMPARE(started.window.windowTitle(), QString::fromUtf16(u"标题"));
+        QCOMPARE(started.window.windowTitle(), QString::fromUtf16(u"未命名[*] — 标题"));
         QCOMPARE(started.brand(), QString::fromUtf16(u"品牌"));
         QCOMPARE(started.tabText(0), QString::fromUtf16(u"信道编辑"));
         QVERIFY(started.state.isModified()); // the band writes its limit bytes after the snapshot
@@ -38,12 +39,13 @@ private Q_SLOTS:
         StartedWindow started(prefsPath(), programDir_->path());
         QCOMPARE(started.state.language, kEnglish);
         QCOMPARE(started.state.bandIndex, quint8(0)); // the stored band is not used
-        QCOMPARE(started.window.windowTitle(), QStringLiteral("Title"));
+        QCOMPARE(started.window.windowTitle(), QString::fromUtf16(u"Untitled[*] — Title"));
         QCOMPARE(started.tabText(1), QStringLiteral("Optional"));
 
         started.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&started.window));
-        QCOMPARE(started.window.size(), QSize(797, 572)); // 11,955 x 8,580 twips at 96 dpi
+        // 11,955 x 8,580 twips at 96 dpi, and the status bar below
+        QCOMPARE(started.window.size(), QSize(797, 572 + started.window.statusBar()->height()));
         started.state.bandIndex = 3;
         started.window.close();
         QCOMPARE(started.prefs.value(QStringLiteral("Model")), QStringLiteral("3"));
@@ -56,7 +58,7 @@ private Q_SLOTS:
         started.state.language = kEnglish;
         started.language.apply(kEnglish);
         QTRY_COMPARE(started.tabText(0), QStringLiteral("Channel Edit"));
-        QCOMPARE(started.window.windowTitle(), QStringLiteral("Title"));
+        QCOMPARE(started.window.windowTitle(), QString::fromUtf16(u"Untitled[*] — Title"));
         QCOMPARE(started.brand(), QStringLiteral("Brand"));
     }
 

@@ -165,7 +165,7 @@ private Q_SLOTS:
         QCOMPARE(grid.item(TuningGrid::kNoiseRow, 1)->background().style(), Qt::NoBrush);
     }
 
-    void escapeRestoresTheCellAndClosesNothing()
+    void escapeRestoresTheCellThenCancelsTheWindow()
     {
         TuningDialog& dialog = open();
         TuningGrid& grid = dialog.tuningGrid();
@@ -176,10 +176,38 @@ private Q_SLOTS:
         QCOMPARE(focused(), &grid);
         QCOMPARE(grid.item(TuningGrid::kSqRow, 1)->text(), QString::number(kSqSeed));
 
-        press(Qt::Key_Escape); // in the grid: the window has no cancel
-        QVERIFY(dialog.isVisible());
-        clickOk();
+        QVERIFY(dialog.isVisible()); // the first Escape was the editor's
+
+        typeLatin1("77");
+        press(Qt::Key_Return); // the cell holds 77, the image not yet
+        QCOMPARE(grid.item(TuningGrid::kSqRow, 1)->text(), QStringLiteral("77"));
+        press(Qt::Key_Escape); // in the grid: a Cancel
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(int(state_->image.at(layout::kTuningSq)), kSqSeed);
+    }
+
+    void tabPassesTheControlsOutOfView()
+    {
+        TuningDialog& dialog = open();
+        QCOMPARE(focused(), &dialog.tuningGrid());
+        QSet<QWidget*> reached;
+        for (int i = 0; i < 6; ++i) {
+            press(Qt::Key_Tab);
+            reached << focused();
+        }
+        // At its opening size the window shows the tuning grid and OK only.
+        QVERIFY(!reached.contains(&dialog.bandLimitGrid()));
+        QVERIFY(!reached.contains(dialog.findChild<QPushButton*>(QStringLiteral("applyButton"))));
+        QVERIFY(reached.contains(dialog.findChild<QPushButton*>(QStringLiteral("okButton"))));
+
+        dialog.resize(dialog.width(), dialog.height() * 2); // enlarged: all in view
+        reached.clear();
+        for (int i = 0; i < 6; ++i) {
+            press(Qt::Key_Tab);
+            reached << focused();
+        }
+        QVERIFY(reached.contains(&dialog.bandLimitGrid()));
     }
 
     void leavingTheEditorCommitsIt()
@@ -223,8 +251,9 @@ private Q_SLOTS:
                                      << "tuningGrid" << 0 << 2 << "132";
         QTest::newRow("tab") << "1 Tab"
                              << "tuningGrid" << 0 << 1 << "1";
+        // Backwards past the first control: the last one in view (Apply lies below it).
         QTest::newRow("shift tab") << "1 Shift+Tab"
-                                   << "applyButton" << 0 << 1 << "1";
+                                   << "okButton" << 0 << 1 << "1";
         QTest::newRow("escape") << "1 Escape"
                                 << "tuningGrid" << 0 << 1 << seed;
     }

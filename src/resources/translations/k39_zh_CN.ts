@@ -113,6 +113,22 @@
         <source>Scan Add</source>
         <translation>扫描添加</translation>
     </message>
+    <message>
+        <source>Rx QT/DQT</source>
+        <translation>接收亚音频</translation>
+    </message>
+    <message>
+        <source>Tx QT/DQT</source>
+        <translation>发射亚音频</translation>
+    </message>
+    <message>
+        <source>Receive tone</source>
+        <translation>接收亚音频</translation>
+    </message>
+    <message>
+        <source>Transmit tone</source>
+        <translation>发射亚音频</translation>
+    </message>
 </context>
 <context>
     <name>k39::MainWindow</name>
@@ -143,6 +159,34 @@
     <message>
         <source>The Chinese texts could not be loaded; the windows show their English texts.</source>
         <translation>无法载入中文文本，窗口以英文显示。</translation>
+    </message>
+    <message>
+        <source>Channel %1 %2</source>
+        <translation>信道 %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 is outside %2: set to %3</source>
+        <translation>%1 超出 %2：已设为 %3</translation>
+    </message>
+    <message>
+        <source>Read from %1</source>
+        <translation>已从 %1 读取</translation>
+    </message>
+    <message>
+        <source>Read from %1; backup: %2</source>
+        <translation>已从 %1 读取；备份：%2</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>已保存 %1</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>已打开 %1</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
     </message>
 </context>
 <context>
@@ -250,6 +294,22 @@
         <source>Changed on the way:</source>
         <translation>粘贴时已更改：</translation>
     </message>
+    <message>
+        <source>Pasted into channel %1.</source>
+        <translation>已粘贴到信道 %1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frequencies outside %1 set to the band's limit.</source>
+        <translation>
+            <numerusform>%n 个超出 %1 的频率已设为频段的界限。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells left as they were: their text fits no value of the column.</source>
+        <translation>
+            <numerusform>%n 个单元格保持不变：其文字不是该列的取值。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>k39::MainMenus</name>
@@ -336,6 +396,34 @@
     <message>
         <source>Program Many Radios…</source>
         <translation>批量写频…</translation>
+    </message>
+    <message>
+        <source>Empty all 16 channels</source>
+        <translation>清空全部 16 个信道</translation>
+    </message>
+    <message>
+        <source>Open a data file</source>
+        <translation>打开数据文件</translation>
+    </message>
+    <message>
+        <source>Save to a data file</source>
+        <translation>保存到数据文件</translation>
+    </message>
+    <message>
+        <source>Read the channels and settings from the radio</source>
+        <translation>从对讲机读取信道和设置</translation>
+    </message>
+    <message>
+        <source>Write the channels and settings to the radio</source>
+        <translation>将信道和设置写入对讲机</translation>
+    </message>
+    <message>
+        <source>The program's name and version</source>
+        <translation>程序的名称和版本</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>
@@ -995,6 +1083,10 @@
     <message>
         <source>The radio's own tuning was kept.</source>
         <translation>保留了对讲机自己的调试值。</translation>
+    </message>
+    <message>
+        <source>1 row lies outside %1-%2MHz: a list of another band goes onto a data file of that band (--base FILE).</source>
+        <translation>1 行超出 %1-%2MHz：其他频段的列表应导入该频段的数据文件（--base FILE）。</translation>
     </message>
 </context>
 <context>
@@ -2435,6 +2527,39 @@
     <message>
         <source>checking %1 %</source>
         <translation>校验 %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>k39::FileCommands</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 已存在。要替换它吗？</translation>
+    </message>
+</context>
+<context>
+    <name>k39::RecentFiles</name>
+    <message>
+        <source>Recent Files(&amp;F)</source>
+        <translation>最近的文件(&amp;F)</translation>
+    </message>
+</context>
+<context>
+    <name>k39::WindowStatusBar</name>
+    <message>
+        <source>Band: %1</source>
+        <translation>频段：%1</translation>
+    </message>
+    <message>
+        <source>Port: none</source>
+        <translation>端口：无</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>端口：%1</translation>
     </message>
 </context>
 </TS>
