@@ -210,13 +210,12 @@ void MainMenus::buildToolbar()
     toolbar_.addSeparator();
     addToolbarButton(newAction_, "newButton", QT_TR_NOOP("New"), QStringLiteral(":/icons/new"),
                      QT_TR_NOOP("Empty all 16 channels"));
-    addToolbarButton(openAction_, "openButton", QT_TR_NOOP("Open"),
-                     QStringLiteral(":/icons/open"), QT_TR_NOOP("Open a data file"));
-    addToolbarButton(saveAction_, "saveButton", QT_TR_NOOP("Save"),
-                     QStringLiteral(":/icons/save"), QT_TR_NOOP("Save to a data file"));
+    addToolbarButton(openAction_, "openButton", QT_TR_NOOP("Open"), QStringLiteral(":/icons/open"),
+                     QT_TR_NOOP("Open a data file"));
+    addToolbarButton(saveAction_, "saveButton", QT_TR_NOOP("Save"), QStringLiteral(":/icons/save"),
+                     QT_TR_NOOP("Save to a data file"));
     toolbar_.addSeparator();
-    addToolbarButton(readAction_, "readButton", QT_TR_NOOP("Read"),
-                     QStringLiteral(":/icons/read"),
+    addToolbarButton(readAction_, "readButton", QT_TR_NOOP("Read"), QStringLiteral(":/icons/read"),
                      QT_TR_NOOP("Read the channels and settings from the radio"));
     addToolbarButton(writeAction_, "writeButton", QT_TR_NOOP("Write"),
                      QStringLiteral(":/icons/write"),
@@ -227,8 +226,7 @@ void MainMenus::buildToolbar()
     toolbar_.addAction(tunning);
     toolbar_.addSeparator();
     addToolbarButton(aboutAction_, "aboutButton", QT_TR_NOOP("About"),
-                     QStringLiteral(":/icons/about"),
-                     QT_TR_NOOP("The program's name and version"));
+                     QStringLiteral(":/icons/about"), QT_TR_NOOP("The program's name and version"));
 }
 
 void MainMenus::addToolbarButton(QAction* command, const char* buttonName, const char* caption,
