@@ -2,6 +2,7 @@
 
 #include "command.h"
 #include "diff_command.h"
+#include "edit_command.h"
 #include "export_command.h"
 #include "import_command.h"
 #include "new_command.h"
@@ -114,6 +115,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(std::make_unique<ShowCommand>());
     commands.push_back(std::make_unique<ExportCommand>());
     commands.push_back(std::make_unique<ImportCommand>());
+    commands.push_back(std::make_unique<EditCommand>());
     commands.push_back(std::make_unique<DiffCommand>());
     commands.push_back(std::make_unique<PrintCommand>());
     commands.push_back(std::make_unique<PortsCommand>());

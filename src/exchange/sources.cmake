@@ -8,6 +8,7 @@ target_sources(k39core PRIVATE
     exchange/channel_csv_row.cpp exchange/channel_csv_row.h
     exchange/channel_csv_row_tones.cpp
     exchange/channel_paste.cpp exchange/channel_paste.h
+    exchange/channel_sets.cpp exchange/channel_sets.h
     exchange/channel_sheet.cpp exchange/channel_sheet.h
     exchange/config_channels.cpp exchange/config_channels.h
     exchange/config_json.cpp exchange/config_json.h

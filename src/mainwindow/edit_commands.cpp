@@ -4,6 +4,7 @@
 #include "channel_grid_view.h"
 #include "command_host.h"
 #include "edit_history.h"
+#include "row_commands.h"
 #include "widgets/user_dialogs.h"
 #include "widgets/window_look.h"
 
@@ -81,6 +82,7 @@ EditCommands::EditCommands(CommandHost& host, EditHistory& history, ChannelGridV
         grid_.addAction(action);
     }
 
+    rows_ = new RowCommands(host_, history_, grid_, *menu_, {cut_, copy_, paste_, delete_});
     placeMenu(menuBar);
     refreshCaptions();
 }
@@ -113,6 +115,7 @@ void EditCommands::refreshCaptions()
     paste_->setText(tr("Paste(&P)"));
     delete_->setText(tr("Delete(&D)"));
     selectAll_->setText(tr("Select All(&A)"));
+    rows_->refreshCaptions();
 }
 
 void EditCommands::refreshUndoCaptions()

@@ -17,6 +17,7 @@ namespace k39 {
 struct ChannelPaste;
 class ChannelGridView;
 class CommandHost;
+class RowCommands;
 
 // The Edit menu: undo and redo of the channel and band edits, and the channel rows
 // through the clipboard, over the host's document and the grid's selection. Every command
@@ -65,6 +66,7 @@ private:
     QAction* paste_;
     QAction* delete_;
     QAction* selectAll_;
+    RowCommands* rows_;
 };
 
 } // namespace k39

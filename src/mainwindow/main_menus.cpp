@@ -3,6 +3,7 @@
 #include "about_box.h"
 #include "advanced_commands.h"
 #include "main_window.h"
+#include "set_commands.h"
 #include "widgets/window_look.h"
 
 #include "dialogs/radio_commands.h"
@@ -88,7 +89,10 @@ void MainMenus::buildFileMenu()
     saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     for (QAction* action : {newAction_, openAction_, saveAction_})
         action->setShortcutContext(Qt::WindowShortcut);
-    file->addActions({newAction_, openAction_, saveAction_});
+    sets_ = new SetCommands(window_, files_, window_);
+    file->addAction(newAction_);
+    file->addMenu(sets_->menu());
+    file->addActions({openAction_, saveAction_});
     file->addSeparator();
     file->addActions({importCsvAction_, exportCsvAction_});
     file->addSeparator();
@@ -233,6 +237,7 @@ void MainMenus::refreshCaptions()
         caption.action->setIconText(tr(caption.text));
     importCsvAction_->setText(CsvCommands::tr("Import CSV(&I)…"));
     exportCsvAction_->setText(CsvCommands::tr("Export CSV(&E)…"));
+    sets_->refreshCaptions();
     printAction_->setText(PrintCommands::printCaption());
     exportPdfAction_->setText(PrintCommands::exportPdfCaption());
     const bool chinese = window_.state().language == kChinese;

@@ -12,10 +12,13 @@ target_sources(k39mainwindow PRIVATE
     mainwindow/edit_commands.cpp mainwindow/edit_commands.h
     mainwindow/edit_history.cpp mainwindow/edit_history.h
     mainwindow/file_commands.cpp mainwindow/file_commands.h
+    mainwindow/fill_frequencies_dialog.cpp mainwindow/fill_frequencies_dialog.h
     mainwindow/frequency_editor.cpp mainwindow/frequency_editor.h
     mainwindow/main_menus.cpp mainwindow/main_menus.h
     mainwindow/main_window.cpp mainwindow/main_window.h
     mainwindow/named_files.cpp mainwindow/named_files.h
+    mainwindow/row_commands.cpp mainwindow/row_commands.h
+    mainwindow/set_commands.cpp mainwindow/set_commands.h
     mainwindow/settings_page.cpp mainwindow/settings_page.h
     mainwindow/tone_editor.cpp mainwindow/tone_editor.h
 )

@@ -22,3 +22,8 @@ k39_add_core_test(cli-print-tests ${CMAKE_CURRENT_SOURCE_DIR}/cli/print_cli_test
 target_link_libraries(cli-print-tests PRIVATE k39clicommands)
 add_dependencies(cli-print-tests k39-cli)
 target_compile_definitions(cli-print-tests PRIVATE K39_CLI_PATH="$<TARGET_FILE:k39-cli>")
+# The channel edits of scripts and the ready-made sets.
+k39_add_core_test(cli-edit-tests ${CMAKE_CURRENT_SOURCE_DIR}/cli/edit_cli_test.cpp)
+target_link_libraries(cli-edit-tests PRIVATE k39clicommands)
+add_dependencies(cli-edit-tests k39-cli)
+target_compile_definitions(cli-edit-tests PRIVATE K39_CLI_PATH="$<TARGET_FILE:k39-cli>")

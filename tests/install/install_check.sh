@@ -18,6 +18,7 @@ fi
 desktop-file-validate "$prefix/share/applications/k39.desktop"
 xmllint --noout "$prefix/share/icons/hicolor/scalable/apps/k39.svg"
 test -f "$prefix/share/k39/K39 Soft Name.txt"
+"$prefix/bin/k39-cli" new --list-sets | grep -q "^pmr446"
 
 export XDG_CONFIG_HOME="$prefix/config"
 export QT_QPA_PLATFORM=xcb

@@ -21,7 +21,8 @@ for wanted in libc6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
 done
 contents="$(dpkg-deb -c "$deb")"
 for path in ./usr/bin/k39 ./usr/bin/k39-cli ./usr/share/applications/k39.desktop \
-            ./usr/share/icons/hicolor/scalable/apps/k39.svg "./usr/share/k39/K39 Soft Name.txt"; do
+            ./usr/share/icons/hicolor/scalable/apps/k39.svg "./usr/share/k39/K39 Soft Name.txt" \
+            ./usr/share/k39/channel-sets/pmr446.csv; do
     if ! grep -qF "$path" <<<"$contents"; then
         echo "the package lacks $path" >&2
         exit 1
