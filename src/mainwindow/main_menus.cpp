@@ -89,7 +89,7 @@ void MainMenus::buildFileMenu()
     saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     for (QAction* action : {newAction_, openAction_, saveAction_})
         action->setShortcutContext(Qt::WindowShortcut);
-    sets_ = new SetCommands(window_, files_, window_);
+    sets_ = new SetCommands(window_, files_, window_, window_.state().appDir);
     file->addAction(newAction_);
     file->addMenu(sets_->menu());
     file->addActions({openAction_, saveAction_});

@@ -9,7 +9,6 @@
 #include "model/channel_row_values.h"
 #include "model/document.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QMenu>
@@ -17,10 +16,10 @@
 
 namespace k39 {
 
-SetCommands::SetCommands(CommandHost& host, FileCommands& files, QWidget& menuParent)
+SetCommands::SetCommands(CommandHost& host, FileCommands& files, QWidget& menuParent,
+                         const QString& appDir)
     : QObject(&menuParent), host_(host), files_(files), menu_(new QMenu(&menuParent)),
-      shippedFolders_(shippedChannelSetFolders(QCoreApplication::applicationDirPath())),
-      ownFolder_(ownChannelSetFolder())
+      shippedFolders_(shippedChannelSetFolders(appDir)), ownFolder_(ownChannelSetFolder())
 {
     menu_->setObjectName(QStringLiteral("newFromMenu"));
     menu_->setToolTipsVisible(true);

@@ -21,7 +21,8 @@ class SetCommands : public QObject
     Q_OBJECT
 
 public:
-    SetCommands(CommandHost& host, FileCommands& files, QWidget& menuParent);
+    // The shipped sets are looked for beside the custom-names file of the program in `appDir`.
+    SetCommands(CommandHost& host, FileCommands& files, QWidget& menuParent, const QString& appDir);
 
     QMenu* menu() const { return menu_; }
     void refreshCaptions();

@@ -285,7 +285,7 @@ private Q_SLOTS:
         RowHost host;
         FileCommands files(host);
         QWidget parent;
-        SetCommands sets(host, files, parent);
+        SetCommands sets(host, files, parent, QString());
         QTemporaryDir own;
         sets.setFolders({QStringLiteral(K39_CHANNEL_SETS_DIR)}, own.path());
         QFile shop(QDir(own.path()).filePath(QStringLiteral("Shop.csv")));
