@@ -93,7 +93,7 @@ int EditCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
             << Qt::endl;
         return kFailure;
     }
-    refuseSameFile(input, parser.value(output));
+    // OUT may be FILE: the file is read whole before anything is written.
     Session session(kEnglish);
     loadNamedDataFile(session.state(), input);
     QStringList notes;

@@ -95,6 +95,11 @@ TEST_F(EditCli, RowStepsRunInTheOrderGiven)
     EXPECT_EQ(rxBytes(s, 1), "00006244");
     EXPECT_EQ(rxBytes(s, 15), "00006044");
     EXPECT_EQ(rxBytes(s, 16), "00006144");
+
+    // In place: the file is read whole before it is written.
+    const CliRun inPlace = runCli({"edit", path("s.tw"), "--delete", "1", "-o", path("s.tw")});
+    ASSERT_EQ(inPlace.exitCode, 0) << inPlace.err.toStdString();
+    EXPECT_EQ(rxBytes(imageOf("s.tw"), 14), "00006044");
 }
 
 TEST_F(EditCli, ABadStepNamesItsPartAndWritesNothing)
