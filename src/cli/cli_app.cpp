@@ -3,6 +3,7 @@
 #include "command.h"
 #include "check_command.h"
 #include "diff_command.h"
+#include "edit_command.h"
 #include "export_command.h"
 #include "import_command.h"
 #include "new_command.h"
@@ -116,6 +117,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(std::make_unique<ShowCommand>());
     commands.push_back(std::make_unique<ExportCommand>());
     commands.push_back(std::make_unique<ImportCommand>());
+    commands.push_back(std::make_unique<EditCommand>());
     commands.push_back(std::make_unique<DiffCommand>());
     commands.push_back(std::make_unique<CheckCommand>());
     commands.push_back(std::make_unique<PrintCommand>());

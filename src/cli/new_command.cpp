@@ -3,9 +3,13 @@
 #include "file_io.h"
 #include "session.h"
 
+#include "exchange/channel_sets.h"
 #include "model/bands.h"
+#include "model/channel_row_values.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
 #include <QTextStream>
 
 #include <optional>
@@ -35,6 +39,88 @@ QCommandLineOption outputOption()
     return commonoptions::output(CliText::tr("The data file to write."));
 }
 
+QCommandLineOption fromOption()
+{
+    return {QStringLiteral("from"),
+            CliText::tr("Start from the ready-made channel set NAME (see --list-sets)."),
+            QStringLiteral("NAME")};
+}
+
+QCommandLineOption listSetsOption()
+{
+    return {QStringLiteral("list-sets"), CliText::tr("List the ready-made channel sets.")};
+}
+
+QCommandLineOption locationsOption()
+{
+    return {QStringLiteral("locations"),
+            CliText::tr("Of a set of more than 16 channels, take those of these Locations "
+                        "(the first 16 without it)."),
+            QStringLiteral("FIRST-LAST")};
+}
+
+QList<ChannelSet> availableSets()
+{
+    return listChannelSets(shippedChannelSetFolders(QCoreApplication::applicationDirPath()),
+                           ownChannelSetFolder());
+}
+
+void listSets(QTextStream& out)
+{
+    for (const ChannelSet& set : availableSets()) {
+        out << set.name << QLatin1Char('\t') << channelSetTitle(set);
+        if (set.ownSet)
+            out << QLatin1Char('\t') << CliText::tr("(my set)");
+        out << QLatin1Char('\t') << QDir::toNativeSeparators(set.path) << Qt::endl;
+    }
+}
+
+// --locations FIRST-LAST, sixteen Locations at most.
+std::optional<CsvImportOptions> parseLocations(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('-'));
+    bool firstOk = false;
+    bool lastOk = false;
+    const int first = parts.value(0).toInt(&firstOk);
+    const int last = parts.value(1).toInt(&lastOk);
+    if (parts.size() != 2 || !firstOk || !lastOk || first < 0 || last < first)
+        return std::nullopt;
+    return CsvImportOptions{CsvPlacement::LocationRange, first, last};
+}
+
+// The set's channels in place of the state's; throws CliError naming what went wrong.
+void applySet(AppState& state, const QString& name, const std::optional<CsvImportOptions>& range)
+{
+    const std::optional<ChannelSet> set = findChannelSet(availableSets(), name);
+    if (!set)
+        throw CliError(CliText::tr("There is no channel set \"%1\"; k39-cli new --list-sets "
+                                   "lists them.")
+                           .arg(name));
+    if (!channelSetFits(*set, state.bandLimits)) {
+        const QStringList bands = bandsHoldingSet(*set);
+        throw CliError(
+            bands.isEmpty()
+                ? CliText::tr("The channel set %1 fits none of the radio's bands.").arg(set->name)
+                : CliText::tr("The channel set %1 needs the band %2 (--band).")
+                      .arg(set->name, bands.join(CliText::tr(" or "))));
+    }
+    CsvImportOptions options = range.value_or(CsvImportOptions{});
+    const ChannelCsvImport whole = readChannelSet(*set, state.bandLimits);
+    if (!range && whole.outsideLocations > 0)
+        options.placement = CsvPlacement::InFileOrder; // the first 16
+    const ChannelCsvImport list = readChannelSet(*set, state.bandLimits, options);
+    if (!list.report.ok()) {
+        QStringList lines;
+        for (const ExchangeIssue& error : list.report.errors)
+            lines << describeIssue(set->path, error);
+        throw CliError(lines.join(QLatin1Char('\n')));
+    }
+    ChannelTable table = state.channels;
+    replaceChannelList(table, list.channels);
+    commitChangedRows(state.channels, table, state.image);
+    state.channels.refreshChannels(state.image);
+}
+
 } // namespace
 
 QString NewCommand::name() const
@@ -49,7 +135,7 @@ QString NewCommand::summary() const
 
 QList<QCommandLineOption> NewCommand::options() const
 {
-    return {bandOption(), outputOption()};
+    return {bandOption(), fromOption(), locationsOption(), listSetsOption(), outputOption()};
 }
 
 int NewCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -59,7 +145,13 @@ int NewCommand::run(const QStringList& arguments, QTextStream& out, QTextStream&
         return *done;
     const QCommandLineOption band = bandOption();
     const QCommandLineOption output = outputOption();
+    const QCommandLineOption from = fromOption();
+    const QCommandLineOption locations = locationsOption();
     refuseArguments(parser);
+    if (parser.isSet(listSetsOption())) {
+        listSets(out);
+        return kSuccess;
+    }
     if (!parser.isSet(output) || parser.value(output).isEmpty()) {
         err << CliText::tr("No output file given (-o FILE).") << Qt::endl;
         return kFailure;
@@ -73,9 +165,22 @@ int NewCommand::run(const QStringList& arguments, QTextStream& out, QTextStream&
         }
     }
 
+    std::optional<CsvImportOptions> range;
+    if (parser.isSet(locations)) {
+        range = parseLocations(parser.value(locations));
+        if (!range || !parser.isSet(from)) {
+            err << CliText::tr("--locations takes FIRST-LAST of a set (--from), for example "
+                               "17-30.")
+                << Qt::endl;
+            return kFailure;
+        }
+    }
+
     Session session(kEnglish);
     if (bandIndex)
         changeBand(session.state(), *bandIndex, [] { return true; });
+    if (parser.isSet(from))
+        applySet(session.state(), parser.value(from), range);
     writeNamedDataFile(session.state(), parser.value(output));
     return kSuccess;
 }

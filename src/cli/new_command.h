@@ -4,8 +4,9 @@
 
 namespace k39::cli {
 
-// `new [--band INDEX] -o FILE`: writes the image of a fresh start-up, optionally after a
-// confirmed change to another band.
+// `new [--band INDEX] [--from SET [--locations FIRST-LAST]] -o FILE`: writes the image of a
+// fresh start-up, optionally after a confirmed change to another band and with the channels
+// of a ready-made set; `new --list-sets` lists the sets.
 class NewCommand : public Command
 {
 public:

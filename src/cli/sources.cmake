@@ -4,6 +4,8 @@ target_sources(k39clicommands PRIVATE
     cli/command.h
     cli/diff_command.cpp cli/diff_command.h
     cli/diff_text.cpp cli/diff_text.h
+    cli/edit_command.cpp cli/edit_command.h
+    cli/edit_steps.cpp cli/edit_steps.h
     cli/export_command.cpp cli/export_command.h
     cli/file_io.cpp cli/file_io.h
     cli/import_command.cpp cli/import_command.h

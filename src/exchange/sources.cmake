@@ -9,6 +9,7 @@ target_sources(k39core PRIVATE
     exchange/channel_csv_row_tones.cpp
     exchange/channel_list_merge.cpp exchange/channel_list_merge.h
     exchange/channel_paste.cpp exchange/channel_paste.h
+    exchange/channel_sets.cpp exchange/channel_sets.h
     exchange/channel_sheet.cpp exchange/channel_sheet.h
     exchange/config_channels.cpp exchange/config_channels.h
     exchange/config_json.cpp exchange/config_json.h

@@ -13,8 +13,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 
 #include <array>
+#include <utility>
 
 namespace k39 {
 
@@ -98,9 +100,12 @@ ChannelGridView::ChannelGridView(AppState& state, QWidget* parent)
     }
     for (CellEditorDelegate* editor :
          {static_cast<CellEditorDelegate*>(frequency), static_cast<CellEditorDelegate*>(tone),
-          static_cast<CellEditorDelegate*>(choice)})
+          static_cast<CellEditorDelegate*>(choice)}) {
         connect(editor, &CellEditorDelegate::committedWithEnter, this,
                 &ChannelGridView::moveAfterEnter);
+        connect(editor, &CellEditorDelegate::enterToSelection, this,
+                &ChannelGridView::applyToSelection);
+    }
 
     // Editors open only as the grid's own click and key rules say.
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -227,6 +232,24 @@ void ChannelGridView::moveAfterEnter()
     setCurrentIndex(model_->index(next.row - 1, next.column));
 }
 
+void ChannelGridView::applyToSelection(QWidget* editor)
+{
+    const QModelIndex cursor = currentIndex();
+    QAbstractItemDelegate* delegate = itemDelegateForColumn(cursor.column());
+    if (!cursor.isValid() || !delegate)
+        return;
+    {
+        // Quietly: the commit of the cursor's cell that follows makes all of it one step.
+        const QSignalBlocker quiet(model_);
+        for (int channel : selectedChannels()) {
+            const QModelIndex cell = model_->index(channel - 1, cursor.column());
+            if (cell != cursor)
+                delegate->setModelData(editor, model_, cell);
+        }
+    }
+    viewport()->update();
+}
+
 void ChannelGridView::keyPressEvent(QKeyEvent* event)
 {
     if (extendRowsWithKeys(event)) {
@@ -345,12 +368,23 @@ void ChannelGridView::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     commitEditorAndFocusGrid();
-    pressRowNumber(ChannelTableModel::channelOf(pressed), event->modifiers());
+    const int channel = ChannelTableModel::channelOf(pressed);
+    movingFrom_ = 0;
+    if (event->modifiers() == Qt::NoModifier && selectedChannels().contains(channel)) {
+        movingFrom_ = channel; // a drag moves the selected rows, a click selects this one
+        return;
+    }
+    pressRowNumber(channel, event->modifiers());
     draggingRows_ = true;
 }
 
 void ChannelGridView::mouseMoveEvent(QMouseEvent* event)
 {
+    if (movingFrom_ > 0) {
+        event->accept();
+        setCursor(Qt::DragMoveCursor);
+        return;
+    }
     if (!draggingRows_) {
         QTableView::mouseMoveEvent(event);
         return;
@@ -361,8 +395,28 @@ void ChannelGridView::mouseMoveEvent(QMouseEvent* event)
         extendRows(row + 1);
 }
 
+int ChannelGridView::dropPlace(int pressed, int released) const
+{
+    const QList<int> rows = selectedChannels();
+    const int room = model_->rowCount() - int(rows.size()) + 1;
+    return qBound(1, rows.value(0, pressed) + released - pressed, room);
+}
+
 void ChannelGridView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (movingFrom_ > 0) {
+        const int row = rowAt(event->position().toPoint().y());
+        const int released = row >= 0 ? row + 1 : movingFrom_;
+        const int from = std::exchange(movingFrom_, 0);
+        event->accept();
+        if (released == from) {
+            pressRowNumber(from, Qt::NoModifier);
+            return;
+        }
+        unsetCursor();
+        Q_EMIT rowsDropped(dropPlace(from, released));
+        return;
+    }
     if (draggingRows_) {
         draggingRows_ = false;
         event->accept();

@@ -49,6 +49,11 @@ public:
     // The open editor, if any.
     QWidget* openEditor() const;
 
+Q_SIGNALS:
+    // Selected rows were dragged by their numbers so that the first of them goes to
+    // channel `to`.
+    void rowsDropped(int to);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -72,6 +77,11 @@ private:
     void pressRowNumber(int channel, Qt::KeyboardModifiers modifiers);
     void extendRows(int channel);
     bool extendRowsWithKeys(const QKeyEvent* event);
+    // Ctrl+Enter: the editor's value also into the other selected rows of its column.
+    void applyToSelection(QWidget* editor);
+    // Where a drag of the selected rows that started on `pressed` and ends on `released`
+    // puts the first of them.
+    int dropPlace(int pressed, int released) const;
 
     AppState& state_;
     ChannelTableModel* model_;
@@ -79,6 +89,7 @@ private:
     int anchorChannel_ = 1; // where an extension of the row selection starts
     int extentChannel_ = 1; // and where it ends
     bool draggingRows_ = false; // the left button went down on a row number
+    int movingFrom_ = 0; // the selected channel whose number a drag of the rows started on
 };
 
 } // namespace k39

@@ -4,6 +4,7 @@
 #include "channel_grid_view.h"
 #include "command_host.h"
 #include "edit_history.h"
+#include "row_commands.h"
 #include "widgets/user_dialogs.h"
 #include "widgets/window_look.h"
 
@@ -107,6 +108,7 @@ EditCommands::EditCommands(CommandHost& host, EditHistory& history, ChannelGridV
         grid_.addAction(action);
     }
 
+    rows_ = new RowCommands(host_, history_, grid_, *menu_, {cut_, copy_, paste_, delete_});
     placeMenu(menuBar);
     refreshCaptions();
 }
@@ -139,12 +141,14 @@ void EditCommands::refreshCaptions()
     paste_->setText(tr("Paste(&P)"));
     delete_->setText(tr("Delete(&D)"));
     selectAll_->setText(tr("Select All(&A)"));
+    rows_->refreshCaptions();
 }
 
 void EditCommands::setChannelCommandsEnabled(bool enabled)
 {
     for (QAction* action : {cut_, copy_, paste_, delete_, selectAll_})
         action->setEnabled(enabled);
+    rows_->setEnabled(enabled);
 }
 
 void EditCommands::refreshUndoCaptions()

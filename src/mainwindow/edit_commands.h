@@ -18,6 +18,7 @@ struct ChannelPaste;
 class ChannelGridView;
 class CommandHost;
 class Document;
+class RowCommands;
 
 // The Edit menu: undo and redo of the channel and band edits, and the channel rows
 // through the clipboard, over the host's document and the grid's selection. Every command
@@ -76,6 +77,7 @@ private:
     QAction* paste_;
     QAction* delete_;
     QAction* selectAll_;
+    RowCommands* rows_;
 };
 
 } // namespace k39

@@ -5,6 +5,7 @@
 #include "licence_region_menu.h"
 #include "main_window.h"
 #include "status_bar.h"
+#include "set_commands.h"
 #include "widgets/window_look.h"
 
 #include "dialogs/radio_commands.h"
@@ -90,7 +91,10 @@ void MainMenus::buildFileMenu()
     saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     for (QAction* action : {newAction_, openAction_, saveAction_})
         action->setShortcutContext(Qt::WindowShortcut);
-    file->addActions({newAction_, openAction_, saveAction_});
+    sets_ = new SetCommands(window_, files_, window_, window_.state().appDir);
+    file->addAction(newAction_);
+    file->addMenu(sets_->menu());
+    file->addActions({openAction_, saveAction_});
     file->addSeparator();
     file->addActions({importCsvAction_, exportCsvAction_});
     file->addSeparator();
@@ -255,6 +259,7 @@ void MainMenus::refreshCaptions()
         tip.action->setToolTip(toolTipText(*tip.action, tip.text));
     importCsvAction_->setText(CsvCommands::tr("Import CSV(&I)…"));
     exportCsvAction_->setText(CsvCommands::tr("Export CSV(&E)…"));
+    sets_->refreshCaptions();
     printAction_->setText(PrintCommands::printCaption());
     exportPdfAction_->setText(PrintCommands::exportPdfCaption());
     const bool chinese = window_.state().language == kChinese;

@@ -17,6 +17,7 @@ namespace k39 {
 
 class LicenceRegionMenu;
 class MainWindow;
+class SetCommands;
 
 // The menu bar and the toolbar of the main window, and the commands behind them. Each
 // action is connected here, once, to one handler: the commit of an open grid editor
@@ -36,6 +37,7 @@ public:
     FileCommands& files() { return files_; }
     CsvCommands& lists() { return lists_; }
     PrintCommands& prints() { return prints_; }
+    SetCommands& sets() { return *sets_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,6 +71,7 @@ private:
     FileCommands files_;
     CsvCommands lists_;
     PrintCommands prints_;
+    SetCommands* sets_ = nullptr;
     std::vector<Caption> captions_;
     std::vector<Caption> toolbarCaptions_;
     std::vector<Caption> toolTips_;

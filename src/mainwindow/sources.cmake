@@ -13,6 +13,7 @@ target_sources(k39mainwindow PRIVATE
     mainwindow/edit_commands.cpp mainwindow/edit_commands.h
     mainwindow/edit_history.cpp mainwindow/edit_history.h
     mainwindow/file_commands.cpp mainwindow/file_commands.h
+    mainwindow/fill_frequencies_dialog.cpp mainwindow/fill_frequencies_dialog.h
     mainwindow/frequency_editor.cpp mainwindow/frequency_editor.h
     mainwindow/licence_region_menu.cpp mainwindow/licence_region_menu.h
     mainwindow/main_menus.cpp mainwindow/main_menus.h
@@ -20,6 +21,8 @@ target_sources(k39mainwindow PRIVATE
     mainwindow/named_files.cpp mainwindow/named_files.h
     mainwindow/recent_files.cpp mainwindow/recent_files.h
     mainwindow/status_bar.cpp mainwindow/status_bar.h
+    mainwindow/row_commands.cpp mainwindow/row_commands.h
+    mainwindow/set_commands.cpp mainwindow/set_commands.h
     mainwindow/settings_page.cpp mainwindow/settings_page.h
     mainwindow/tone_editor.cpp mainwindow/tone_editor.h
 )

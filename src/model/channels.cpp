@@ -14,14 +14,6 @@ constexpr quint8 kEmptyBusyLockFlags = 0xF8;
 constexpr quint8 kEmptyPowerAndWidthFlags = 0xF0;
 constexpr quint8 kEmptyUninterpretedByte = 0xFC;
 
-void storeEmptyChannel(RadioImage& image, int record)
-{
-    image.fill(record, record + layout::kChannelRecordSize - 1, 0xFF);
-    image.set(record + layout::kBusyLockFlags, kEmptyBusyLockFlags);
-    image.set(record + layout::kPowerAndWidthFlags, kEmptyPowerAndWidthFlags);
-    image.set(record + layout::kUninterpretedByte, kEmptyUninterpretedByte);
-}
-
 std::optional<ChannelValues> decodeChannel(const RadioImage& image, int channel)
 {
     const std::optional<qint64> rx = readFrequency(image, Side::Rx, channel);
@@ -50,6 +42,15 @@ ChannelValues newChannel(qint64 units)
 }
 
 } // namespace
+
+void storeEmptyChannel(RadioImage& image, int channel)
+{
+    const int record = layout::channelRecord(channel);
+    image.fill(record, record + layout::kChannelRecordSize - 1, 0xFF);
+    image.set(record + layout::kBusyLockFlags, kEmptyBusyLockFlags);
+    image.set(record + layout::kPowerAndWidthFlags, kEmptyPowerAndWidthFlags);
+    image.set(record + layout::kUninterpretedByte, kEmptyUninterpretedByte);
+}
 
 const std::optional<ChannelValues>& ChannelTable::channel(int row) const
 {
@@ -111,10 +112,9 @@ void ChannelTable::commitChannels(RadioImage& image) const
 
 void ChannelTable::commitRow(int row, RadioImage& image) const
 {
-    const int record = layout::channelRecord(row);
     const std::optional<ChannelValues>& values = channel(row);
     if (!values) {
-        storeEmptyChannel(image, record); // the scan-add bit stays as it is
+        storeEmptyChannel(image, row); // the scan-add bit stays as it is
         return;
     }
     writeFrequency(image, Side::Rx, row, values->rxUnits);

@@ -14,6 +14,10 @@ namespace k39 {
 
 struct BandLimits;
 
+// Channel 1..16 stored as the radio stores an emptied channel: 0xFF but for +12..+14;
+// its scan-add bit is not touched.
+void storeEmptyChannel(RadioImage& image, int channel);
+
 // The 16 channels the grid shows, as values. Between refreshChannels and commitChannels
 // this table, not the image, holds the user's edits. The grid's cells are numbered 1..9
 // in column order; channel_texts.h gives their texts.

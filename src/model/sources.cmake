@@ -3,6 +3,8 @@ target_sources(k39model PRIVATE
     model/bands.cpp model/bands.h
     model/channel.cpp model/channel.h
     model/channel_row_values.cpp model/channel_row_values.h
+    model/channel_rows.cpp model/channel_rows.h
+    model/channel_fill.cpp model/channel_fill.h
     model/channel_choices.cpp model/channel_choices.h
     model/channel_record.cpp model/channel_record.h
     model/channel_side.h

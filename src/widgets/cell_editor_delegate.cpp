@@ -101,6 +101,9 @@ bool CellEditorDelegate::eventFilter(QObject* object, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:
+        if (isEnter(static_cast<QKeyEvent*>(event)) &&
+            static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier)
+            Q_EMIT enterToSelection(editor);
         if (filterKey(editor, static_cast<QKeyEvent*>(event)))
             return true;
         // The editor gets the key, and a key it has no use for (Up in a text box) ends

@@ -21,6 +21,9 @@ public:
 Q_SIGNALS:
     // The editor was committed with Enter; the grid moves its cursor on.
     void committedWithEnter();
+    // Ctrl+Enter in `editor`, just before it is committed: the grid sets the same value in
+    // the other selected cells of its column.
+    void enterToSelection(QWidget* editor);
 
 protected:
     // Returns true when the key was handled (or dropped) and must not reach the editor.

@@ -25,3 +25,8 @@ target_compile_definitions(cli-print-tests PRIVATE K39_CLI_PATH="$<TARGET_FILE:k
 # Licence hints of a data file, and lists merged into the empty channels.
 k39_add_core_test(cli-hints-tests ${CMAKE_CURRENT_SOURCE_DIR}/cli/hints_and_merge_cli_test.cpp)
 target_link_libraries(cli-hints-tests PRIVATE k39clicommands)
+# The channel edits of scripts and the ready-made sets.
+k39_add_core_test(cli-edit-tests ${CMAKE_CURRENT_SOURCE_DIR}/cli/edit_cli_test.cpp)
+target_link_libraries(cli-edit-tests PRIVATE k39clicommands)
+add_dependencies(cli-edit-tests k39-cli)
+target_compile_definitions(cli-edit-tests PRIVATE K39_CLI_PATH="$<TARGET_FILE:k39-cli>")

@@ -265,7 +265,10 @@ private Q_SLOTS:
         for (const QAction* entry : edit->actions())
             entries << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
         QCOMPARE(entries, (QStringList{"Undo(&U)", "Redo(&R)", "-", "Cut(&T)", "Copy(&C)",
-                                       "Paste(&P)", "Delete(&D)", "-", "Select All(&A)"}));
+                                       "Paste(&P)", "Delete(&D)", "-", "Select All(&A)", "-",
+                                       "Insert Channel(&I)", "Delete Channel(&L)", "Move Up",
+                                       "Move Down", "Sort Channels by Receive Frequency", "-",
+                                       "Fill Down", "Fill Frequencies…"}));
         w.window.switchLanguage(kChinese);
         QCOMPARE(edit->title(), QStringLiteral("编辑(&E)"));
         QCOMPARE(w.action("pasteAction")->text(), QStringLiteral("粘贴(&P)"));

@@ -41,6 +41,11 @@ target_include_directories(file-commands-host-test PRIVATE ${CMAKE_CURRENT_SOURC
 k39_add_gui_test(edit-commands-host-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/edit_commands_host_test.cpp
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
 target_include_directories(edit-commands-host-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+k39_add_gui_test(row-commands-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/row_commands_test.cpp
+                 ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
+target_include_directories(row-commands-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+target_compile_definitions(row-commands-test PRIVATE
+    K39_CHANNEL_SETS_DIR="${PROJECT_SOURCE_DIR}/src/resources/channel-sets")
 # Pictures of the main window, its menus and the About box; built on request only.
 add_executable(window-screenshots EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/gui/window_screenshots.cpp)
 target_include_directories(window-screenshots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)

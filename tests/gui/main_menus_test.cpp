@@ -74,8 +74,8 @@ private Q_SLOTS:
                  QStringList({"File(&F)", "Programming(&P)", "Communication Port(&V)",
                               "Languages(&L)", "Help(&H)"}));
         QCOMPARE(entriesOf(menu(window, "fileMenu")),
-                 QStringList({"New(&N)", "Open(&O)", "Save(&S)", "Recent Files(&F)", "-",
-                              "Import CSV(&I)…", "Export CSV(&E)…", "-", "Print(&P)…",
+                 QStringList({"New(&N)", "New From", "Open(&O)", "Save(&S)", "Recent Files(&F)",
+                              "-", "Import CSV(&I)…", "Export CSV(&E)…", "-", "Print(&P)…",
                               "Export PDF(&D)…", "-", "Exit(&Q)"}));
         QCOMPARE(entriesOf(menu(window, "programmingMenu")),
                  QStringList({"Read From Radio(&R)", "Write To Radio(&W)", "Program Many Radios…",
@@ -96,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(entriesOf(menu(window, "programmingMenu")),
                  QStringList({u"读频(&R)"_s, u"写频(&W)"_s, u"批量写频…"_s, "-", u"高级"_s}));
         QCOMPARE(entriesOf(menu(window, "languageMenu")), QStringList({u"中文"_s, u"英文"_s}));
-        QCOMPARE(entriesOf(menu(window, "fileMenu")).mid(8, 2),
+        QCOMPARE(entriesOf(menu(window, "fileMenu")).mid(9, 2),
                  QStringList({u"打印(&P)…"_s, u"导出 PDF(&D)…"_s}));
         QVERIFY(action(window, "chineseAction")->isChecked());
         QVERIFY(!action(window, "englishAction")->isChecked());

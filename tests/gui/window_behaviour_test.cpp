@@ -51,7 +51,10 @@ private Q_SLOTS:
         setCell(0, 1, QStringLiteral("446.5"));
         const QString before = cell(0, 1);
         started_->pages()->setCurrentIndex(1);
-        for (const char* name : {"cutAction", "pasteAction", "deleteAction", "copyAction"}) {
+        for (const char* name :
+             {"cutAction", "pasteAction", "deleteAction", "copyAction", "insertChannelAction",
+              "deleteChannelAction", "moveUpAction", "moveDownAction", "sortChannelsAction",
+              "fillDownAction", "fillFrequenciesAction"}) {
             QAction* action = guitest::findAction(window(), name);
             QVERIFY2(!action->isEnabled(), name);
             action->trigger(); // a disabled action does nothing, even when triggered
@@ -60,6 +63,7 @@ private Q_SLOTS:
         QVERIFY(started_->state.channels.channel(1).has_value());
         started_->pages()->setCurrentIndex(0);
         QVERIFY(guitest::findAction(window(), "cutAction")->isEnabled());
+        QVERIFY(guitest::findAction(window(), "deleteChannelAction")->isEnabled());
     }
 
     void titleNamesTheFileAndMarksUnsavedEdits()

@@ -70,6 +70,31 @@ int main(int argc, char** argv)
             menu->close();
         }
 
+        // File › New From and the grid's context menu, opened where a user opens them.
+        auto* file = window.menuBar()->findChild<QMenu*>(QStringLiteral("fileMenu"));
+        auto* newFrom = window.findChild<QMenu*>(QStringLiteral("newFromMenu"));
+        auto* rows = window.findChild<QMenu*>(QStringLiteral("channelContextMenu"));
+        if (file && newFrom && rows) {
+            window.menuBar()->setActiveAction(file->menuAction());
+            ok &= QTest::qWaitForWindowExposed(file);
+            const QRect entry = file->actionGeometry(newFrom->menuAction());
+            newFrom->popup(file->mapToGlobal(entry.topRight()));
+            ok &= QTest::qWaitForWindowExposed(newFrom);
+            ok &= grabScreen(
+                window.frameGeometry().united(newFrom->geometry()).adjusted(-4, -4, 4, 4),
+                out.filePath(QStringLiteral("newFromMenu-%1.png").arg(suffix)));
+            newFrom->close();
+            file->close();
+            auto* grid = window.findChild<QWidget*>(QStringLiteral("channelGrid"));
+            rows->popup(grid->mapToGlobal(QPoint(grid->width() / 3, grid->height() / 4)));
+            ok &= QTest::qWaitForWindowExposed(rows);
+            ok &= grabScreen(window.frameGeometry().united(rows->geometry()).adjusted(-4, -4, 4, 4),
+                             out.filePath(QStringLiteral("channelContextMenu-%1.png").arg(suffix)));
+            rows->close();
+        } else {
+            ok = report(false, QStringLiteral("newFromMenu"));
+        }
+
         AboutBox about(started.state, &window);
         about.show();
         ok &= QTest::qWaitForWindowExposed(&about);

@@ -19,6 +19,7 @@ desktop-file-validate "$prefix/share/applications/k39.desktop"
 xmllint --noout "$prefix/share/icons/hicolor/scalable/apps/k39.svg"
 test -f "$prefix/share/k39/K39 Soft Name.txt"
 test -f "$prefix/lib/udev/rules.d/60-k39-cables.rules"
+"$prefix/bin/k39-cli" new --list-sets | grep -q "^pmr446"
 
 export XDG_CONFIG_HOME="$prefix/config"
 export QT_QPA_PLATFORM=xcb

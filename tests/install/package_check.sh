@@ -22,7 +22,8 @@ done
 contents="$(dpkg-deb -c "$deb")"
 for path in ./usr/bin/k39 ./usr/bin/k39-cli ./usr/share/applications/k39.desktop \
             ./usr/share/icons/hicolor/scalable/apps/k39.svg "./usr/share/k39/K39 Soft Name.txt" \
-            ./usr/lib/udev/rules.d/60-k39-cables.rules; do
+            ./usr/lib/udev/rules.d/60-k39-cables.rules \
+            ./usr/share/k39/channel-sets/pmr446.csv; do
     if ! grep -qF "$path" <<<"$contents"; then
         echo "the package lacks $path" >&2
         exit 1

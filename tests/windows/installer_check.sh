@@ -74,7 +74,8 @@ echo "setup: $(du -h "$setup" | cut -f1), zip: $(du -h "$zip" | cut -f1)"
 (cd "$work" && cmake -E tar xf "$zip")
 portable="$work/k39-$version-win64"
 (cd "$portable" && find . -type f | sort | sed 's|^\./||') | tee "$work/zip.files"
-for file in k39.exe k39-cli.exe "K39 Soft Name.txt" qt.conf translations/qtbase_zh_CN.qm; do
+for file in k39.exe k39-cli.exe "K39 Soft Name.txt" channel-sets/pmr446.csv qt.conf \
+            translations/qtbase_zh_CN.qm; do
     grep -qxF "$file" "$work/zip.files" || fail "the zip lacks $file"
 done
 if grep -Eiq 'test|gtest|gmock' "$work/zip.files"; then

@@ -1088,6 +1088,130 @@
         <source>1 row lies outside %1-%2MHz: a list of another band goes onto a data file of that band (--base FILE).</source>
         <translation>1 行超出 %1-%2MHz：其他频段的列表应导入该频段的数据文件（--base FILE）。</translation>
     </message>
+    <message>
+        <source>Set fields of channels: RANGE:FIELD=VALUE,... (RANGE N, N-M or all; fields rx, tx, rxtone, txtone, power, bandwidth, busylock, scan, scrambler), e.g. 3-8:power=low,bandwidth=narrow.</source>
+        <translation>设置信道的字段：RANGE:FIELD=VALUE,...（RANGE 为 N、N-M 或 all；字段 rx、tx、rxtone、txtone、power、bandwidth、busylock、scan、scrambler），例如 3-8:power=low,bandwidth=narrow。</translation>
+    </message>
+    <message>
+        <source>Move channel N (or the block N-M) so that it starts at TO.</source>
+        <translation>移动信道 N（或 N-M 一组），使其从 TO 开始。</translation>
+    </message>
+    <message>
+        <source>Insert an empty channel at N; the channels below move down.</source>
+        <translation>在 N 插入空信道；下面的信道下移。</translation>
+    </message>
+    <message>
+        <source>Delete channel N; the channels below move up.</source>
+        <translation>删除信道 N；下面的信道上移。</translation>
+    </message>
+    <message>
+        <source>Sort the channels by receive frequency, the empty ones last.</source>
+        <translation>按接收频率排序信道，空信道排在最后。</translation>
+    </message>
+    <message>
+        <source>Change, move, insert, delete or sort channels of a data file.</source>
+        <translation>修改、移动、插入、删除或排序数据文件的信道。</translation>
+    </message>
+    <message>
+        <source>The data file to edit.</source>
+        <translation>要编辑的数据文件。</translation>
+    </message>
+    <message>
+        <source>No change given (--set, --move, --insert, --delete or --sort).</source>
+        <translation>没有给出修改（--set、--move、--insert、--delete 或 --sort）。</translation>
+    </message>
+    <message>
+        <source>"%1" is not a channel from 1 to 16.</source>
+        <translation>“%1”不是 1 到 16 的信道。</translation>
+    </message>
+    <message>
+        <source>"%1" is not a channel range (N, N-M or all).</source>
+        <translation>“%1”不是信道范围（N、N-M 或 all）。</translation>
+    </message>
+    <message>
+        <source>The range "%1" runs backwards.</source>
+        <translation>范围“%1”是倒序的。</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 or %3, not "%4".</source>
+        <translation>%1 取 %2 或 %3，不能是“%4”。</translation>
+    </message>
+    <message>
+        <source>%1=%2 is no frequency of the band %3-%4MHz.</source>
+        <translation>%1=%2 不是频段 %3-%4MHz 内的频率。</translation>
+    </message>
+    <message>
+        <source>%1=%2 is no tone the radio holds (off, 88.5, D023N).</source>
+        <translation>%1=%2 不是对讲机支持的亚音（off、88.5、D023N）。</translation>
+    </message>
+    <message>
+        <source>"%1" is not FIELD=VALUE.</source>
+        <translation>“%1”不是 FIELD=VALUE。</translation>
+    </message>
+    <message>
+        <source>scrambler takes 0 to 7, not "%1".</source>
+        <translation>scrambler 取 0 到 7，不能是“%1”。</translation>
+    </message>
+    <message>
+        <source>"%1" is no field (rx, tx, rxtone, txtone, power, bandwidth, busylock, scan, scrambler).</source>
+        <translation>“%1”不是字段（rx、tx、rxtone、txtone、power、bandwidth、busylock、scan、scrambler）。</translation>
+    </message>
+    <message>
+        <source>give RANGE:FIELD=VALUE, for example 3-8:power=low.</source>
+        <translation>请给出 RANGE:FIELD=VALUE，例如 3-8:power=low。</translation>
+    </message>
+    <message>
+        <source>--set "%1": channels %2 are empty and stay so (rx= makes a channel).</source>
+        <translation>--set “%1”：信道 %2 是空的，保持不变（rx= 可建立信道）。</translation>
+    </message>
+    <message>
+        <source>give FROM:TO, for example 12:2 or 3-5:10.</source>
+        <translation>请给出 FROM:TO，例如 12:2 或 3-5:10。</translation>
+    </message>
+    <message>
+        <source>%1 channels do not fit from channel %2 on.</source>
+        <translation>从信道 %2 起放不下 %1 个信道。</translation>
+    </message>
+    <message>
+        <source>channel 16 is in use; delete it or move it first.</source>
+        <translation>信道 16 已使用；请先删除或移动它。</translation>
+    </message>
+    <message>
+        <source>Start from the ready-made channel set NAME (see --list-sets).</source>
+        <translation>从现成的信道组 NAME 开始（见 --list-sets）。</translation>
+    </message>
+    <message>
+        <source>List the ready-made channel sets.</source>
+        <translation>列出现成的信道组。</translation>
+    </message>
+    <message>
+        <source>Of a set of more than 16 channels, take those of these Locations (the first 16 without it).</source>
+        <translation>超过 16 个信道的信道组：取这些位置的信道（不给时取前 16 个）。</translation>
+    </message>
+    <message>
+        <source>(my set)</source>
+        <translation>（我的信道组）</translation>
+    </message>
+    <message>
+        <source>There is no channel set "%1"; k39-cli new --list-sets lists them.</source>
+        <translation>没有信道组“%1”；k39-cli new --list-sets 可列出全部。</translation>
+    </message>
+    <message>
+        <source>The channel set %1 fits none of the radio's bands.</source>
+        <translation>信道组 %1 不在对讲机的任何频段内。</translation>
+    </message>
+    <message>
+        <source>The channel set %1 needs the band %2 (--band).</source>
+        <translation>信道组 %1 需要频段 %2（--band）。</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> 或 </translation>
+    </message>
+    <message>
+        <source>--locations takes FIRST-LAST of a set (--from), for example 17-30.</source>
+        <translation>--locations 取信道组（--from）的 FIRST-LAST，例如 17-30。</translation>
+    </message>
 </context>
 <context>
     <name>k39::exchange</name>
@@ -1486,6 +1610,22 @@
     <message>
         <source>Line %1 has a field of %2 bytes, more than the %3 any channel list has.</source>
         <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PMR446 (Europe, 16 channels)</source>
+        <translation>PMR446（欧洲，16 个信道）</translation>
+    </message>
+    <message>
+        <source>FRS (USA, 22 channels)</source>
+        <translation>FRS（美国，22 个信道）</translation>
+    </message>
+    <message>
+        <source>GMRS (USA, 30 channels)</source>
+        <translation>GMRS（美国，30 个信道）</translation>
+    </message>
+    <message>
+        <source>China public band (409.75 MHz, 20 channels)</source>
+        <translation>中国公众对讲频段（409.75 MHz，20 个信道）</translation>
     </message>
 </context>
 <context>
@@ -2560,6 +2700,139 @@
     <message>
         <source>Port: %1</source>
         <translation>端口：%1</translation>
+    </message>
+</context>
+<context>
+    <name>k39::FillFrequenciesDialog</name>
+    <message>
+        <source>Fill Frequencies</source>
+        <translation>填充频率</translation>
+    </message>
+    <message>
+        <source>12.5 kHz</source>
+        <translation>12.5 kHz</translation>
+    </message>
+    <message>
+        <source>25 kHz</source>
+        <translation>25 kHz</translation>
+    </message>
+    <message>
+        <source>Other (kHz)</source>
+        <translation>其他（kHz）</translation>
+    </message>
+    <message>
+        <source>First receive frequency (MHz):</source>
+        <translation>起始接收频率（MHz）：</translation>
+    </message>
+    <message>
+        <source>Step:</source>
+        <translation>步进：</translation>
+    </message>
+    <message>
+        <source>The selected channels get receive frequencies from the first one on; transmit follows receive, a channel with an offset keeps it.</source>
+        <translation>所选信道从起始频率起依次取得接收频率；发射频率跟随接收频率，有差频的信道保持差频。</translation>
+    </message>
+    <message>
+        <source>Type the step in kHz, for example 6.25.</source>
+        <translation>请输入以 kHz 为单位的步进，例如 6.25。</translation>
+    </message>
+    <message>
+        <source>Type a frequency of the band %1-%2MHz.</source>
+        <translation>请输入频段 %1-%2MHz 内的频率。</translation>
+    </message>
+</context>
+<context>
+    <name>k39::RowCommands</name>
+    <message>
+        <source>Insert Channel(&amp;I)</source>
+        <translation>插入信道(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Delete Channel(&amp;L)</source>
+        <translation>删除信道(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Sort Channels by Receive Frequency</source>
+        <translation>按接收频率排序信道</translation>
+    </message>
+    <message>
+        <source>Fill Down</source>
+        <translation>向下填充</translation>
+    </message>
+    <message>
+        <source>Fill Frequencies…</source>
+        <translation>填充频率…</translation>
+    </message>
+    <message>
+        <source>Channel 16 is in use: no channel can be inserted. Delete or move channel 16 first.</source>
+        <translation>信道 16 已使用，无法插入信道。请先删除或移动信道 16。</translation>
+    </message>
+    <message>
+        <source>Insert Channel</source>
+        <translation>插入信道</translation>
+    </message>
+    <message>
+        <source>Delete Channel</source>
+        <translation>删除信道</translation>
+    </message>
+    <message>
+        <source>Move Channels</source>
+        <translation>移动信道</translation>
+    </message>
+    <message>
+        <source>Sort Channels</source>
+        <translation>排序信道</translation>
+    </message>
+    <message>
+        <source>Fill Frequencies</source>
+        <translation>填充频率</translation>
+    </message>
+</context>
+<context>
+    <name>k39::SetCommands</name>
+    <message>
+        <source>New From</source>
+        <translation>从信道组新建</translation>
+    </message>
+    <message>
+        <source>My Sets</source>
+        <translation>我的信道组</translation>
+    </message>
+    <message>
+        <source>(none yet)</source>
+        <translation>（暂无）</translation>
+    </message>
+    <message>
+        <source>Open My Sets Folder</source>
+        <translation>打开我的信道组文件夹</translation>
+    </message>
+    <message>
+        <source>No band of the radio holds these channels.</source>
+        <translation>对讲机没有能容纳这些信道的频段。</translation>
+    </message>
+    <message>
+        <source>Needs the band %1.</source>
+        <translation>需要频段 %1。</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> 或 </translation>
+    </message>
+    <message>
+        <source>The channel set %1 could not be read; the channels are as they were.</source>
+        <translation>无法读取信道组 %1；信道保持原样。</translation>
+    </message>
+    <message>
+        <source>New From %1</source>
+        <translation>从 %1 新建</translation>
     </message>
 </context>
 </TS>
