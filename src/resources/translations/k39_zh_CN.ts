@@ -299,7 +299,7 @@
         <translation>已粘贴到信道 %1。</translation>
     </message>
     <message numerus="yes">
-        <source>%n frequencies outside %1 set to the band's limit.</source>
+        <source>%n frequencies outside %1 set to the band&apos;s limit.</source>
         <translation>
             <numerusform>%n 个超出 %1 的频率已设为频段的界限。</numerusform>
         </translation>
@@ -418,7 +418,7 @@
         <translation>将信道和设置写入对讲机</translation>
     </message>
     <message>
-        <source>The program's name and version</source>
+        <source>The program&apos;s name and version</source>
         <translation>程序的名称和版本</translation>
     </message>
     <message>
@@ -594,13 +594,13 @@
         <translation>它不是普通文件（而是管道或设备）。</translation>
     </message>
     <message>
-        <source>Cannot open "%1".
+        <source>Cannot open &quot;%1&quot;.
 %2</source>
         <translation>无法打开“%1”。
 %2</translation>
     </message>
     <message>
-        <source>Cannot save "%1".
+        <source>Cannot save &quot;%1&quot;.
 %2</source>
         <translation>无法保存“%1”。
 %2</translation>
@@ -615,7 +615,7 @@
     </message>
     <message>
         <source>Its folder %1 is a link another user made in a shared folder.</source>
-        <translation type="unfinished" />
+        <translation>它的文件夹 %1 是其他用户在共享文件夹中建立的链接。</translation>
     </message>
 </context>
 <context>
@@ -633,7 +633,7 @@
         <translation>印在标题下的自由文字（客户、车队、备注）。</translation>
     </message>
     <message>
-        <source>The paper size (the system's usual one without it).</source>
+        <source>The paper size (the system&apos;s usual one without it).</source>
         <translation>纸张大小（不给时用系统惯用的纸张）。</translation>
     </message>
     <message>
@@ -641,7 +641,7 @@
         <translation>纸张必须是 a4 或 letter。</translation>
     </message>
     <message>
-        <source>Printing needs the program's graphics, which were not started.</source>
+        <source>Printing needs the program&apos;s graphics, which were not started.</source>
         <translation>打印需要程序的图形功能，但它没有启动。</translation>
     </message>
     <message>
@@ -649,7 +649,7 @@
         <translation>命令：</translation>
     </message>
     <message>
-        <source>Creates, shows and converts the radio's data files, and reads and writes the radio.</source>
+        <source>Creates, shows and converts the radio&apos;s data files, and reads and writes the radio.</source>
         <translation>创建、显示和转换电台的数据文件，读写对讲机。</translation>
     </message>
     <message>
@@ -801,7 +801,7 @@
         <translation>信道列表（.csv）或配置文件（.json）。</translation>
     </message>
     <message>
-        <source>The data file to start from (a new start-up's without it).</source>
+        <source>The data file to start from (a new start-up&apos;s without it).</source>
         <translation>作为起点的数据文件（不指定时使用新启动时的数据）。</translation>
     </message>
     <message>
@@ -841,7 +841,7 @@
         <translation>写频</translation>
     </message>
     <message>
-        <source>The serial port of the radio's cable (see the ports command).</source>
+        <source>The serial port of the radio&apos;s cable (see the ports command).</source>
         <translation>写频线所接的串口（见 ports 命令）。</translation>
     </message>
     <message>
@@ -901,7 +901,7 @@
         <translation>已写入：%1 台，失败：%2 台。</translation>
     </message>
     <message>
-        <source>The list's Locations run from %1 to %2: --locations %3 takes the rows of those Locations, --renumber the first rows that fit.</source>
+        <source>The list&apos;s Locations run from %1 to %2: --locations %3 takes the rows of those Locations, --renumber the first rows that fit.</source>
         <translation>列表的 Location 从 %1 到 %2：--locations %3 取这些 Location 的行，--renumber 取最先能放入的行。</translation>
     </message>
     <message>
@@ -933,7 +933,7 @@
         <translation>--renumber、--locations、--strict、--merge 和 --dry-run 只适用于信道列表。</translation>
     </message>
     <message>
-        <source>The argument "%1" is not valid UTF-8 text, and k39 can use only file names that are: rename the file.</source>
+        <source>The argument &quot;%1&quot; is not valid UTF-8 text, and k39 can use only file names that are: rename the file.</source>
         <translation>参数“%1”不是有效的 UTF-8 文本，k39 只能使用这样的文件名：请重命名该文件。</translation>
     </message>
     <message>
@@ -953,7 +953,7 @@
         <translation>适用哪个地区的免执照业务：eu、us 或 cn。</translation>
     </message>
     <message>
-        <source>List the channels that break a rule of a region's licence-free services.</source>
+        <source>List the channels that break a rule of a region&apos;s licence-free services.</source>
         <translation>列出违反某地区免执照业务规定的信道。</translation>
     </message>
     <message>
@@ -977,11 +977,11 @@
         <translation>信道 %1：留空，来自第 %2 行。</translation>
     </message>
     <message>
-        <source>Add the list's channels to the empty channels; channels in use stay.</source>
+        <source>Add the list&apos;s channels to the empty channels; channels in use stay.</source>
         <translation>把列表的信道加到空信道中；已用的信道保持不变。</translation>
     </message>
     <message>
-        <source>Print where the list's channels would go and the summary; write nothing.</source>
+        <source>Print where the list&apos;s channels would go and the summary; write nothing.</source>
         <translation>显示列表的信道将放到哪里以及摘要；不写入任何文件。</translation>
     </message>
     <message>
@@ -994,11 +994,11 @@
     </message>
     <message>
         <source>Read every block once instead of until two readings agree.</source>
-        <translation type="unfinished" />
+        <translation>每个数据块只读一次，不再读到两次结果一致为止。</translation>
     </message>
     <message>
         <source>Verified: the memory was read twice and every block read the same.</source>
-        <translation type="unfinished" />
+        <translation>已校验：存储器读取了两次，每个数据块的结果都相同。</translation>
     </message>
     <message>
         <source>failed: %1</source>
@@ -1013,7 +1013,7 @@
         <translation>已写入，用时 %1 秒，未校验</translation>
     </message>
     <message>
-        <source>the radio's own tuning was kept</source>
+        <source>the radio&apos;s own tuning was kept</source>
         <translation>保留了对讲机自己的调试值</translation>
     </message>
     <message>
@@ -1033,7 +1033,7 @@
         <translation>请在每根写频线上连接对讲机；对讲机一应答就写入。结束输入（Ctrl+D）或按 Ctrl+C 停止。</translation>
     </message>
     <message>
-        <source>The serial port of the radio's cable (see the ports command); give it again for each further radio written at the same time.</source>
+        <source>The serial port of the radio&apos;s cable (see the ports command); give it again for each further radio written at the same time.</source>
         <translation>写频线所接的串口（见 ports 命令）；同时写入更多对讲机时为每台再给一次。</translation>
     </message>
     <message>
@@ -1041,11 +1041,11 @@
         <translation>同时写入所有 USB 写频线上的对讲机。</translation>
     </message>
     <message>
-        <source>Keep the radio's own tuning (SQ and Noise): read it first and write it back with the file (the default for several radios).</source>
+        <source>Keep the radio&apos;s own tuning (SQ and Noise): read it first and write it back with the file (the default for several radios).</source>
         <translation>保留对讲机自己的调试值（SQ 和 Noise）：先读出，再与文件一起写回（多台对讲机时默认如此）。</translation>
     </message>
     <message>
-        <source>Write the file's tuning to every radio.</source>
+        <source>Write the file&apos;s tuning to every radio.</source>
         <translation>把文件中的调试值写入每台对讲机。</translation>
     </message>
     <message>
@@ -1053,7 +1053,7 @@
         <translation>先读出整台对讲机并保存为读频备份（多台对讲机时及使用 --keep-tuning 时默认如此）。</translation>
     </message>
     <message>
-        <source>Keep no backup of the radio's previous memory.</source>
+        <source>Keep no backup of the radio&apos;s previous memory.</source>
         <translation>不备份对讲机原有的数据。</translation>
     </message>
     <message>
@@ -1081,7 +1081,7 @@
         <translation>--record 和 --no-record 不能同时给出。</translation>
     </message>
     <message>
-        <source>The radio's own tuning was kept.</source>
+        <source>The radio&apos;s own tuning was kept.</source>
         <translation>保留了对讲机自己的调试值。</translation>
     </message>
     <message>
@@ -1121,19 +1121,19 @@
         <translation>没有给出修改（--set、--move、--insert、--delete 或 --sort）。</translation>
     </message>
     <message>
-        <source>"%1" is not a channel from 1 to 16.</source>
+        <source>&quot;%1&quot; is not a channel from 1 to 16.</source>
         <translation>“%1”不是 1 到 16 的信道。</translation>
     </message>
     <message>
-        <source>"%1" is not a channel range (N, N-M or all).</source>
+        <source>&quot;%1&quot; is not a channel range (N, N-M or all).</source>
         <translation>“%1”不是信道范围（N、N-M 或 all）。</translation>
     </message>
     <message>
-        <source>The range "%1" runs backwards.</source>
+        <source>The range &quot;%1&quot; runs backwards.</source>
         <translation>范围“%1”是倒序的。</translation>
     </message>
     <message>
-        <source>%1 takes %2 or %3, not "%4".</source>
+        <source>%1 takes %2 or %3, not &quot;%4&quot;.</source>
         <translation>%1 取 %2 或 %3，不能是“%4”。</translation>
     </message>
     <message>
@@ -1145,15 +1145,15 @@
         <translation>%1=%2 不是对讲机支持的亚音（off、88.5、D023N）。</translation>
     </message>
     <message>
-        <source>"%1" is not FIELD=VALUE.</source>
+        <source>&quot;%1&quot; is not FIELD=VALUE.</source>
         <translation>“%1”不是 FIELD=VALUE。</translation>
     </message>
     <message>
-        <source>scrambler takes 0 to 7, not "%1".</source>
+        <source>scrambler takes 0 to 7, not &quot;%1&quot;.</source>
         <translation>scrambler 取 0 到 7，不能是“%1”。</translation>
     </message>
     <message>
-        <source>"%1" is no field (rx, tx, rxtone, txtone, power, bandwidth, busylock, scan, scrambler).</source>
+        <source>&quot;%1&quot; is no field (rx, tx, rxtone, txtone, power, bandwidth, busylock, scan, scrambler).</source>
         <translation>“%1”不是字段（rx、tx、rxtone、txtone、power、bandwidth、busylock、scan、scrambler）。</translation>
     </message>
     <message>
@@ -1161,7 +1161,7 @@
         <translation>请给出 RANGE:FIELD=VALUE，例如 3-8:power=low。</translation>
     </message>
     <message>
-        <source>--set "%1": channels %2 are empty and stay so (rx= makes a channel).</source>
+        <source>--set &quot;%1&quot;: channels %2 are empty and stay so (rx= makes a channel).</source>
         <translation>--set “%1”：信道 %2 是空的，保持不变（rx= 可建立信道）。</translation>
     </message>
     <message>
@@ -1193,11 +1193,11 @@
         <translation>（我的信道组）</translation>
     </message>
     <message>
-        <source>There is no channel set "%1"; k39-cli new --list-sets lists them.</source>
+        <source>There is no channel set &quot;%1&quot;; k39-cli new --list-sets lists them.</source>
         <translation>没有信道组“%1”；k39-cli new --list-sets 可列出全部。</translation>
     </message>
     <message>
-        <source>The channel set %1 fits none of the radio's bands.</source>
+        <source>The channel set %1 fits none of the radio&apos;s bands.</source>
         <translation>信道组 %1 不在对讲机的任何频段内。</translation>
     </message>
     <message>
@@ -1276,7 +1276,7 @@
         <translation>必须包含两条信息。</translation>
     </message>
     <message>
-        <source>The band's columns are %1.</source>
+        <source>The band&apos;s columns are %1.</source>
         <translation>该频段的列为 %1。</translation>
     </message>
     <message>
@@ -1300,19 +1300,19 @@
         <translation>电台不能保存 DCS 码 %1（三位八进制数字）。</translation>
     </message>
     <message>
-        <source>The radio cannot hold the cross mode "%1".</source>
+        <source>The radio cannot hold the cross mode &quot;%1&quot;.</source>
         <translation>电台不能保存交叉模式“%1”。</translation>
     </message>
     <message>
-        <source>The radio cannot hold the tone "%1" (60.0 to 254.1 Hz, one decimal).</source>
+        <source>The radio cannot hold the tone &quot;%1&quot; (60.0 to 254.1 Hz, one decimal).</source>
         <translation>电台不能保存亚音频“%1”（60.0 到 254.1 Hz，一位小数）。</translation>
     </message>
     <message>
-        <source>The radio cannot hold the tone "%1"; give Off, a CTCSS tone from 60.0 to 254.1 such as 88.5, or a DCS code such as D023N.</source>
+        <source>The radio cannot hold the tone &quot;%1&quot;; give Off, a CTCSS tone from 60.0 to 254.1 such as 88.5, or a DCS code such as D023N.</source>
         <translation>电台不能保存亚音频“%1”；请给出 Off、60.0 到 254.1 之间的 CTCSS（如 88.5）或 DCS 码（如 D023N）。</translation>
     </message>
     <message>
-        <source>The radio cannot hold the tone mode "%1".</source>
+        <source>The radio cannot hold the tone mode &quot;%1&quot;.</source>
         <translation>电台不能保存亚音频模式“%1”。</translation>
     </message>
     <message>
@@ -1328,43 +1328,43 @@
         <translation>未知的键；已知的键为 %1。</translation>
     </message>
     <message>
-        <source>"%1" is none of %2.</source>
+        <source>&quot;%1&quot; is none of %2.</source>
         <translation>“%1”不是 %2 之一。</translation>
     </message>
     <message>
-        <source>"%1" is none of the bands %2.</source>
+        <source>&quot;%1&quot; is none of the bands %2.</source>
         <translation>“%1”不是频段 %2 之一。</translation>
     </message>
     <message>
-        <source>"%1" is not a DCS code.</source>
+        <source>&quot;%1&quot; is not a DCS code.</source>
         <translation>“%1”不是 DCS 码。</translation>
     </message>
     <message>
-        <source>"%1" is not a DCS polarity (two letters, N or R).</source>
+        <source>&quot;%1&quot; is not a DCS polarity (two letters, N or R).</source>
         <translation>“%1”不是 DCS 极性（两个字母，N 或 R）。</translation>
     </message>
     <message>
-        <source>"%1" is not a channel number.</source>
+        <source>&quot;%1&quot; is not a channel number.</source>
         <translation>“%1”不是信道号。</translation>
     </message>
     <message>
-        <source>"%1" is not a duplex the radio knows ("", "+", "-", "split" or "off").</source>
-        <translation>“%1”不是电台认识的双工方式（""、"+"、"-"、"split" 或 "off"）。</translation>
+        <source>&quot;%1&quot; is not a duplex the radio knows (&quot;&quot;, &quot;+&quot;, &quot;-&quot;, &quot;split&quot; or &quot;off&quot;).</source>
+        <translation>“%1”不是电台认识的双工方式（&quot;&quot;、&quot;+&quot;、&quot;-&quot;、&quot;split&quot; 或 &quot;off&quot;）。</translation>
     </message>
     <message>
-        <source>"%1" is not a frequency in MHz.</source>
+        <source>&quot;%1&quot; is not a frequency in MHz.</source>
         <translation>“%1”不是以 MHz 为单位的频率。</translation>
     </message>
     <message>
-        <source>"%1" is not a power level of the radio (High or Low).</source>
+        <source>&quot;%1&quot; is not a power level of the radio (High or Low).</source>
         <translation>“%1”不是电台的功率等级（High 或 Low）。</translation>
     </message>
     <message>
-        <source>"%1" is not a scan skip ("", "S" or "P").</source>
-        <translation>“%1”不是扫描跳过标记（""、"S" 或 "P"）。</translation>
+        <source>&quot;%1&quot; is not a scan skip (&quot;&quot;, &quot;S&quot; or &quot;P&quot;).</source>
+        <translation>“%1”不是扫描跳过标记（&quot;&quot;、&quot;S&quot; 或 &quot;P&quot;）。</translation>
     </message>
     <message>
-        <source>"%1" is not a setting the comment can carry (bcl=on, bcl=off, scrambler=0 to 7).</source>
+        <source>&quot;%1&quot; is not a setting the comment can carry (bcl=on, bcl=off, scrambler=0 to 7).</source>
         <translation>“%1”不是注释可以携带的设置（bcl=on、bcl=off、scrambler=0 到 7）。</translation>
     </message>
     <message>
@@ -1436,19 +1436,19 @@
         <translation>另有 %1 条同类情况。</translation>
     </message>
     <message>
-        <source>The column "%1" gives a tone without saying whether it is sent, received or both; k39 does not guess. Name it TxTone or RxTone (or give both) and import the list again.</source>
+        <source>The column &quot;%1&quot; gives a tone without saying whether it is sent, received or both; k39 does not guess. Name it TxTone or RxTone (or give both) and import the list again.</source>
         <translation>列“%1”给出的亚音未说明用于发射、接收还是两者；k39 不作猜测。请将其命名为 TxTone 或 RxTone（或两者都给出）后重新导入。</translation>
     </message>
     <message>
-        <source>The column "%1" may be the offset or its direction; k39 does not guess. Name it Offset or OffsetDir and import the list again.</source>
+        <source>The column &quot;%1&quot; may be the offset or its direction; k39 does not guess. Name it Offset or OffsetDir and import the list again.</source>
         <translation>列“%1”可能是频差，也可能是频差方向；k39 不作猜测。请将其命名为 Offset 或 OffsetDir 后重新导入。</translation>
     </message>
     <message>
-        <source>The list gives tones both in "%1" and in "%2"; k39 cannot tell which to read.</source>
+        <source>The list gives tones both in &quot;%1&quot; and in &quot;%2&quot;; k39 cannot tell which to read.</source>
         <translation>列表在“%1”和“%2”中都给出了亚音；k39 无法判断应读取哪一个。</translation>
     </message>
     <message>
-        <source>The columns "%1" and "%2" mean the same to k39; it cannot tell which to read.</source>
+        <source>The columns &quot;%1&quot; and &quot;%2&quot; mean the same to k39; it cannot tell which to read.</source>
         <translation>列“%1”和“%2”对 k39 含义相同；无法判断应读取哪一个。</translation>
     </message>
     <message>
@@ -1512,7 +1512,7 @@
         <translation>列表中没有任何一行能放入对讲机的信道。</translation>
     </message>
     <message>
-        <source>Mode "%1": the radio sends and receives FM only.</source>
+        <source>Mode &quot;%1&quot;: the radio sends and receives FM only.</source>
         <translation>模式“%1”：对讲机只能收发 FM。</translation>
     </message>
     <message>
@@ -1520,19 +1520,19 @@
         <translation>%1 %2 MHz 超出 %3。</translation>
     </message>
     <message>
-        <source>"%1" is not an offset direction (+, -, or none).</source>
+        <source>&quot;%1&quot; is not an offset direction (+, -, or none).</source>
         <translation>“%1”不是频差方向（+、- 或无）。</translation>
     </message>
     <message>
-        <source>"%1" is not an offset in MHz.</source>
+        <source>&quot;%1&quot; is not an offset in MHz.</source>
         <translation>“%1”不是以 MHz 表示的频差。</translation>
     </message>
     <message>
-        <source>The column "%1" gives %2 without a direction and the list has no Duplex or OffsetDir column; k39 cannot tell whether the transmit frequency is above or below.</source>
+        <source>The column &quot;%1&quot; gives %2 without a direction and the list has no Duplex or OffsetDir column; k39 cannot tell whether the transmit frequency is above or below.</source>
         <translation>列“%1”给出 %2 但没有方向，且列表没有 Duplex 或 OffsetDir 列；k39 无法判断发射频率在上方还是下方。</translation>
     </message>
     <message>
-        <source>Offset %1 goes the other way than %2 "%3"; k39 cannot tell which is meant.</source>
+        <source>Offset %1 goes the other way than %2 &quot;%3&quot;; k39 cannot tell which is meant.</source>
         <translation>频差 %1 的方向与 %2“%3”相反；k39 无法判断以哪个为准。</translation>
     </message>
     <message>
@@ -1540,23 +1540,23 @@
         <translation>在 %2 上加频差 %1 使发射频率为 %3 MHz，超出 %4。</translation>
     </message>
     <message>
-        <source>"%1" is not a tone the radio can hold (CTCSS 60.0 to 254.1 Hz, or DCS such as D023N or D023I).</source>
+        <source>&quot;%1&quot; is not a tone the radio can hold (CTCSS 60.0 to 254.1 Hz, or DCS such as D023N or D023I).</source>
         <translation>“%1”不是对讲机能保存的亚音（CTCSS 60.0 至 254.1 Hz，或 D023N、D023I 之类的 DCS）。</translation>
     </message>
     <message>
-        <source>The column "%1" holds "%2" where k39 reads a tone mode (Tone, TSQL, DTCS or Cross); it cannot tell whether the list means the transmit tone or both. Name the column TxTone or RxTone.</source>
+        <source>The column &quot;%1&quot; holds &quot;%2&quot; where k39 reads a tone mode (Tone, TSQL, DTCS or Cross); it cannot tell whether the list means the transmit tone or both. Name the column TxTone or RxTone.</source>
         <translation>列“%1”中是“%2”，而 k39 在此读取亚音模式（Tone、TSQL、DTCS 或 Cross）；无法判断列表指的是发射亚音还是收发两者。请将该列命名为 TxTone 或 RxTone。</translation>
     </message>
     <message>
-        <source>%1 is empty, but the row's tone mode needs a DCS code.</source>
+        <source>%1 is empty, but the row&apos;s tone mode needs a DCS code.</source>
         <translation>%1 为空，但该行的亚音模式需要 DCS 码。</translation>
     </message>
     <message>
-        <source>"%1" is not a bandwidth of the radio (Wide or Narrow, 25 or 12.5 kHz).</source>
+        <source>&quot;%1&quot; is not a bandwidth of the radio (Wide or Narrow, 25 or 12.5 kHz).</source>
         <translation>“%1”不是对讲机的带宽（Wide 或 Narrow，25 或 12.5 kHz）。</translation>
     </message>
     <message>
-        <source>"%1" is neither yes nor no.</source>
+        <source>&quot;%1&quot; is neither yes nor no.</source>
         <translation>“%1”既不是是也不是否。</translation>
     </message>
     <message>
@@ -1572,7 +1572,7 @@
         <translation>这是旧版电子表格的工作簿（.xls），不是逗号分隔文本；请在电子表格中另存为 CSV。</translation>
     </message>
     <message>
-        <source>The file holds zero bytes in no text encoding k39 knows (UTF-8, UTF-16, UTF-32 or the system's code page); it is no channel list.</source>
+        <source>The file holds zero bytes in no text encoding k39 knows (UTF-8, UTF-16, UTF-32 or the system&apos;s code page); it is no channel list.</source>
         <translation>文件含有零字节，且不是 k39 认识的文本编码（UTF-8、UTF-16、UTF-32 或系统代码页）；它不是信道列表。</translation>
     </message>
     <message>
@@ -1588,7 +1588,7 @@
         <translation>该键在其对象中出现了不止一次。</translation>
     </message>
     <message>
-        <source>%1 "%2" with %3 %4 gives the direction twice; k39 cannot tell whether the transmit frequency is meant above or below %5 MHz.</source>
+        <source>%1 &quot;%2&quot; with %3 %4 gives the direction twice; k39 cannot tell whether the transmit frequency is meant above or below %5 MHz.</source>
         <translation>%1“%2”与 %3 %4 两次给出方向；k39 无法判断发射频率应高于还是低于 %5 MHz。</translation>
     </message>
     <message>
@@ -1601,15 +1601,15 @@
     </message>
     <message>
         <source>The record that begins on line %1 is longer than %2 bytes: no channel list has such records.</source>
-        <translation type="unfinished" />
+        <translation>从第 %1 行开始的记录超过 %2 字节：信道列表没有这样的记录。</translation>
     </message>
     <message>
         <source>Line %1 has %2 columns, more than the %3 any channel list has.</source>
-        <translation type="unfinished" />
+        <translation>第 %1 行有 %2 列，超过了信道列表最多的 %3 列。</translation>
     </message>
     <message>
         <source>Line %1 has a field of %2 bytes, more than the %3 any channel list has.</source>
-        <translation type="unfinished" />
+        <translation>第 %1 行有一个 %2 字节的字段，超过了信道列表最多的 %3 字节。</translation>
     </message>
     <message>
         <source>PMR446 (Europe, 16 channels)</source>
@@ -1756,11 +1756,11 @@
         <translation>端口：%1</translation>
     </message>
     <message>
-        <source>Keep this radio's tuning</source>
+        <source>Keep this radio&apos;s tuning</source>
         <translation>保留本机调试值</translation>
     </message>
     <message>
-        <source>The radio's own tuning was kept.</source>
+        <source>The radio&apos;s own tuning was kept.</source>
         <translation>保留了对讲机自己的调试值。</translation>
     </message>
     <message>
@@ -1827,7 +1827,7 @@
     </message>
     <message>
         <source>the block at %1</source>
-        <translation type="unfinished" />
+        <translation>位于 %1 的数据块</translation>
     </message>
 </context>
 <context>
@@ -1837,7 +1837,7 @@
         <translation>对讲机现在存有新旧混合的数据：请重新写入。</translation>
     </message>
     <message>
-        <source>The radio's answers on %1 were out of step during the write, so a block may not have been written: read the radio back to check it, or write it again.</source>
+        <source>The radio&apos;s answers on %1 were out of step during the write, so a block may not have been written: read the radio back to check it, or write it again.</source>
         <translation>%1 上写入时对讲机的应答错位，可能有数据块未写入：请读回对讲机校验，或重新写入。</translation>
     </message>
     <message>
@@ -1849,7 +1849,7 @@
         <translation>%1 上对讲机的备份未能保存：%2</translation>
     </message>
     <message>
-        <source>The radio's memory is read before the write, so nothing was written.</source>
+        <source>The radio&apos;s memory is read before the write, so nothing was written.</source>
         <translation>写频前需先读出对讲机的数据，因此没有写入任何内容。</translation>
     </message>
     <message>
@@ -1914,7 +1914,7 @@
 <context>
     <name>k39::PortNames</name>
     <message>
-        <source>"%1" is not a serial port: give COM followed by a number from 1 to 255.</source>
+        <source>&quot;%1&quot; is not a serial port: give COM followed by a number from 1 to 255.</source>
         <translation>“%1”不是串口：请输入 COM 加 1 到 255 的数字。</translation>
     </message>
     <message>
@@ -1972,7 +1972,7 @@
         <translation>以串口 NAME 启动。</translation>
     </message>
     <message>
-        <source>The argument "%1" is not valid UTF-8 text, and k39 can use only file names that are: rename the file.</source>
+        <source>The argument &quot;%1&quot; is not valid UTF-8 text, and k39 can use only file names that are: rename the file.</source>
         <translation>参数“%1”不是有效的 UTF-8 文本，k39 只能使用这样的文件名：请重命名该文件。</translation>
     </message>
 </context>
@@ -1994,7 +1994,7 @@
         <translation>导入 CSV</translation>
     </message>
     <message>
-        <source>The list's Locations run from %1 to %2; the radio's channels are 1 to 16. Which rows go into the channels?</source>
+        <source>The list&apos;s Locations run from %1 to %2; the radio&apos;s channels are 1 to 16. Which rows go into the channels?</source>
         <translation>列表的 Location 从 %1 到 %2；对讲机的信道为 1 至 16。哪些行放入信道？</translation>
     </message>
     <message>
@@ -2260,7 +2260,7 @@
         <translation>中国</translation>
     </message>
     <message>
-        <source>Low power on this radio may exceed 0.5 W: check your own radio's output power.</source>
+        <source>Low power on this radio may exceed 0.5 W: check your own radio&apos;s output power.</source>
         <translation>本机的低功率可能超过 0.5 W：请自行核实电台的输出功率。</translation>
     </message>
     <message>
@@ -2381,11 +2381,11 @@
         <translation>对讲机是否已开机、音量/电源旋钮是否已打开？最常见的原因是插头没有插到底：请重新插紧后再试。</translation>
     </message>
     <message>
-        <source>Bytes come back on %1, but not the radio's answer (%2).</source>
+        <source>Bytes come back on %1, but not the radio&apos;s answer (%2).</source>
         <translation>%1 上收到了数据，但不是对讲机的应答（%2）。</translation>
     </message>
     <message>
-        <source>Another device may be on this port, or the cable's chip is a clone at the wrong speed: choose another port or another cable.</source>
+        <source>Another device may be on this port, or the cable&apos;s chip is a clone at the wrong speed: choose another port or another cable.</source>
         <translation>该端口上可能是其他设备，或者写频线的芯片是以错误速率工作的仿制品：请换一个端口或换一根写频线。</translation>
     </message>
     <message>
@@ -2401,7 +2401,7 @@
         <translation>对讲机在 %1 上有应答。</translation>
     </message>
     <message>
-        <source>Every byte sent on %1 comes back: the cable echoes, or this port is not the radio's.</source>
+        <source>Every byte sent on %1 comes back: the cable echoes, or this port is not the radio&apos;s.</source>
         <translation>在 %1 上发出的每个字节都被原样送回：写频线有回显，或者这个端口不是对讲机的。</translation>
     </message>
     <message>
@@ -2453,7 +2453,7 @@
         <translation>请插上写频线（它会显示为一个新端口），然后再试。</translation>
     </message>
     <message>
-        <source>The cable's port vanished: brltty (a braille display service) took the %1 cable.</source>
+        <source>The cable&apos;s port vanished: brltty (a braille display service) took the %1 cable.</source>
         <translation>写频线的端口消失了：brltty（盲文显示器服务）占用了 %1 写频线。</translation>
     </message>
     <message>
@@ -2497,7 +2497,7 @@
         <translation>请向管理员申请访问权限。</translation>
     </message>
     <message>
-        <source>ModemManager takes new serial ports: stop it (sudo systemctl stop ModemManager) or install k39's udev rule, then try again.</source>
+        <source>ModemManager takes new serial ports: stop it (sudo systemctl stop ModemManager) or install k39&apos;s udev rule, then try again.</source>
         <translation>ModemManager 会占用新的串口：请停止它（sudo systemctl stop ModemManager）或安装 k39 的 udev 规则，然后再试。</translation>
     </message>
     <message>
@@ -2521,11 +2521,11 @@
         <translation>请关闭使用它的程序（终端程序、另一个 k39），然后再试。</translation>
     </message>
     <message>
-        <source>The system lists %1, but its driver does not work with the cable ("%2").</source>
+        <source>The system lists %1, but its driver does not work with the cable (&quot;%2&quot;).</source>
         <translation>系统列出了 %1，但其驱动程序无法使用这根写频线（“%2”）。</translation>
     </message>
     <message>
-        <source>This is how a counterfeit PL2303 chip shows: use a cable with another chip, or the chip maker's older driver.</source>
+        <source>This is how a counterfeit PL2303 chip shows: use a cable with another chip, or the chip maker&apos;s older driver.</source>
         <translation>仿冒的 PL2303 芯片就是这样表现的：请换用其他芯片的写频线，或使用芯片厂商的旧版驱动。</translation>
     </message>
     <message>
@@ -2582,11 +2582,11 @@
         <translation>状态</translation>
     </message>
     <message>
-        <source>Keep each radio's own tuning</source>
+        <source>Keep each radio&apos;s own tuning</source>
         <translation>保留每台对讲机自己的调试值</translation>
     </message>
     <message>
-        <source>Keep each radio's previous memory as a backup</source>
+        <source>Keep each radio&apos;s previous memory as a backup</source>
         <translation>备份每台对讲机原有的数据</translation>
     </message>
     <message>
