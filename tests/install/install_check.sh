@@ -34,7 +34,7 @@ fi
 wait "$pid"
 echo "$window"
 # A first start is in Chinese: the Chinese title of the installed custom-names file.
-if [[ "$window" != *'title "k39 写频软件'* ]]; then
+if [[ "$window" != *'title "未命名 — k39 写频软件"'* ]]; then
     echo "the installed window did not show the installed title" >&2
     exit 1
 fi

@@ -32,7 +32,7 @@ fail() {
 max_setup_bytes=$((10 * 1000 * 1000))
 max_unpacked_bytes=$((35 * 1000 * 1000))
 
-# k39.exe (on the windows platform) shows its main window, titled "k39 ...".
+# k39.exe (on the windows platform) shows its main window, titled "<file> — k39 ...".
 shows_window() {
     QT_QPA_PLATFORM=windows wine "$1" >>"$work/k39.log" 2>&1 &
     pid=$!
@@ -46,7 +46,7 @@ shows_window() {
     [[ -n "$window" ]] || { cat "$work/k39.log" >&2; fail "no window of $1 appeared"; }
     local title
     title="$(xdotool getwindowname "$window")"
-    [[ "$title" == "k39 "* ]] || fail "the window of $1 is \"$title\", not k39's main window"
+    [[ "$title" == *" — k39 "* ]] || fail "the window of $1 is \"$title\", not k39's main window"
     echo "$1 shows its window \"$title\""
     sleep 1
     # Closed, or ended, before anything else starts (the uninstaller must be able to remove it).
