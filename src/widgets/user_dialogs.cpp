@@ -73,7 +73,7 @@ void UserDialogs::rememberFolderOf(const QString& chosenPath)
 
 QString QtUserDialogs::openFileName(QWidget* parent, const QString& title, const QString& filter)
 {
-    const QString path = QFileDialog::getOpenFileName(parent, title, startFolder(), filter);
+    QString path = QFileDialog::getOpenFileName(parent, title, startFolder(), filter);
     rememberFolderOf(path);
     return path;
 }
@@ -85,7 +85,7 @@ QString QtUserDialogs::saveFileName(QWidget* parent, const QString& title, const
     QString start = proposed;
     if (!startFolder().isEmpty() && !proposed.isEmpty() && QFileInfo(proposed).isRelative())
         start = QDir(startFolder()).filePath(proposed);
-    const QString path = QFileDialog::getSaveFileName(parent, title, start, filter);
+    QString path = QFileDialog::getSaveFileName(parent, title, start, filter);
     rememberFolderOf(path);
     return path;
 }
