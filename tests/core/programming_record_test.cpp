@@ -1,6 +1,7 @@
 #include "datafiles/programming_record.h"
 
 #include <QFile>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -50,9 +51,13 @@ TEST(ProgrammingRecord, ANewRecordStartsWithItsHeaderAndQuotesFieldsWithCommas)
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0],
               QStringLiteral("time,port,usb id,file,image hash,kept tuning,result,backup"));
-    EXPECT_EQ(lines[1], QStringLiteral("2026-12-17T14:03:09Z,/dev/ttyUSB0,1a86:7523,\"/home/dealer/"
-                                       "shop, north.tw\",0123456789ab,yes,verified,/home/dealer/"
-                                       ".local/share/k39/backups/read-1.tw"));
+    // Paths are written as the system writes them (backslashes on Windows).
+    EXPECT_EQ(lines[1],
+              QStringLiteral("2026-12-17T14:03:09Z,/dev/ttyUSB0,1a86:7523,\"%1\",0123456789ab,yes,"
+                             "verified,%2")
+                  .arg(QDir::toNativeSeparators(QStringLiteral("/home/dealer/shop, north.tw")),
+                       QDir::toNativeSeparators(
+                           QStringLiteral("/home/dealer/.local/share/k39/backups/read-1.tw"))));
     EXPECT_TRUE(lines[2].contains(QStringLiteral(",\"failed: No answer, \"\"none\"\"\",")))
         << lines[2].toStdString();
 }

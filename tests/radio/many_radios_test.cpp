@@ -144,7 +144,9 @@ TEST(ManyRadios, ThreePortsAtOnceEachEndsAsItsRadioBehavesAndIsRecorded)
     const QString hash = shortImageHash(
         QByteArray(reinterpret_cast<const char*>(bench.options.image.data()), RadioImage::kSize));
     for (const QString& line : lines) {
-        EXPECT_TRUE(line.contains(",/shop/radio.tw," + hash + ",")) << line.toStdString();
+        EXPECT_TRUE(
+            line.contains("," + QDir::toNativeSeparators("/shop/radio.tw") + "," + hash + ","))
+            << line.toStdString();
     }
     EXPECT_EQ(lines.filter(",GOOD,").size(), 1);
     EXPECT_TRUE(lines.filter(",GOOD,").value(0).contains(",yes,verified,"));
