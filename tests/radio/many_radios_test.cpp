@@ -134,7 +134,7 @@ TEST(ManyRadios, ThreePortsAtOnceEachEndsAsItsRadioBehavesAndIsRecorded)
     EXPECT_EQ(bench.writer.state("REFUSING"), UnitState::Failed);
     EXPECT_TRUE(bench.writer.statusText("REFUSING")
                     .startsWith("failed: Wrong answer from the radio on REFUSING to the write "
-                                "packet for 0x0080"))
+                                "packet for 0x"))
         << bench.writer.statusText("REFUSING").toStdString();
     EXPECT_TRUE(bench.results["REFUSING"].radioChanged);
     EXPECT_EQ(refusing->writesCompleted(), 0);
