@@ -48,21 +48,6 @@ QCommandLineOption doctorPortOption()
             QStringLiteral("NAME")};
 }
 
-// Calls the radio on one port and waits for what came back.
-ProbeOutcome probe(SerialLink& link, const QString& portName)
-{
-    ConnectionProbe probe(link);
-    QEventLoop loop;
-    ProbeOutcome outcome;
-    QObject::connect(&probe, &ConnectionProbe::finished, &loop, [&](const ProbeOutcome& ended) {
-        outcome = ended;
-        loop.quit();
-    });
-    probe.start(portName);
-    loop.exec();
-    return outcome;
-}
-
 } // namespace
 
 QString PortsCommand::name() const
@@ -154,7 +139,7 @@ int DoctorCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
     for (const QString& port : toCheck) {
         if (toCheck.size() > 1)
             out << portLabel(port, ports) << ':' << Qt::endl;
-        const Diagnosis diagnosis = diagnoseProbe(probe(link, port), *system, ports);
+        const Diagnosis diagnosis = diagnoseProbe(probeAndWait(link, port), *system, ports);
         out << diagnosis.text() << Qt::endl;
         answered = answered || diagnosis.radioAnswers();
     }

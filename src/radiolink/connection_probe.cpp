@@ -1,5 +1,7 @@
 #include "connection_probe.h"
 
+#include <QEventLoop>
+
 #include "clone_exchange.h"
 #include "clone_protocol.h"
 #include "serial_link.h"
@@ -157,6 +159,20 @@ void ConnectionProbe::finish(ProbeOutcome::Kind kind)
     outcome.failure = failure_;
     cancel();
     Q_EMIT finished(outcome);
+}
+
+ProbeOutcome probeAndWait(SerialLink& link, const QString& portName)
+{
+    ConnectionProbe probe(link);
+    QEventLoop loop;
+    ProbeOutcome outcome;
+    QObject::connect(&probe, &ConnectionProbe::finished, &loop, [&](const ProbeOutcome& ended) {
+        outcome = ended;
+        loop.quit();
+    });
+    probe.start(portName);
+    loop.exec();
+    return outcome;
 }
 
 } // namespace k39

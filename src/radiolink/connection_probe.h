@@ -80,4 +80,7 @@ private:
     QMetaObject::Connection lost_;
 };
 
+// Calls the radio on one port and waits for what came back (for the command line).
+ProbeOutcome probeAndWait(SerialLink& link, const QString& portName);
+
 } // namespace k39

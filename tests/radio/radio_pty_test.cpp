@@ -561,16 +561,7 @@ protected:
 ProbeOutcome probeOn(const QString& port)
 {
     SerialPortLink link;
-    ConnectionProbe probe(link);
-    QEventLoop loop;
-    ProbeOutcome outcome;
-    QObject::connect(&probe, &ConnectionProbe::finished, &loop, [&](const ProbeOutcome& ended) {
-        outcome = ended;
-        loop.quit();
-    });
-    probe.start(port);
-    loop.exec();
-    return outcome;
+    return probeAndWait(link, port);
 }
 
 } // namespace
