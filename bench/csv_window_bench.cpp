@@ -2,7 +2,7 @@
 // in the real window. Usage: bench-csv-window LIST [RUNS]
 #include "mainwindow/main_window.h"
 #include "app/app_state.h"
-#include "platform/language.h"
+#include "locale/language.h"
 #include "platform/preferences.h"
 #include "widgets/user_dialogs.h"
 

@@ -3,7 +3,7 @@
 // and a 17 x 10 table), alternating runs so both see the same machine state; then the peak
 // memory (resident set) of each. Prints the ratios to the plain window against the targets.
 // Usage: startup_bench K39 MINIMAL [RUNS]     (scripts/bench-startup.sh builds and runs it)
-#include "platform/language.h"
+#include "locale/language.h"
 #include "platform/preferences.h"
 
 #include <QCoreApplication>

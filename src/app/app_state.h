@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/document.h"
-#include "platform/language.h"
+#include "locale/language.h"
 
 #include <QString>
 #include <QStringList>

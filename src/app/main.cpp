@@ -2,7 +2,7 @@
 
 #include "mainwindow/main_window.h"
 #include "app/app_state.h"
-#include "platform/language.h"
+#include "locale/language.h"
 #include "platform/argument_texts.h"
 #include "platform/preferences.h"
 #include "platform/standard_streams.h"

@@ -4,8 +4,8 @@
 #include "model/bands.h"
 #include "model/tones.h"
 
-#include "platform/code_page.h"
-#include "platform/language.h"
+#include "locale/code_page.h"
+#include "locale/language.h"
 #include "platform/preferences.h"
 #include "platform/soft_names.h"
 #include "radiolink/port_names.h"

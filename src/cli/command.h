@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/language.h"
+#include "locale/language.h"
 
 #include <QCommandLineOption>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app_state.h"
-#include "platform/language.h"
+#include "locale/language.h"
 
 namespace k39::cli {
 

@@ -5,7 +5,7 @@
 #include "model/channel_texts.h"
 #include "model/messages.h"
 #include "model/tuning.h"
-#include "platform/code_page.h"
+#include "locale/code_page.h"
 
 namespace k39::cli {
 

@@ -9,7 +9,7 @@
 #include "model/messages.h"
 #include "model/setting_meanings.h"
 #include "model/words.h"
-#include "platform/code_page.h"
+#include "locale/code_page.h"
 
 #include <QCoreApplication>
 

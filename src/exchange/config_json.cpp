@@ -11,7 +11,7 @@
 #include "model/image_layout.h"
 #include "model/messages.h"
 #include "model/tuning.h"
-#include "platform/code_page.h"
+#include "locale/code_page.h"
 
 #include <QJsonDocument>
 

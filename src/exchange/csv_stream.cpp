@@ -1,7 +1,7 @@
 #include "csv_stream.h"
 
 #include "exchange_text.h"
-#include "platform/code_page.h"
+#include "locale/code_page.h"
 
 #include <QCoreApplication>
 #include <QIODevice>

@@ -1,6 +1,6 @@
 #include "csv_text.h"
 
-#include "platform/code_page.h"
+#include "locale/code_page.h"
 
 #include <QStringDecoder>
 

@@ -12,7 +12,7 @@
 #include "model/messages.h"
 #include "model/number_texts.h"
 #include "model/tuning.h"
-#include "platform/code_page.h"
+#include "locale/code_page.h"
 
 #include <array>
 

@@ -7,7 +7,7 @@
 #include "dialogs/tuning_dialog.h"
 #include "model/messages.h"
 #include "model/words.h"
-#include "platform/code_page.h"
+#include "locale/code_page.h"
 
 #include <QCoreApplication>
 

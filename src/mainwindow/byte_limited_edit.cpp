@@ -1,6 +1,6 @@
 #include "byte_limited_edit.h"
 
-#include "platform/code_page.h"
+#include "locale/code_page.h"
 
 #include <QKeyEvent>
 #include <QValidator>

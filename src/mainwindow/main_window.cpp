@@ -15,7 +15,7 @@
 #include "model/bands.h"
 #include "model/function_settings.h"
 #include "app/startup.h"
-#include "platform/language.h"
+#include "locale/language.h"
 #include "platform/preferences.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "image_layout.h"
 
-#include "platform/code_page.h"
+#include "locale/code_page.h"
 
 namespace k39 {
 

@@ -1,6 +1,6 @@
 #include "words.h"
 
-#include "platform/language.h"
+#include "locale/language.h"
 
 #include <QCoreApplication>
 

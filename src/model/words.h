@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // The radio's words as the grid, the panel and the messages show them, in the language
-// whose translator is installed (see platform/language.h).
+// whose translator is installed (see locale/language.h).
 namespace k39::words {
 
 QString off(); // tone off, busy lockout off

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "code_page.h"
+#include "locale/code_page.h"
 
 #include <QString>
 #include <QStringList>

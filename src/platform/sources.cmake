@@ -1,8 +1,5 @@
-# Code pages and the language: the only pieces of the system the radio's memory rules use.
-target_sources(k39locale PRIVATE
-    platform/code_page.cpp platform/code_page.h
-    platform/language.cpp platform/language.h
-)
+# What the core needs of the system: per-user preferences, the custom-names file, standard
+# streams and the console, interrupts, and the view of ports and users the connection check reads.
 target_sources(k39core PRIVATE
     platform/argument_texts.cpp platform/argument_texts.h
     platform/console_output.cpp platform/console_output.h
@@ -14,12 +11,9 @@ target_sources(k39core PRIVATE
     platform/standard_streams.cpp platform/standard_streams.h
     platform/system_view.h
 )
-# The code-page conversion is the system's: the Windows calls there, Qt's ICU elsewhere.
 if(WIN32)
-    target_sources(k39locale PRIVATE platform/code_page_windows.cpp)
     target_sources(k39core PRIVATE platform/registry_value_type.cpp
                                    platform/system_view_windows.cpp)
 else()
     target_sources(k39core PRIVATE platform/system_view_unix.cpp)
-    target_sources(k39locale PRIVATE platform/code_page_icu.cpp)
 endif()

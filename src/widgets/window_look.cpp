@@ -1,6 +1,6 @@
 #include "window_look.h"
 
-#include "platform/language.h"
+#include "locale/language.h"
 
 #include <QPalette>
 #include <QWidget>

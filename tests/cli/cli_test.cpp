@@ -4,7 +4,7 @@
 #include "model/document.h"
 #include "model/bands.h"
 #include "model/messages.h"
-#include "platform/code_page.h"
+#include "locale/code_page.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 
 #include "datafiles/data_file.h"
 #include "model/messages.h"
-#include "platform/code_page.h"
+#include "locale/code_page.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

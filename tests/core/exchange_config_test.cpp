@@ -7,7 +7,7 @@
 #include "model/document.h"
 #include "model/channel_texts.h"
 #include "model/messages.h"
-#include "platform/code_page.h"
+#include "locale/code_page.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "exchange/image_diff.h"
 #include "model/messages.h"
-#include "platform/code_page.h"
+#include "locale/code_page.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/document.h"
-#include "platform/language.h"
+#include "locale/language.h"
 
 // Puts the core in one language for a test and back into English afterwards.
 class LanguageGuard

@@ -1,7 +1,7 @@
 #include "model/image_layout.h"
 #include "model/messages.h"
 #include "model/radio_image.h"
-#include "platform/code_page.h"
+#include "locale/code_page.h"
 
 #include <gtest/gtest.h>
 

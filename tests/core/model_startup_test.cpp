@@ -3,7 +3,7 @@
 #include "app/startup.h"
 #include "app/app_state.h"
 #include "model/channel_texts.h"
-#include "platform/language.h"
+#include "locale/language.h"
 #include "platform/preferences.h"
 
 #include <gtest/gtest.h>

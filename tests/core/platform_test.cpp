@@ -1,8 +1,8 @@
 #include "app/startup.h"
 #include "app/app_state.h"
 #include "model/words.h"
-#include "platform/code_page.h"
-#include "platform/language.h"
+#include "locale/code_page.h"
+#include "locale/language.h"
 #include "platform/preferences.h"
 #include "platform/soft_names.h"
 

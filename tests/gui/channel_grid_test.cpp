@@ -7,7 +7,7 @@
 #include "app/app_state.h"
 #include "model/bands.h"
 #include "model/channel_texts.h"
-#include "platform/language.h"
+#include "locale/language.h"
 #include "platform/preferences.h"
 #include "platform/soft_names.h"
 #include "widgets/window_look.h"

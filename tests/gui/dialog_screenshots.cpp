@@ -5,7 +5,7 @@
 #include "app/app_state.h"
 #include "model/bands.h"
 #include "model/messages.h"
-#include "platform/language.h"
+#include "locale/language.h"
 #include "scripted_dialogs.h"
 #include "window_picture.h"
 

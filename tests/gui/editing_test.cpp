@@ -10,7 +10,7 @@
 #include "model/bands.h"
 #include "model/channel_texts.h"
 #include "model/image_layout.h"
-#include "platform/language.h"
+#include "locale/language.h"
 #include "platform/preferences.h"
 #include "platform/soft_names.h"
 

@@ -6,7 +6,7 @@
 #include "mainwindow/main_window.h"
 #include "app/app_state.h"
 #include "model/channel_texts.h"
-#include "platform/language.h"
+#include "locale/language.h"
 #include "platform/preferences.h"
 
 #include <QAction>

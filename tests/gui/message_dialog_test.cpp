@@ -3,7 +3,7 @@
 #include "dialogs/message_dialog.h"
 #include "app/app_state.h"
 #include "model/image_layout.h"
-#include "platform/language.h"
+#include "locale/language.h"
 
 #include <QClipboard>
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 #include "dialogs/clone_dialog.h"
 #include "dialogs/port_dialog.h"
 #include "app/app_state.h"
-#include "platform/language.h"
+#include "locale/language.h"
 #include "scripted_dialogs.h"
 #include "window_picture.h"
 

@@ -11,7 +11,7 @@
 #include "app/app_state.h"
 #include "model/bands.h"
 #include "model/image_layout.h"
-#include "platform/language.h"
+#include "locale/language.h"
 #include "platform/preferences.h"
 #include "radiolink/serial_port_link.h"
 

@@ -4,7 +4,7 @@
 
 #include "mainwindow/main_window.h"
 #include "app/app_state.h"
-#include "platform/language.h"
+#include "locale/language.h"
 #include "platform/preferences.h"
 #include "platform/soft_names.h"
 

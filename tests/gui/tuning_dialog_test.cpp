@@ -7,7 +7,7 @@
 #include "app/app_state.h"
 #include "model/bands.h"
 #include "model/image_layout.h"
-#include "platform/language.h"
+#include "locale/language.h"
 #include "widgets/window_look.h"
 
 #include <QHeaderView>

@@ -5,7 +5,7 @@
 #include "app/app_state.h"
 #include "model/image_layout.h"
 #include "model/radio_image.h"
-#include "platform/language.h"
+#include "locale/language.h"
 #include "platform/preferences.h"
 #include "radiolink/connection_probe.h"
 #include "radiolink/serial_port_link.h"
