@@ -110,6 +110,25 @@ void MainWindow::buildFileAdditions()
     dialogs_.setStartFolder(preferences_.value(kLastFolderPreference));
 }
 
+namespace {
+
+// The keys go on where the user can type: the page's first control that takes Tab, not the
+// page itself (a page keeps the focus without doing anything with the keys).
+void focusFirstControl(QWidget* page)
+{
+    for (QWidget* widget = page->nextInFocusChain(); widget != page;
+         widget = widget->nextInFocusChain()) {
+        if (page->isAncestorOf(widget) && widget->isVisible() && widget->isEnabled() &&
+            (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    page->setFocus();
+}
+
+} // namespace
+
 void MainWindow::buildPageKeys()
 {
     // The keys of tabbed windows everywhere, reaching the window from any of its widgets
@@ -122,7 +141,7 @@ void MainWindow::buildPageKeys()
             commitEditorAndFocusGrid();
             tabs_->setCurrentIndex((tabs_->currentIndex() + step + tabs_->count()) %
                                    tabs_->count());
-            tabs_->currentWidget()->setFocus();
+            focusFirstControl(tabs_->currentWidget());
         });
         addAction(action);
     };

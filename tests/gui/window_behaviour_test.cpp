@@ -205,14 +205,25 @@ private Q_SLOTS:
         grid().setCurrentIndex(model().index(4, 2));
         QTest::keyClick(&grid(), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(window().currentPage(), 1);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        // The keys go on to a control of the page shown, one that takes typed keys.
+        QWidget* settingsFocus = QApplication::focusWidget();
+        QVERIFY(settingsFocus);
+        QVERIFY(started_->pages()->currentWidget()->isAncestorOf(settingsFocus));
+        QVERIFY(settingsFocus->focusPolicy() & Qt::TabFocus);
+        QTest::keyClick(settingsFocus, Qt::Key_PageUp, Qt::ControlModifier);
         QCOMPARE(window().currentPage(), 0);
+        QCOMPARE(QApplication::focusWidget(), &grid());
         QTest::keyClick(&grid(), Qt::Key_PageDown, Qt::ControlModifier);
         QCOMPARE(window().currentPage(), 1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
                         Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(window().currentPage(), 0);
+        QCOMPARE(QApplication::focusWidget(), &grid());
         QCOMPARE(grid().currentIndex(), model().index(4, 2)); // the cursor stayed
+        // A digit typed after coming back opens the cell's editor with it.
+        grid().setCurrentIndex(model().index(4, 1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
+        QVERIFY(QApplication::focusWidget() != &grid());
     }
 
     void toolTipsSayWhatAndTheKey()
