@@ -120,8 +120,13 @@ void CloneDialog::buildControls()
                                twips(kButtonHeight));
     cancelButton_->setAutoDefault(false);
     connect(cancelButton_, &QPushButton::clicked, this, &CloneDialog::reject);
-    // The choice about the check comes before the buttons that start or cancel.
-    setTabOrder(verifyBox_, startButton_);
+    // The choices come before the buttons that start or cancel, top to bottom as shown.
+    QWidget* lastChoice = verifyBox_;
+    if (keepTuningBox_) {
+        setTabOrder(verifyBox_, keepTuningBox_);
+        lastChoice = keepTuningBox_;
+    }
+    setTabOrder(lastChoice, startButton_);
     setTabOrder(startButton_, cancelButton_);
 }
 
@@ -131,7 +136,7 @@ void CloneDialog::setCaptions()
     startButton_->setText(isRead() ? tr("&Read") : tr("&Write"));
     cancelButton_->setText(tr("&Cancel"));
     percentLabel_->setText(cloneProgressText(0, clone::progressMaximum(direction_)));
-    verifyBox_->setText(isRead() ? tr("Read every block twice and check that the readings agree")
+    verifyBox_->setText(isRead() ? tr("Read every block twice and compare the readings")
                                  : tr("Read the radio back and check it after writing"));
     showPort(portForExchange(state_.comPort, scanCandidates(QString(), link_.portNames()))
                  .value_or(QString()));

@@ -310,6 +310,34 @@ private Q_SLOTS:
         QVERIFY(button(dialog, "startButton")->isEnabled());
     }
 
+    // Tab walks the check boxes top to bottom, then Write (or Read) and Cancel; every box
+    // shows its whole text, in both languages.
+    void checkBoxesComeFirstAndShowTheirWholeText()
+    {
+        for (const UiLanguage language : {kEnglish, kChinese}) {
+            startUpState(language);
+            FakeRadioLink link;
+            for (const auto direction : {clone::Direction::Read, clone::Direction::Write}) {
+                CloneDialog dialog(state_, dialogs_, link, direction, {});
+                const QStringList boxes = direction == clone::Direction::Read
+                                              ? QStringList{"verifyBox"}
+                                              : QStringList{"verifyBox", "keepTuningBox"};
+                QStringList order;
+                QWidget* widget = dialog.findChild<QCheckBox*>(QStringLiteral("verifyBox"));
+                for (int step = 0; step < boxes.size() + 2; ++step) {
+                    order << widget->objectName();
+                    widget = widget->nextInFocusChain();
+                }
+                QCOMPARE(order, boxes + QStringList({"startButton", "cancelButton"}));
+                for (const QString& name : boxes) {
+                    const auto* box = dialog.findChild<QCheckBox*>(name);
+                    QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(box->text()));
+                    QVERIFY(box->geometry().right() < dialog.width());
+                }
+            }
+        }
+    }
+
     void chineseCaptions()
     {
         startUpState(kChinese);

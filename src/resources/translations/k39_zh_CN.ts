@@ -1736,7 +1736,7 @@
         <translation>已读回对讲机，所有写入行均正确。</translation>
     </message>
     <message>
-        <source>Read every block twice and check that the readings agree</source>
+        <source>Read every block twice and compare the readings</source>
         <translation>每个数据块读两次，并校验两次读数一致</translation>
     </message>
     <message>
