@@ -105,7 +105,9 @@ bool FileCommands::openFile(const QString& path)
     try {
         image = decodeDataFile(bytes);
     } catch (const DataFileError& e) {
-        dialogs.tell(host_.dialogParent(), QMessageBox::Critical, e.title(), e.message());
+        // The refusal's own sentence says nothing of which file it was.
+        dialogs.tell(host_.dialogParent(), QMessageBox::Critical, e.title(),
+                     e.message() + QLatin1Char('\n') + QDir::toNativeSeparators(path));
         return false;
     }
     Document& document = host_.document();

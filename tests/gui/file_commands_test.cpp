@@ -304,8 +304,7 @@ private Q_SLOTS:
         QFETCH(QString, says);
         QCOMPARE(told.title, title);
         QVERIFY2(told.text.contains(says), qPrintable(told.text));
-        if (title == "K39" && says != "Incorrect File Type.")
-            QVERIFY2(told.text.contains(path), qPrintable(told.text));
+        QVERIFY2(told.text.contains(QDir::toNativeSeparators(path)), qPrintable(told.text));
         QVERIFY(state.image == image);
         QVERIFY(state.savedImage == snapshot);
         QCOMPARE(state.bandIndex, band);
