@@ -2,12 +2,20 @@
 
 #include "app/app_state.h"
 
+#include <algorithm>
+
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace k39 {
 
 namespace {
 constexpr int kRightMargin = 6;
+// Where the status bar's own drawing puts a message, and its gap before the first label.
+constexpr int kMessageLeft = 6;
+constexpr int kMessageGap = 8;
 } // namespace
 
 WindowStatusBar::WindowStatusBar(const AppState& state, QWidget* parent)
@@ -20,6 +28,8 @@ WindowStatusBar::WindowStatusBar(const AppState& state, QWidget* parent)
     port_->setContentsMargins(0, 0, kRightMargin, 0); // clear of the window's edge
     addPermanentWidget(band_);
     addPermanentWidget(port_);
+    connect(this, &QStatusBar::messageChanged, this,
+            [this](const QString& message) { setToolTip(message); });
     refreshPlace();
 }
 
@@ -38,6 +48,41 @@ void WindowStatusBar::refreshPlace()
 void WindowStatusBar::report(const QString& text)
 {
     showMessage(text, kReportMilliseconds);
+}
+
+QRect WindowStatusBar::messageRect() const
+{
+    const int right = band_->isVisible() ? band_->x() - kMessageGap : width() - kRightMargin;
+    return QRect(kMessageLeft, 0, std::max(0, right - kMessageLeft), height());
+}
+
+QString WindowStatusBar::shownMessage() const
+{
+    return fontMetrics().elidedText(currentMessage(), Qt::ElideMiddle, messageRect().width());
+}
+
+void WindowStatusBar::paintEvent(QPaintEvent* event)
+{
+    if (currentMessage().isEmpty()) {
+        QStatusBar::paintEvent(event);
+        return;
+    }
+    // As the status bar draws itself, with the message cut to the room left of the labels
+    // (its own drawing lets a long message run on under them).
+    QPainter painter(this);
+    QStyleOption panel;
+    panel.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_PanelStatusBar, &panel, &painter, this);
+    for (QLabel* label : {band_, port_}) {
+        QStyleOption frame;
+        frame.rect = label->geometry().adjusted(-2, -1, 2, 1);
+        frame.palette = palette();
+        frame.state = QStyle::State_None;
+        style()->drawPrimitive(QStyle::PE_FrameStatusBarItem, &frame, &painter, label);
+    }
+    painter.setPen(palette().windowText().color());
+    painter.drawText(messageRect(), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine,
+                     shownMessage());
 }
 
 } // namespace k39

@@ -28,7 +28,16 @@ public:
     // "400-500MHz", the band's limits as the band list writes them.
     static QString bandText(const AppState& state);
 
+    // The result as it is drawn: shortened in the middle, where it would run under the band,
+    // so that its end (a backup's file name) stays in view. The whole text is the tooltip.
+    QString shownMessage() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    QRect messageRect() const;
+
     const AppState& state_;
     QLabel* band_;
     QLabel* port_;

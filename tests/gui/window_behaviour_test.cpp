@@ -130,6 +130,29 @@ private Q_SLOTS:
                 QDir::toNativeSeparators(QStringLiteral("/home/u/read-2026-12-17-10-31-05.tw")));
     }
 
+    // A result longer than the room left of the band is shortened in its middle, never
+    // drawn under the band: the backup's file name at its end stays readable.
+    void aLongResultStaysClearOfTheBandAndKeepsItsEnd()
+    {
+        window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        started_->state.comPort = QStringLiteral("/dev/ttyUSB0");
+        window().refreshAll();
+        const QString backup = QDir::toNativeSeparators(
+            QStringLiteral("/home/a-user-with-a-long-name/.local/share/k39/backups/"
+                           "read-2026-12-17_23-41-05.tw"));
+        window().showReadImage(backup);
+        auto* bar = window().findChild<WindowStatusBar*>(QStringLiteral("statusBar"));
+        auto* band = window().findChild<QLabel*>(QStringLiteral("bandStatus"));
+        QVERIFY(bar->currentMessage().endsWith(backup)); // the whole text, as told
+        QCOMPARE(bar->toolTip(), bar->currentMessage());
+        const QString shown = bar->shownMessage();
+        QVERIFY2(shown != bar->currentMessage(), qPrintable(shown));
+        QVERIFY(shown.startsWith(QStringLiteral("Read from")));
+        QVERIFY(shown.endsWith(QStringLiteral("read-2026-12-17_23-41-05.tw")));
+        QVERIFY(bar->fontMetrics().horizontalAdvance(shown) < band->x());
+    }
+
     void recentFilesKeepTheLastEight()
     {
         QStringList saved;
