@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -52,6 +54,18 @@ void ManyRadiosDialog::buildControls()
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
+    // A port the system does not list (a simulated radio, a device of an unusual name) is
+    // typed here and joins the table, chosen.
+    auto* otherPortLabel = new QLabel(tr("&Other port:"), this);
+    otherPortEdit_ = new QLineEdit(this);
+    otherPortEdit_->setObjectName(QStringLiteral("otherPortEdit"));
+    otherPortLabel->setBuddy(otherPortEdit_);
+    otherPortEdit_->installEventFilter(this);
+    addPortButton_ = new QPushButton(tr("Add"), this);
+    addPortButton_->setObjectName(QStringLiteral("addPortButton"));
+    addPortButton_->setAutoDefault(false);
+    connect(addPortButton_, &QPushButton::clicked, this, &ManyRadiosDialog::addTypedPort);
+
     keepTuningBox_ = new QCheckBox(tr("Keep each radio's own tuning"), this);
     keepTuningBox_->setObjectName(QStringLiteral("keepTuningBox"));
     keepTuningBox_->setChecked(true);
@@ -82,8 +96,13 @@ void ManyRadiosDialog::buildControls()
     buttons->addWidget(startButton_);
     buttons->addWidget(stopButton_);
     buttons->addWidget(closeButton_);
+    auto* otherPort = new QHBoxLayout;
+    otherPort->addWidget(otherPortLabel);
+    otherPort->addWidget(otherPortEdit_, 1);
+    otherPort->addWidget(addPortButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table_, 1);
+    layout->addLayout(otherPort);
     layout->addWidget(keepTuningBox_);
     layout->addWidget(backupBox_);
     layout->addWidget(byItselfBox_);
@@ -114,25 +133,63 @@ QString portDescription(const SerialPortEntry& port)
 void ManyRadiosDialog::fillPorts()
 {
     const std::vector<SerialPortEntry> ports = ports_();
-    table_->setRowCount(int(ports.size()));
-    for (int row = 0; row < int(ports.size()); ++row) {
-        auto* port = new QTableWidgetItem(ports[size_t(row)].name);
-        port->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    for (const SerialPortEntry& port : ports)
         // The cables are chosen to begin with, the machine's own ports are not.
-        port->setCheckState(mayBeProgrammingCable(ports[size_t(row)].name) ? Qt::Checked
-                                                                           : Qt::Unchecked);
-        table_->setItem(row, PortColumn, port);
-        table_->setItem(row, DescriptionColumn,
-                        new QTableWidgetItem(portDescription(ports[size_t(row)])));
-        auto* bar = new QProgressBar(table_);
-        bar->setRange(0, 100);
-        bar->setValue(0);
-        table_->setCellWidget(row, ProgressColumn, bar);
-        table_->setItem(row, StatusColumn, new QTableWidgetItem);
-    }
+        addPortRow(port, mayBeProgrammingCable(port.name));
+    // The port chosen under Communication Port is there even when the system does not list it.
+    if (!state_.comPort.isEmpty() && rowOf(state_.comPort) < 0)
+        addPortRow(SerialPortEntry{state_.comPort, {}, {}, std::nullopt}, true);
     table_->resizeColumnsToContents();
-    if (ports.empty())
+    if (table_->rowCount() == 0)
         countersLabel_->setText(tr("No serial ports found."));
+}
+
+void ManyRadiosDialog::addPortRow(const SerialPortEntry& entry, bool chosen)
+{
+    const int row = table_->rowCount();
+    table_->insertRow(row);
+    auto* port = new QTableWidgetItem(entry.name);
+    port->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    port->setCheckState(chosen ? Qt::Checked : Qt::Unchecked);
+    table_->setItem(row, PortColumn, port);
+    table_->setItem(row, DescriptionColumn, new QTableWidgetItem(portDescription(entry)));
+    auto* bar = new QProgressBar(table_);
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    table_->setCellWidget(row, ProgressColumn, bar);
+    table_->setItem(row, StatusColumn, new QTableWidgetItem);
+}
+
+void ManyRadiosDialog::addTypedPort()
+{
+    const auto name = portNameFromText(otherPortEdit_->text());
+    if (const auto* error = std::get_if<PortNameError>(&name)) {
+        dialogs_.tell(this, QMessageBox::Warning, tr("K39"), error->message);
+        return;
+    }
+    const QString& port = std::get<QString>(name);
+    const int known = rowOf(port);
+    if (known >= 0)
+        table_->item(known, PortColumn)->setCheckState(Qt::Checked);
+    else
+        addPortRow(SerialPortEntry{port, {}, {}, std::nullopt}, true);
+    table_->resizeColumnToContents(PortColumn);
+    otherPortEdit_->clear();
+    showCounters(); // "No serial ports found." no longer holds
+}
+
+bool ManyRadiosDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter in the port field adds the port; it must not start the write.
+    if (watched == otherPortEdit_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (addPortButton_->isEnabled())
+                addTypedPort();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 QStringList ManyRadiosDialog::chosenPorts() const
@@ -172,7 +229,8 @@ void ManyRadiosDialog::start()
     for (QWidget* control :
          {static_cast<QWidget*>(startButton_), static_cast<QWidget*>(keepTuningBox_),
           static_cast<QWidget*>(backupBox_), static_cast<QWidget*>(byItselfBox_),
-          static_cast<QWidget*>(table_)})
+          static_cast<QWidget*>(table_), static_cast<QWidget*>(otherPortEdit_),
+          static_cast<QWidget*>(addPortButton_)})
         control->setEnabled(false);
     stopButton_->setEnabled(true);
     writer_.start(ports, options);
@@ -226,7 +284,8 @@ void ManyRadiosDialog::onFinished()
     stopButton_->setEnabled(false);
     for (QWidget* control :
          {static_cast<QWidget*>(keepTuningBox_), static_cast<QWidget*>(backupBox_),
-          static_cast<QWidget*>(byItselfBox_), static_cast<QWidget*>(table_)})
+          static_cast<QWidget*>(byItselfBox_), static_cast<QWidget*>(table_),
+          static_cast<QWidget*>(otherPortEdit_), static_cast<QWidget*>(addPortButton_)})
         control->setEnabled(true);
 }
 

@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
@@ -43,9 +44,14 @@ public:
 public Q_SLOTS:
     void reject() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildControls();
     void fillPorts();
+    void addPortRow(const SerialPortEntry& port, bool chosen);
+    void addTypedPort();
     void start();
     void stop();
     QStringList chosenPorts() const;
@@ -65,6 +71,8 @@ private:
     std::optional<QString> backupFolder_;
 
     QTableWidget* table_ = nullptr;
+    QLineEdit* otherPortEdit_ = nullptr;
+    QPushButton* addPortButton_ = nullptr;
     QCheckBox* keepTuningBox_ = nullptr;
     QCheckBox* backupBox_ = nullptr;
     QCheckBox* byItselfBox_ = nullptr;

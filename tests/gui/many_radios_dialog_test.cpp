@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -145,6 +146,69 @@ private Q_SLOTS:
         QCOMPARE(radios_["/dev/ttyUSB1"]->image().at(0x0010), state_.image.at(0x0010));
         QCOMPARE(recordLines().size(), 3);
         QVERIFY(dialogs_.shown.isEmpty());
+    }
+
+    // Ports the system does not list: the one chosen under Communication Port is there at
+    // once; another is typed, Enter adds it chosen (and starts nothing); nonsense is refused.
+    // The write then reaches the added ports too.
+    void portsTheSystemDoesNotListCanBeAdded()
+    {
+#ifdef Q_OS_WIN
+        const QString chosen = QStringLiteral("COM7");
+        const QString typed = QStringLiteral("com8");
+        const QString added = QStringLiteral("COM8");
+        const QString nonsense = QStringLiteral("COM0");
+#else
+        // A port must exist to be taken; plain files stand in for the devices.
+        const QString chosen = dir_.filePath("simulated-a");
+        const QString typed = dir_.filePath("simulated-b");
+        const QString added = typed;
+        const QString nonsense = dir_.filePath("not-there");
+        for (const QString& device : {chosen, typed}) {
+            QFile file(device);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+#endif
+        state_.comPort = chosen;
+        radios_[chosen] = std::make_shared<sim::SimulatedRadio>(patternedImage(9));
+        radios_[added] = std::make_shared<sim::SimulatedRadio>(patternedImage(7));
+        auto dialog = newDialog();
+        dialog->show();
+        auto* table = dialog->findChild<QTableWidget*>("portTable");
+        QCOMPARE(table->rowCount(), 5);
+        QCOMPARE(cell(*dialog, 4, 0), chosen);
+        QCOMPARE(table->item(4, 0)->checkState(), Qt::Checked);
+
+        auto* edit = dialog->findChild<QLineEdit*>("otherPortEdit");
+        QTest::keyClicks(edit, nonsense);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(dialogs_.shown.size(), 1);
+        QVERIFY2(dialogs_.shown.first().text.contains(nonsense),
+                 qPrintable(dialogs_.shown.first().text));
+        QCOMPARE(table->rowCount(), 5);
+
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(table->rowCount(), 6);
+        QCOMPARE(cell(*dialog, 5, 0), added);
+        QCOMPARE(table->item(5, 0)->checkState(), Qt::Checked);
+        QVERIFY(edit->text().isEmpty());
+        QVERIFY(dialog->findChild<QPushButton*>("startButton")->isEnabled()); // nothing started
+        edit->setText(typed); // a port already in the table is not added twice
+        QTest::mouseClick(dialog->findChild<QPushButton*>("addPortButton"), Qt::LeftButton);
+        QCOMPARE(table->rowCount(), 6);
+
+        for (int row = 0; row < 4; ++row)
+            table->item(row, 0)->setCheckState(Qt::Unchecked);
+        dialog->findChild<QCheckBox*>("byItselfBox")->setChecked(false);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("startButton"), Qt::LeftButton);
+        QVERIFY(!edit->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->findChild<QPushButton*>("startButton")->isEnabled(),
+                                 20000);
+        QCOMPARE(cell(*dialog, 4, 3), QStringLiteral("verified"));
+        QCOMPARE(cell(*dialog, 5, 3), QStringLiteral("verified"));
+        QCOMPARE(radios_[added]->image().at(0x0010), state_.image.at(0x0010));
     }
 
     void startsByItselfWhenARadioAnswersAndStopsOnRequest()

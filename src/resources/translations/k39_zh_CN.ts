@@ -2629,6 +2629,14 @@
         <source>Time per unit: %1 s</source>
         <translation>每台用时：%1 秒</translation>
     </message>
+    <message>
+        <source>&amp;Other port:</source>
+        <translation>其他端口(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
 </context>
 <context>
     <name>k39::ManyRadiosWriter</name>
