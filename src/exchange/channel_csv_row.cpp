@@ -44,7 +44,10 @@ QString RowReader::field(Role role) const
 QString RowReader::number(Role role) const
 {
     QString text = field(role);
-    if (decimalComma_)
+    // In a comma-separated list a comma inside a field was quoted: between digits it is the
+    // decimal comma of a spreadsheet saved in such a locale ("446,00625").
+    static const QRegularExpression quotedDecimal(QStringLiteral("^[+-]?[0-9]+,[0-9]+$"));
+    if (decimalComma_ || quotedDecimal.match(text).hasMatch())
         text.replace(QLatin1Char(','), QLatin1Char('.'));
     return text;
 }

@@ -21,7 +21,7 @@ bool RowReader::readTones(ChannelValues& values)
 bool RowReader::readDirectionTones(ChannelValues& values)
 {
     for (const Role role : {TxTone, RxTone}) {
-        const std::optional<Tone> tone = tonetext::fromListWord(field(role));
+        const std::optional<Tone> tone = tonetext::fromListWord(number(role)); // "67,0" too
         if (!tone)
             return failCell(
                 role, ExchangeText::tr("\"%1\" is not a tone the radio can hold (CTCSS 60.0 to "

@@ -113,6 +113,18 @@ const ListCase kLists[] = {
      {{1, 43988750, 43488750}, {2, 44600625, 44600625}, {3, 44601875, 44661875}},
      {"Placed 3 channels.",
       "3 frequencies moved to the nearest raster point (lines 2-4)."}},
+    {"decimal commas in quoted fields of a comma-separated list",
+     "\xEF\xBB\xBF\"Channel\",\"Frequency (MHz)\",\"Name\",\"TX Tone\"\r\n"
+     "\"1\",\"446,00625\",\"PMR 1\",\"67,0\"\r\n"
+     "\"2\",\"446,01875\",\"PMR 2\",\"\"\r\n",
+     {},
+     {{1, 44600625, 44600625, ct(670)}, {2, 44601875, 44601875}},
+     {"Placed 2 channels."}},
+    {"decimal commas in a semicolon-separated list",
+     "Channel;RX Freq;TX Freq;RX Tone;TX Tone\n1;446,00625;446,00625;88,5;D023N\n",
+     {},
+     {{1, 44600625, 44600625, Tone::dcs(023, false), ct(885)}},
+     {"Placed 1 channel."}},
     {"more rows than channels, with --renumber",
      "Frequency\n440\n441\n442\n443\n444\n445\n446\n447\n448\n449\n450\n451\n452\n453\n454\n"
      "146.52\n455\n456\n457\n",
