@@ -49,7 +49,7 @@ LicenceRegionMenu::LicenceRegionMenu(MainWindow& window, QAction* before)
 
 void LicenceRegionMenu::refreshCaptions()
 {
-    viewMenu_->setTitle(tr("View"));
+    viewMenu_->setTitle(tr("View(&W)")); // Alt+V opens Communication Port
     hintsMenu_->setTitle(tr("Licence Hints"));
     actions_[0]->setText(tr("None"));
     actions_[1]->setText(tr("Europe (PMR446)"));

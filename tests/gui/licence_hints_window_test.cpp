@@ -76,10 +76,11 @@ private Q_SLOTS:
     {
         auto* view = started_->window.findChild<QMenu*>(QStringLiteral("viewMenu"));
         QVERIFY(view);
-        QCOMPARE(view->title(), QStringLiteral("View"));
+        // Reached by Alt+W as the other menus by their letters (Alt+V is the port's).
+        QCOMPARE(view->title(), QStringLiteral("View(&W)"));
         QCOMPARE(action("chinaAction")->text(), QStringLiteral("China (409 MHz public band)"));
         started_->window.switchLanguage(kChinese);
-        QVERIFY(view->title() != QStringLiteral("View"));
+        QCOMPARE(view->title(), QString::fromUtf8("查看(&W)"));
         QVERIFY(action("chinaAction")->text() != QStringLiteral("China (409 MHz public band)"));
     }
 

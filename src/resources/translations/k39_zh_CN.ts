@@ -2287,8 +2287,8 @@
 <context>
     <name>k39::LicenceRegionMenu</name>
     <message>
-        <source>View</source>
-        <translation>查看</translation>
+        <source>View(&amp;W)</source>
+        <translation>查看(&amp;W)</translation>
     </message>
     <message>
         <source>Licence Hints</source>
