@@ -6,6 +6,7 @@
 #include "main_window.h"
 #include "status_bar.h"
 #include "set_commands.h"
+#include "widgets/png_pair_icon.h"
 #include "widgets/window_look.h"
 
 #include "dialogs/radio_commands.h"
@@ -237,12 +238,7 @@ void MainMenus::addToolbarButton(QAction* command, const char* buttonName, const
                                  const QString& icon, const char* toolTip)
 {
     toolTips_.push_back({command, toolTip});
-    // Both pixmaps, so that a screen at twice the scale finds its own whatever the scale
-    // the program started on.
-    QIcon pixmaps;
-    pixmaps.addFile(icon + QStringLiteral(".png"));
-    pixmaps.addFile(icon + QStringLiteral("@2x.png"));
-    command->setIcon(pixmaps);
+    command->setIcon(pngPairIcon(icon));
     command->setIconVisibleInMenu(false); // the menus stay without icons
     toolbarCaptions_.push_back({command, caption});
     toolbar_.addAction(command);

@@ -65,9 +65,11 @@ MainWindow::~MainWindow()
 
 void MainWindow::load(SettingsPageControls settingsControls)
 {
-    buildChrome();
     const bool textsLoaded = startUp(state_, preferences_, language_, programDir_);
-    showLanguageFonts(); // before the pages measure their texts
+    // The window's font before anything measures a text: the application's default font is
+    // then never loaded for the window.
+    showLanguageFonts();
+    buildChrome();
     setWindowTitle(QString());
     buildPages(settingsControls);
     menus_ = new MainMenus(*this, *toolbar_);

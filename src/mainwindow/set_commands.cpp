@@ -24,8 +24,8 @@ SetCommands::SetCommands(CommandHost& host, FileCommands& files, QWidget& menuPa
     menu_->setObjectName(QStringLiteral("newFromMenu"));
     menu_->setToolTipsVisible(true);
     look::paintMenu(menu_);
+    // Judging whether a set fits the band reads every set's file: done only when the menu opens.
     connect(menu_, &QMenu::aboutToShow, this, &SetCommands::fillMenu);
-    fillMenu();
     refreshCaptions();
 }
 
@@ -33,13 +33,19 @@ void SetCommands::setFolders(const QStringList& shipped, const QString& own)
 {
     shippedFolders_ = shipped;
     ownFolder_ = own;
-    fillMenu();
+    refillIfOpen();
 }
 
 void SetCommands::refreshCaptions()
 {
     menu_->setTitle(tr("New From"));
-    fillMenu();
+    refillIfOpen();
+}
+
+void SetCommands::refillIfOpen()
+{
+    if (menu_->isVisible())
+        fillMenu();
 }
 
 void SetCommands::fillMenu()

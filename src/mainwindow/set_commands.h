@@ -34,6 +34,7 @@ public:
 
 private:
     void fillMenu();
+    void refillIfOpen();
     void addSetAction(QMenu* menu, const ChannelSet& set);
 
     CommandHost& host_;

@@ -32,8 +32,10 @@ QFont sansSerif(double pointSize)
 #ifdef Q_OS_WIN
     font.setFamilies({QStringLiteral("Microsoft Sans Serif")});
 #else
-    font.setFamilies({font.defaultFamily(), QStringLiteral("WenQuanYi Micro Hei"),
-                      QStringLiteral("Noto Sans CJK SC")});
+    // The system's default family is a font-configuration query: asked once.
+    static const QString defaultFamily = font.defaultFamily();
+    font.setFamilies(
+        {defaultFamily, QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")});
 #endif
     font.setPointSizeF(pointSize);
     return font;

@@ -134,13 +134,19 @@ private Q_SLOTS:
             }
             // The menu's own action, shown with its short caption.
             shown << button->iconText() + QLatin1Char(':') + button->objectName();
-            // Drawn, not empty, at 100 % and 200 %.
+            // Drawn, not empty, at 100 % and 200 %, each scale from its own picture.
+            const QString picture =
+                QStringLiteral(":/icons/") + QString(button->objectName()).remove(u"Action"_s);
             for (const qreal scale : {1.0, 2.0}) {
                 const QImage image = button->icon().pixmap(QSize(24, 24), scale).toImage();
                 QCOMPARE(image.size(), QSize(24, 24) * scale);
                 QVERIFY2(image.pixelColor(image.width() / 2, image.height() / 2).alpha() > 0 ||
                              image.pixelColor(image.width() / 3, image.height() / 2).alpha() > 0,
                          qPrintable(button->text()));
+                const QImage file(picture +
+                                  (scale > 1 ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
+                QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
+                         file.convertToFormat(QImage::Format_ARGB32));
             }
         }
         QCOMPARE(shown, QStringList({"-", "New:newAction", "Open:openAction", "Save:saveAction",

@@ -5,6 +5,7 @@
 #include "started_window.h"
 
 #include "mainwindow/about_box.h"
+#include "widgets/png_pair_icon.h"
 
 #include <QApplication>
 #include <QDir>
@@ -108,7 +109,7 @@ int main(int argc, char** argv)
     QPainter painter(&icons);
     int x = 4;
     for (const char* name : {"new", "open", "save", "read", "write", "about"}) {
-        const QIcon icon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
+        const QIcon icon = pngPairIcon(QStringLiteral(":/icons/%1").arg(QLatin1String(name)));
         painter.drawPixmap(x, 4, icon.pixmap(24, 24));
         painter.drawPixmap(x + 28, 4, icon.pixmap(48, 48));
         x += 80;
