@@ -55,8 +55,7 @@ constexpr MemoryPart kMemoryParts[] = {
     {0x0300, 0x037F, QT_TRANSLATE_NOOP("k39::exchange", "the rest of the messages"), false},
     {0x0380, 0x0383, QT_TRANSLATE_NOOP("k39::exchange", "band limits"), true},
     {0x0384, 0x03A3, QT_TRANSLATE_NOOP("k39::exchange", "tuning values"), true},
-    {0x03A4, 0x1FFF, QT_TRANSLATE_NOOP("k39::exchange", "the area after the tuning values"),
-     false},
+    {0x03A4, 0x1FFF, QT_TRANSLATE_NOOP("k39::exchange", "the area after the tuning values"), false},
 };
 
 QString tr(const char* text)
@@ -201,8 +200,7 @@ QList<ImageDifference> rowDifferences(const RadioImage& sent, const RadioImage& 
 {
     RadioImage onlyThoseRows = sent;
     for (const int row : rowAddresses) {
-        for (int address = row; address < row + kRowSize && address < RadioImage::kSize;
-             ++address)
+        for (int address = row; address < row + kRowSize && address < RadioImage::kSize; ++address)
             onlyThoseRows.set(address, held.at(address));
     }
     return diffImages(sent, onlyThoseRows);

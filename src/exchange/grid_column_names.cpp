@@ -55,8 +55,8 @@ QString gridColumnFilledBy(Role role)
         return gridText(QT_TRANSLATE_NOOP("k39::ChannelTableModel", "BCLD"));
     case Comment:
         // Its words set the busy lockout and the scrambler.
-        return gridText(QT_TRANSLATE_NOOP("k39::ChannelTableModel", "BCLD")) +
-               QLatin1Char('/') + words::resource(words::ResourceId::ScramblerNo);
+        return gridText(QT_TRANSLATE_NOOP("k39::ChannelTableModel", "BCLD")) + QLatin1Char('/') +
+               words::resource(words::ResourceId::ScramblerNo);
     case RoleCount:
         break;
     }

@@ -94,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
                       b.set(0x0210, 0x00);
                   },
                   "the identification and the reserved area differ"}),
-    [](const testing::TestParamInfo<NamesCase>& caseInfo) { return std::string(caseInfo.param.name); });
+    [](const testing::TestParamInfo<NamesCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 TEST(RowDifferences, OnlyTheListedRowsCount)
 {
