@@ -1,4 +1,5 @@
 #include "exchange_test_support.h"
+#include "language_guard.h"
 #include "model_test_support.h"
 
 #include "exchange/difference_names.h"
@@ -97,6 +98,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<NamesCase>& caseInfo) {
         return std::string(caseInfo.param.name);
     });
+
+TEST(DifferenceSentenceInChinese, NamesAsTheChineseWindowDoes)
+{
+    LanguageGuard chinese(kChinese);
+    const RadioImage before = withChannelThree();
+    RadioImage after = before;
+    putChannel(after, 3, {44600625, 44600625, ctcss(885)});
+    after.set(0x0136, 0); // beep
+    EXPECT_EQ(differencesSentence(diffImages(before, after)),
+              QString::fromUtf8("信道 3 接收亚音频和提示音不一致"));
+}
 
 TEST(RowDifferences, OnlyTheListedRowsCount)
 {
