@@ -10,6 +10,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <array>
+
 namespace k39 {
 
 namespace {
@@ -188,18 +191,69 @@ QString channelsText(int count)
     return count == 1 ? ExchangeText::tr("1 channel") : ExchangeText::tr("%1 channels").arg(count);
 }
 
-// Channels that hold a channel in `before` and none once the list is in.
-QList<int> emptiedChannels(const ChannelCsvImport& list, const ChannelTable& before)
+using ChannelFlags = std::array<bool, ChannelTable::kRows + 1>;
+
+// The channels the list sets (a row without a frequency sets none).
+ChannelFlags setChannels(const ChannelCsvImport& list)
 {
-    std::array<bool, ChannelTable::kRows + 1> set{};
+    ChannelFlags set{};
     for (const CsvChannel& channel : list.channels)
-        set[channel.channel] = channel.values.has_value();
+        set[std::size_t(channel.channel)] = channel.values.has_value();
+    return set;
+}
+
+// The channels whose row of the list was skipped and that no other row sets.
+ChannelFlags skippedChannels(const ChannelCsvImport& list)
+{
+    const ChannelFlags set = setChannels(list);
+    ChannelFlags skipped{};
+    for (const SkippedChannel& s : list.skippedChannels)
+        skipped[std::size_t(s.channel)] = !set[std::size_t(s.channel)];
+    return skipped;
+}
+
+// Channels that hold a channel in `before` and none once the list is in; those the list
+// names in a skipped row (`skipped` true) or not at all.
+QList<int> emptiedChannels(const ChannelCsvImport& list, const ChannelTable& before, bool skipped)
+{
+    const ChannelFlags set = setChannels(list);
+    const ChannelFlags skippedRows = skippedChannels(list);
     QList<int> emptied;
     for (int row = 1; row <= ChannelTable::kRows; ++row) {
-        if (!set[row] && channelValues(before, row))
+        if (!set[std::size_t(row)] && skippedRows[std::size_t(row)] == skipped &&
+            channelValues(before, row))
             emptied << row;
     }
     return emptied;
+}
+
+// "5, 10: rows skipped (outside 400-500MHz).", one line per reason.
+QStringList skippedChannelLines(const ChannelCsvImport& list)
+{
+    const ChannelFlags skipped = skippedChannels(list);
+    QStringList reasons;
+    QList<QList<int>> channels;
+    for (const SkippedChannel& s : list.skippedChannels) {
+        if (!skipped[std::size_t(s.channel)])
+            continue;
+        qsizetype at = reasons.indexOf(s.reason);
+        if (at < 0) {
+            reasons << s.reason;
+            channels.append(QList<int>());
+            at = reasons.size() - 1;
+        }
+        if (!channels[at].contains(s.channel))
+            channels[at] << s.channel;
+    }
+    QStringList lines;
+    for (qsizetype i = 0; i < reasons.size(); ++i) {
+        QList<int> numbers = channels.at(i);
+        std::sort(numbers.begin(), numbers.end());
+        lines << (numbers.size() == 1 ? ExchangeText::tr("%1: row skipped (%2).")
+                                      : ExchangeText::tr("%1: rows skipped (%2)."))
+                     .arg(runsText(runsOf(numbers)), reasons.at(i));
+    }
+    return lines;
 }
 
 } // namespace
@@ -217,10 +271,18 @@ QStringList importSummary(const ChannelCsvImport& list, const ChannelTable& befo
             reasons << ExchangeText::tr("%1 more reasons").arg(list.skipped.size() - kReasonsShown);
         lines << ExchangeText::tr("Skipped: %1.").arg(reasons.join(QStringLiteral(", ")));
     }
-    if (const QList<int> emptied = emptiedChannels(list, before); emptied.size() == 1)
+    lines << skippedChannelLines(list);
+    if (const QList<int> emptied = emptiedChannels(list, before, false); emptied.size() == 1)
         lines << ExchangeText::tr("1 channel not in the list is emptied: %1.").arg(emptied.first());
     else if (!emptied.isEmpty())
         lines << ExchangeText::tr("%1 channels not in the list are emptied: %2.")
+                     .arg(emptied.size())
+                     .arg(runsText(runsOf(emptied)));
+    if (const QList<int> emptied = emptiedChannels(list, before, true); emptied.size() == 1)
+        lines << ExchangeText::tr("1 channel whose row is skipped is emptied: %1.")
+                     .arg(emptied.first());
+    else if (!emptied.isEmpty())
+        lines << ExchangeText::tr("%1 channels whose rows are skipped are emptied: %2.")
                      .arg(emptied.size())
                      .arg(runsText(runsOf(emptied)));
     if (list.header && !list.hasLocations)

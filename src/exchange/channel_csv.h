@@ -71,10 +71,17 @@ struct IssueGroup {
     QList<ExchangeIssue> examples;
 };
 
+// A row for a channel (by its Location) that was skipped, and why: "outside 400-500MHz".
+struct SkippedChannel {
+    int channel = 0;
+    QString reason;
+};
+
 struct ChannelCsvImport {
     QList<CsvChannel> channels; // in file order
     ExchangeReport report; // errors that refuse the list; with EveryRow, row by row
     QList<IssueGroup> skipped; // rows left out, by reason
+    QList<SkippedChannel> skippedChannels; // placed by Location: the channels of those rows
     QList<IssueGroup> changes; // values taken otherwise than the list writes them
     QStringList notRead; // columns k39 does not read
     bool header = false; // the list names its columns
@@ -98,8 +105,9 @@ ChannelCsvImport readChannelCsv(QIODevice& device, const BandLimits& band,
 ChannelCsvImport readChannelCsv(const QString& text, const BandLimits& band,
                                 const CsvImportOptions& options = {});
 
-// The import in a few lines: channels placed, rows skipped by reason, channels of `before`
-// that the list empties, changes made, columns not read.
+// The import in a few lines: channels placed, rows skipped by reason (and by channel:
+// "5, 10: rows skipped (outside 400-500MHz)."), channels of `before` that the list empties,
+// changes made, columns not read.
 QStringList importSummary(const ChannelCsvImport& list, const ChannelTable& before);
 // The findings behind the summary: the first rows of each reason with their messages.
 QList<ExchangeIssue> importFindings(const ChannelCsvImport& list);

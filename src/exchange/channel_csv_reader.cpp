@@ -4,6 +4,7 @@
 #include "channel_csv_header.h"
 #include "channel_csv_row.h"
 #include "csv_stream.h"
+#include "grid_column_names.h"
 #include "exchange_text.h"
 #include "line_ranges.h"
 
@@ -79,6 +80,23 @@ QString summaryOf(const Group& group)
     return words + QStringLiteral(" (") + group.lines.text() + QLatin1Char(')');
 }
 
+// Why a row is skipped, without a count: "outside 400-500MHz", "mode DV".
+QString reasonOf(const Problem& problem)
+{
+    switch (problem.why) {
+    case Why::OutsideBand:
+        return ExchangeText::tr("outside %1").arg(problem.word);
+    case Why::ToneMode:
+        return problem.word;
+    case Why::Mode:
+        return ExchangeText::tr("mode %1").arg(problem.word);
+    case Why::BadCell:
+        return ExchangeText::tr("unusable %1").arg(problem.word);
+    default:
+        return QString();
+    }
+}
+
 class ListReader
 {
 public:
@@ -124,11 +142,14 @@ private:
         result_.hasLocations = map_.has(Location);
         if (!map_.error.isEmpty())
             stop(record.line, map_.error);
-        row_->setColumns(map_);
         if (options_.placement == CsvPlacement::ByLocation && !map_.has(Location))
             placement_ = CsvPlacement::InFileOrder;
         else
             placement_ = options_.placement;
+        // Rows pasted into the grid: their messages name the grid's columns.
+        if (!importing())
+            nameColumnsAsTheGrid(map_);
+        row_->setColumns(map_);
         if (placement_ == CsvPlacement::LocationRange && !map_.has(Location))
             stop(record.line, ExchangeText::tr("The list has no Location column to choose "
                                                "rows by."));
@@ -179,10 +200,13 @@ private:
         }
         if (problem.why == Why::OutsideBand)
             ++result_.outsideBandRows;
-        if (options_.strict || !importing())
+        if (options_.strict || !importing()) {
             error(line, problem.column, problem.message);
-        else
-            count(problem.why, problem.word, line, problem.column, problem.message);
+            return;
+        }
+        count(problem.why, problem.word, line, problem.column, problem.message);
+        if (rowChannel_ != 0)
+            result_.skippedChannels.append({rowChannel_, reasonOf(problem)});
     }
 
     std::optional<int> location(const csv::ByteRecord& record)
@@ -240,7 +264,10 @@ private:
             result_.channels.append({record.line, *number, std::nullopt});
             return;
         }
-        if (const std::optional<ChannelValues> values = evaluate(record)) {
+        rowChannel_ = *number;
+        const std::optional<ChannelValues> values = evaluate(record);
+        rowChannel_ = 0;
+        if (values) {
             setOnLine_[*number - 1] = record.line;
             place(record.line, *number, *values);
         }
@@ -338,6 +365,7 @@ private:
     ColumnMap map_;
     std::optional<csvrow::RowReader> row_;
     std::array<int, ChannelTable::kRows> setOnLine_{};
+    int rowChannel_ = 0; // placing by Location: the channel of the row being read
     int nextChannel_ = 1;
     bool stopped_ = false;
     bool locationSeen_ = false;

@@ -44,6 +44,9 @@ QStringList mergeSummary(const ChannelCsvImport& list, const ChannelListMerge& m
 {
     ChannelCsvImport added = list;
     added.channels = merge.placed;
+    // A merge places the list's rows in other channels than their Locations: the skipped
+    // rows are named by their lines only.
+    added.skippedChannels.clear();
     // Nothing in use is emptied: the summary compares with no channels at all.
     QStringList lines = importSummary(added, ChannelTable());
     if (!merge.leftOver.isEmpty()) {

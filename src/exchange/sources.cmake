@@ -15,8 +15,10 @@ target_sources(k39core PRIVATE
     exchange/config_json.cpp exchange/config_json.h
     exchange/csv_stream.cpp exchange/csv_stream.h
     exchange/csv_text.cpp exchange/csv_text.h
+    exchange/difference_names.cpp exchange/difference_names.h
     exchange/exchange_issue.cpp exchange/exchange_issue.h
     exchange/exchange_text.h
+    exchange/grid_column_names.cpp exchange/grid_column_names.h
     exchange/image_diff.cpp exchange/image_diff.h
     exchange/json_checks.cpp exchange/json_checks.h
     exchange/line_ranges.cpp exchange/line_ranges.h

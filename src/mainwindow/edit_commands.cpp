@@ -310,16 +310,21 @@ void EditCommands::pasteCells(const QString& text)
     grid_.refreshChannels();
     grid_.selectChannels(channels.first(), channels.last());
     QString report = pastedText(channels);
-    if (clamped > 0)
+    const QString band =
+        QStringLiteral("%1-%2MHz").arg(state.bandLimits.lowerMHz).arg(state.bandLimits.upperMHz);
+    if (clamped == 1)
         report +=
-            QLatin1Char(' ') + tr("%n frequencies outside %1 set to the band's limit.", "", clamped)
-                                   .arg(QStringLiteral("%1-%2MHz")
-                                            .arg(state.bandLimits.lowerMHz)
-                                            .arg(state.bandLimits.upperMHz));
-    if (refused > 0)
+            QLatin1Char(' ') + tr("1 frequency outside %1 set to the band's limit.").arg(band);
+    else if (clamped > 1)
+        report += QLatin1Char(' ') +
+                  tr("%1 frequencies outside %2 set to the band's limit.").arg(clamped).arg(band);
+    if (refused == 1)
+        report +=
+            QLatin1Char(' ') + tr("1 cell left as it was: its text fits no value of the column.");
+    else if (refused > 1)
         report +=
             QLatin1Char(' ') +
-            tr("%n cells left as they were: their text fits no value of the column.", "", refused);
+            tr("%1 cells left as they were: their text fits no value of the column.").arg(refused);
     host_.reportResult(report);
 }
 

@@ -46,6 +46,7 @@ QString RadioOperationResult::message() const
     case Outcome::Differs: {
         MendOutcome mend;
         mend.differingRows = differingAddresses;
+        mend.differences = differences;
         const QString why = mendFailed ? failure.message() : mend.differenceText(portName);
         return why + QLatin1Char(' ') + RadioOperation::mixedDataText();
     }
@@ -360,6 +361,7 @@ void RadioOperation::finish(RadioOperationResult::Outcome outcome, const CloneFa
     result.rowsWrittenAgain = mended_.rowsWrittenAgain;
     if (outcome == RadioOperationResult::Outcome::Differs) {
         result.differingAddresses = mended_.differingRows;
+        result.differences = mended_.differences;
         result.mendFailed = mended_.failure.has_value();
     }
     if (result.direction == clone::Direction::Read && result.succeeded())

@@ -55,6 +55,7 @@ struct RadioOperationResult {
     bool mendFailed = false; // Differs because an exchange of the mending stopped short
     bool radioChanged = false; // a write packet went out
     QList<int> differingAddresses; // rows, for Differs
+    QList<ImageDifference> differences; // what those rows hold otherwise, for Differs
     int rowsWrittenAgain = 0; // after the read-back: rows that read back otherwise and were mended
     bool readTwice = false; // a read whose every block was read until two readings agreed
     // After a read: the image read (see RadioOperation::setReadAdoption); after a write:

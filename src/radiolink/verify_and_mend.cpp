@@ -3,11 +3,10 @@
 #include "clone_protocol.h"
 #include "serial_link.h"
 
-#include "model/image_layout.h"
+#include "exchange/difference_names.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QStringList>
 
 #include <algorithm>
 
@@ -18,28 +17,6 @@ namespace {
 class MendText
 {
     Q_DECLARE_TR_FUNCTIONS(k39::VerifyAndMend)
-};
-
-QString hexAddress(int address)
-{
-    return QStringLiteral("0x") +
-           QString::number(address, 16).rightJustified(4, QLatin1Char('0')).toUpper();
-}
-
-// The rows that are not channels, by what they hold; the first row of each part.
-struct RowPart {
-    int firstRow;
-    int lastRow;
-    const char* name;
-};
-
-constexpr RowPart kRowParts[] = {
-    {0x0000, 0x0000, QT_TRANSLATE_NOOP("k39::VerifyAndMend", "the row before the channels")},
-    {0x0110, 0x0170, QT_TRANSLATE_NOOP("k39::VerifyAndMend", "the function settings")},
-    {0x0190, 0x01F0, QT_TRANSLATE_NOOP("k39::VerifyAndMend", "the identification and band")},
-    {0x0200, 0x02F0, QT_TRANSLATE_NOOP("k39::VerifyAndMend", "the reserved rows")},
-    {0x0300, 0x0370, QT_TRANSLATE_NOOP("k39::VerifyAndMend", "the messages")},
-    {0x0380, 0x03A0, QT_TRANSLATE_NOOP("k39::VerifyAndMend", "the band limits and tuning")},
 };
 
 // The rows in the order a write sends them.
@@ -70,32 +47,6 @@ QList<int> writtenRowsThatDiffer(const RadioImage& sent, const RadioImage& readB
     return rows;
 }
 
-QString rowsDescription(const QList<int>& rowAddresses)
-{
-    QStringList channels;
-    QStringList parts;
-    for (const int address : rowAddresses) {
-        if (address >= layout::kChannelRecordsFirst && address <= layout::kChannelRecordsLast)
-            channels.append(QString::number(address / layout::kChannelRecordSize));
-    }
-    if (!channels.isEmpty())
-        parts.append(
-            (channels.size() == 1 ? MendText::tr("channel %1") : MendText::tr("channels %1"))
-                .arg(channels.join(QStringLiteral(", "))));
-    for (const RowPart& part : kRowParts) {
-        QStringList addresses;
-        for (const int address : rowAddresses) {
-            if (address >= part.firstRow && address <= part.lastRow)
-                addresses.append(hexAddress(address));
-        }
-        if (!addresses.isEmpty())
-            parts.append(QStringLiteral("%1 (%2)").arg(
-                QCoreApplication::translate("k39::VerifyAndMend", part.name),
-                addresses.join(QStringLiteral(", "))));
-    }
-    return parts.join(QStringLiteral("; "));
-}
-
 QString MendOutcome::mendedText() const
 {
     if (rowsWrittenAgain == 0)
@@ -107,9 +58,9 @@ QString MendOutcome::mendedText() const
 
 QString MendOutcome::differenceText(const QString& portName) const
 {
-    return MendText::tr("The radio on %1 holds other bytes than were written in %2, also when "
-                        "read again after writing them again.")
-        .arg(portName, rowsDescription(differingRows));
+    return MendText::tr("The radio on %1 holds other values than were written, also when read "
+                        "again after writing them again: %2.")
+        .arg(portName, differencesSentence(differences));
 }
 
 std::optional<CloneFailure> runRowExchange(SerialLink& link, const QString& portName,
@@ -167,6 +118,7 @@ MendOutcome verifyAndMend(SerialLink& link, const QString& portName, const Radio
     }
     outcome.rowsWrittenAgain = int(rewritten.size());
     outcome.differingRows = differ;
+    outcome.differences = rowDifferences(sent, radio, differ);
     outcome.holdsEveryRow = !outcome.failure && differ.isEmpty();
     return outcome;
 }

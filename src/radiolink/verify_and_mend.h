@@ -3,6 +3,7 @@
 #include "clone_exchange.h"
 #include "clone_failure.h"
 
+#include "exchange/image_diff.h"
 #include "model/radio_image.h"
 
 #include <QList>
@@ -19,6 +20,7 @@ struct MendOutcome {
     bool holdsEveryRow = false; // the radio holds every written row (perhaps after mending)
     int rowsWrittenAgain = 0;
     QList<int> differingRows; // row addresses the radio still holds otherwise
+    QList<ImageDifference> differences; // what those rows hold otherwise, field by field
     std::optional<CloneFailure> failure; // an exchange of the check that failed
 
     // For a radio that holds every row: "" or "2 rows were written again."
@@ -29,9 +31,6 @@ struct MendOutcome {
 
 // The rows a write sends (row addresses, in ascending order) where the two images differ.
 QList<int> writtenRowsThatDiffer(const RadioImage& sent, const RadioImage& readBack);
-
-// Names rows for the user: "channels 3, 5; the function settings (0x0130)".
-QString rowsDescription(const QList<int>& rowAddresses);
 
 // After a write and its read-back: the rows that read back otherwise are read again first
 // (the read-back itself may have been corrupted on the line), the rows that really differ

@@ -164,6 +164,19 @@ TEST_F(ExchangeCli, SnappedFrequenciesAndSkippedLocationsAreReported)
     EXPECT_TRUE(runCli({"show", path("out.tw")}).out.contains(QStringLiteral("446.00625")));
 }
 
+TEST_F(ExchangeCli, RowsSkippedAreNamedByTheirChannel)
+{
+    ASSERT_TRUE(
+        writeFile(path("list.csv"), "Location,Frequency\n1,446.1\n5,146.52\n10,145.0\n12,446.2\n"));
+    const CliRun run = runCli({"import", path("list.csv"), "-o", path("out.tw")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("Placed 2 channels.\n"
+                                 "Skipped: 2 rows outside 400-500MHz (lines 3-4).\n"
+                                 "5, 10: rows skipped (outside 400-500MHz).\n"))
+        << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains("not in the list")) << run.out.toStdString();
+}
+
 TEST_F(ExchangeCli, ImportTakesTheRowsThatFitAndSaysWhatWasLeft)
 {
     QByteArray list = "Location,Frequency,Tone,DtcsCode,Power\n";

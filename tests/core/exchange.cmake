@@ -7,6 +7,7 @@ k39_add_core_test(exchange-tests
     ${CMAKE_CURRENT_SOURCE_DIR}/core/exchange_number_texts_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/exchange_config_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/exchange_diff_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/exchange_difference_names_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/exchange_paste_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/exchange_channel_sets_test.cpp)
 target_compile_definitions(exchange-tests PRIVATE

@@ -56,7 +56,8 @@ const ListCase kLists[] = {
       {4, 44400000, 44900000, ct(1230), ct(1230), false, false},
       {6, 44310000, 44810000, Tone::dcs(0754, true), Tone::dcs(0754, false)}},
      {"Placed 3 channels.",
-      "Skipped: 3 rows outside 400-500MHz (lines 2, 4, 6)."}},
+      "Skipped: 3 rows outside 400-500MHz (lines 2, 4, 6).",
+      "1, 3, 5: rows skipped (outside 400-500MHz)."}},
     {"list numbered from 21, by a range of Locations",
      "Location,Frequency\n21,446.00625\n22,446.01875\n23,446.03125\n24,446.04375\n",
      {CsvPlacement::LocationRange, 22, 23},
@@ -106,7 +107,9 @@ const ListCase kLists[] = {
      {{1, 44600625, 44600625}},
      {"Placed 1 channel.",
       "Skipped: 1 row with mode DV (line 3), 1 row with DTCS-R (line 4), "
-      "1 row with an unusable DtcsCode (line 5), 1 row with mode DIG (line 6)."}},
+      "1 row with an unusable DtcsCode (line 5), 1 row with mode DIG (line 6).",
+      "2: row skipped (mode DV).", "3: row skipped (DTCS-R).",
+      "4: row skipped (unusable DtcsCode).", "5: row skipped (mode DIG)."}},
     {"frequencies cut to three decimals",
      "Location,Frequency,Duplex,Offset\n1,439.887,-,5\n2,446.006,,\n3,446.019,+,0.6\n",
      {},
@@ -271,6 +274,49 @@ TEST(ChannelLists, TheSummarySaysWhichChannelsTheListEmpties)
     const ChannelCsvImport list = readBytes("Location,Frequency\n1,446.1\n2,446.2\n");
     EXPECT_TRUE(
         importSummary(list, before).contains("14 channels not in the list are emptied: 3-16."));
+}
+
+// Channels 1-16 all hold a channel before the import.
+ChannelTable everyChannelSet()
+{
+    ChannelTable table;
+    for (int row = 1; row <= ChannelTable::kRows; ++row) {
+        ChannelValues values;
+        values.rxUnits = 44000000 + row * 1250;
+        values.txUnits = values.rxUnits;
+        setChannelValues(table, row, values);
+    }
+    return table;
+}
+
+TEST(ChannelLists, SkippedRowsAreNamedByTheirChannelNotAsMissingFromTheList)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        QStringList summary;
+    };
+    const Case cases[] = {
+        {"two rows outside the band",
+         "Location,Frequency\n1,446.1\n5,146.52\n10,145.0\n",
+         {"Placed 1 channel.", "Skipped: 2 rows outside 400-500MHz (lines 3-4).",
+          "5, 10: rows skipped (outside 400-500MHz).",
+          "13 channels not in the list are emptied: 2-4, 6-9, 11-16.",
+          "2 channels whose rows are skipped are emptied: 5, 10."}},
+        {"one row skipped, a later row sets its channel",
+         "Location,Frequency\n5,146.52\n5,446.2\n",
+         {"Placed 1 channel.", "Skipped: 1 row outside 400-500MHz (line 2).",
+          "15 channels not in the list are emptied: 1-4, 6-16."}},
+        {"one row with an unusable cell",
+         "Location,Frequency,Duplex,Offset\n1,446.1,,\n2,446.2,+,x\n",
+         {"Placed 1 channel.", "Skipped: 1 row with an unusable Offset (line 3).",
+          "2: row skipped (unusable Offset).", "14 channels not in the list are emptied: 3-16.",
+          "1 channel whose row is skipped is emptied: 2."}},
+    };
+    for (const Case& c : cases) {
+        const ChannelCsvImport list = readBytes(QByteArray(c.text));
+        EXPECT_EQ(importSummary(list, everyChannelSet()), c.summary) << c.name;
+    }
 }
 
 TEST(ChannelLists, ALongListIsReadAsAStreamWithItsLineNumbers)

@@ -2,6 +2,7 @@
 #include "model_test_support.h"
 
 #include "exchange/channel_paste.h"
+#include "exchange/exchange_issue.h"
 #include "model/bands.h"
 #include "model/channel_texts.h"
 #include "model/channels.h"
@@ -107,9 +108,44 @@ TEST_F(ChannelPasting, SpreadsheetCellsWithABadRowTakeTheGoodRowsOnly)
     EXPECT_EQ(row(7).first(), QStringLiteral("446.20500")); // the nearest raster point
     ASSERT_EQ(pasted.report.errors.size(), 1);
     EXPECT_EQ(pasted.report.errors.first().line, 3);
-    EXPECT_EQ(pasted.report.errors.first().field, QStringLiteral("Frequency"));
+    EXPECT_EQ(pasted.report.errors.first().field, QStringLiteral("Rx Frequency"));
     ASSERT_EQ(pasted.report.notes.size(), 1); // the snapped frequency
     EXPECT_EQ(pasted.report.notes.first().line, 4);
+}
+
+// What the user is told about each pasted row that was refused or changed names the
+// grid's columns, never a column of the list they did not see.
+TEST_F(ChannelPasting, MessagesNameTheGridsColumns)
+{
+    struct Case {
+        const char* text;
+        QStringList messages; // errors, then notes, as the window lists them
+    };
+    const Case cases[] = {
+        {"Frequency\tDuplex\tOffset\n446.1\t+\tx\n",
+         {"Line 2, Tx Frequency: \"x\" is not an offset in MHz."}},
+        {"Frequency\tDuplex\tOffset\n446.1\t*\t5\n",
+         {"Line 2, Tx Frequency: \"*\" is not a duplex the radio knows (\"\", \"+\", \"-\", "
+          "\"split\" or \"off\")."}},
+        {"Frequency,Power\n999,High\n", {"Line 2: Rx Frequency 999 MHz is outside 400-500MHz."}},
+        {"Frequency,Power\n446.1,Loud\n",
+         {"Line 2, Power: \"Loud\" is not a power level of the radio (High or Low)."}},
+        {"Frequency,Skip\n446.1,maybe\n",
+         {"Line 2, Scan Add: \"maybe\" is not a scan skip (\"\", \"S\" or \"P\")."}},
+        {"Frequency,Tone,rToneFreq\n446.1,Tone,300.0\n",
+         {"Line 2, QT/DQT: The radio cannot hold the tone \"300.0\" (60.0 to 254.1 Hz, "
+          "one decimal)."}},
+        {"Frequency\n446.20312\n",
+         {"Line 2, Rx Frequency: 446.203120 MHz is off the channel raster; it becomes "
+          "446.205000 MHz."}},
+    };
+    for (const Case& c : cases) {
+        const ChannelPaste pasted = paste(QString::fromUtf8(c.text), 5);
+        QStringList messages;
+        for (const ExchangeIssue& issue : pasted.report.errors + pasted.report.notes)
+            messages << describeIssueByLine(issue);
+        EXPECT_EQ(messages, c.messages) << c.text;
+    }
 }
 
 TEST_F(ChannelPasting, RowsBelowChannel16AreLeftOut)

@@ -369,7 +369,7 @@ private Q_SLOTS:
         w.moveTo(3, 2);
         w.key(QKeySequence::Paste);
         QCOMPARE(w.lastMessage(), QStringLiteral("Pasted into channels 3, 5.\n\nNot pasted:\n"
-                                                 "Line 3: Frequency 999 MHz is "
+                                                 "Line 3: Rx Frequency 999 MHz is "
                                                  "outside 400-500MHz."));
         QCOMPARE(w.cell(3, 1), QStringLiteral("446.10000"));
         QCOMPARE(w.cell(3, 5), QStringLiteral("Low"));

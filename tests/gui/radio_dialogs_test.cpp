@@ -253,10 +253,10 @@ private Q_SLOTS:
             if (check == 2) {
                 QCOMPARE(dialogs_.shown.first().title, QStringLiteral("Error"));
                 QCOMPARE(dialogs_.shown.first().text,
-                         QStringLiteral("The radio on %1 holds other bytes than were written in "
-                                        "channel 3, also when read again after writing them "
-                                        "again. The radio now holds a mix of old and new data: "
-                                        "write it again.")
+                         QStringLiteral("The radio on %1 holds other values than were written, "
+                                        "also when read again after writing them again: "
+                                        "channel 3 receive frequency differs. The radio now "
+                                        "holds a mix of old and new data: write it again.")
                              .arg(sim.devicePath()));
             } else if (check == 1) {
                 QCOMPARE(dialogs_.shown.first().text,

@@ -14,7 +14,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -82,6 +85,13 @@ private Q_SLOTS:
         QCOMPARE(started.state.bandLimits.upperMHz, qint16(174));
         QCOMPARE(channelCellText(started.state.channels, 1, 1), QStringLiteral("145.25000"));
         QVERIFY(started.state.isModified()); // no snapshot after a read
+        // The status bar says where the read's backup went, and it is there.
+        const QString status = started.window.statusBar()->currentMessage();
+        const QString said = QStringLiteral("Read from %1; backup: ").arg(sim.devicePath());
+        QVERIFY2(status.startsWith(said), qPrintable(status));
+        const QString backup = QDir::fromNativeSeparators(status.mid(said.size()));
+        QVERIFY2(backup.startsWith(dataHome_.path() + QLatin1Char('/')), qPrintable(backup));
+        QVERIFY2(QFileInfo(backup).isFile(), qPrintable(backup));
 
         QCOMPARE(started.window.editHistory()->undoName(), QStringLiteral("Read From Radio"));
         QTest::keyClick(&started.window, Qt::Key_Z, Qt::ControlModifier);

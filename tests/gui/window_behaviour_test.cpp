@@ -304,8 +304,23 @@ private Q_SLOTS:
             << 15 << 1 << QStringList{gridMHz("446", "10000")} << "Pasted into channel 16.";
         QTest::newRow("out of band") << "145\n"
                                      << 0 << 1 << QStringList{gridMHz("400", "00000")}
-                                     << "Pasted into channel 1. 1 frequencies outside 400-500MHz "
+                                     << "Pasted into channel 1. 1 frequency outside 400-500MHz "
                                         "set to the band's limit.";
+        QTest::newRow("two out of band")
+            << "145\n520\n"
+            << 0 << 1 << QStringList{gridMHz("400", "00000"), gridMHz("500", "00000")}
+            << "Pasted into channels 1-2. 2 frequencies outside 400-500MHz set to the band's "
+               "limit.";
+        QTest::newRow("a cell that fits no value")
+            << "446.1\tloud\n"
+            << 0 << 1 << QStringList{gridMHz("446", "10000")}
+            << "Pasted into channel 1. 1 cell left as it was: its text fits no value of the "
+               "column.";
+        QTest::newRow("two cells that fit no value")
+            << "446.1\tloud\n446.2\tquiet\n"
+            << 0 << 1 << QStringList{gridMHz("446", "10000"), gridMHz("446", "20000")}
+            << "Pasted into channels 1-2. 2 cells left as they were: their text fits no value "
+               "of the column.";
     }
 
     void headerlessCellsPasteInTheGridsOrder()

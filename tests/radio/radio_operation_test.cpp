@@ -126,7 +126,7 @@ TEST_P(RadioOperationTable, EndsAsTheRadioBehaves)
 
     const RadioOperationResult& result = *run.result;
     EXPECT_EQ(result.outcome, c.outcome) << c.name;
-    EXPECT_EQ(result.message(), QString::fromUtf8(c.message)) << c.name;
+    EXPECT_EQ(result.message().toStdString(), c.message) << c.name;
     EXPECT_EQ(int(run.stalls.size()), c.stalls) << c.name;
     EXPECT_EQ(!result.mixedDataNote().isEmpty(), c.mixedData) << c.name;
     EXPECT_EQ(run.link.opened, c.opened) << c.name;
@@ -177,8 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
             }(),
             {},
             Outcome::Differs,
-            "The radio on A holds other bytes than were written in channel 2, also "
-            "when read again after writing them again. "
+            "The radio on A holds other values than were written, also when read again "
+            "after writing them again: channel 2 receive frequency differs. "
             "The radio now holds a mix of old and new data: write it again.",
             0,
             false,

@@ -287,9 +287,9 @@ TEST_F(RadioPty, VerifiedWriteFindsABlockTheRadioStoredWrong)
         runCli({"write", "--verify", "--port", corrupting.devicePath(), path("radio.tw")});
     EXPECT_EQ(bad.status, 1);
     EXPECT_TRUE(bad.err.contains(
-        QStringLiteral("The radio on %1 holds other bytes than were written in channel 3, also "
-                       "when read again after writing them again. The radio now holds a mix of "
-                       "old and new data: write it again.")
+        QStringLiteral("The radio on %1 holds other values than were written, also when read "
+                       "again after writing them again: channel 3 receive frequency differs. The "
+                       "radio now holds a mix of old and new data: write it again.")
             .arg(corrupting.devicePath())))
         << bad.err.toStdString();
 }

@@ -64,7 +64,7 @@ TEST_P(VerifyAndMend, ReadsAgainWritesAgainThenNamesWhatDiffers)
     if (c.holds) {
         EXPECT_TRUE(outcome.differingRows.isEmpty()) << c.name;
     } else {
-        EXPECT_EQ(outcome.differenceText(QStringLiteral("A")), QString::fromUtf8(c.differenceText))
+        EXPECT_EQ(outcome.differenceText(QStringLiteral("A")).toStdString(), c.differenceText)
             << c.name;
     }
 }
@@ -89,8 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
                  everyWriteCorrupted(),
                  false,
                  2,
-                 "The radio on A holds other bytes than were written in channel 3; the function "
-                 "settings (0x0130), also when read again after writing them again."}),
+                 "The radio on A holds other values than were written, also when read again "
+                 "after writing them again: Time-out Timer and channel 3 receive frequency "
+                 "differ."}),
     [](const testing::TestParamInfo<MendCase>& caseInfo) {
         std::string name = caseInfo.param.name;
         for (char& c : name)
@@ -99,11 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(VerifyAndMendTexts, RowsByWhatTheyHold)
+TEST(VerifyAndMendTexts, RowsWrittenAgain)
 {
-    EXPECT_EQ(rowsDescription({0x0010, 0x0100, 0x0300, 0x0390}),
-              QStringLiteral("channels 1, 16; the messages (0x0300); the band limits and tuning "
-                             "(0x0390)"));
     MendOutcome mended;
     EXPECT_EQ(mended.mendedText(), QString());
     mended.rowsWrittenAgain = 2;

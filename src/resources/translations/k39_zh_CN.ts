@@ -298,17 +298,21 @@
         <source>Pasted into channel %1.</source>
         <translation>已粘贴到信道 %1。</translation>
     </message>
-    <message numerus="yes">
-        <source>%n frequencies outside %1 set to the band&apos;s limit.</source>
-        <translation>
-            <numerusform>%n 个超出 %1 的频率已设为频段的界限。</numerusform>
-        </translation>
+    <message>
+        <source>1 frequency outside %1 set to the band&apos;s limit.</source>
+        <translation>1 个超出 %1 的频率已设为频段的界限。</translation>
     </message>
-    <message numerus="yes">
-        <source>%n cells left as they were: their text fits no value of the column.</source>
-        <translation>
-            <numerusform>%n 个单元格保持不变：其文字不是该列的取值。</numerusform>
-        </translation>
+    <message>
+        <source>%1 frequencies outside %2 set to the band&apos;s limit.</source>
+        <translation>%1 个超出 %2 的频率已设为频段的界限。</translation>
+    </message>
+    <message>
+        <source>1 cell left as it was: its text fits no value of the column.</source>
+        <translation>1 个单元格保持不变：其文字不是该列的取值。</translation>
+    </message>
+    <message>
+        <source>%1 cells left as they were: their text fits no value of the column.</source>
+        <translation>%1 个单元格保持不变：其文字不是该列的取值。</translation>
     </message>
 </context>
 <context>
@@ -1627,6 +1631,130 @@
         <source>China public band (409.75 MHz, 20 channels)</source>
         <translation>中国公众对讲频段（409.75 MHz，20 个信道）</translation>
     </message>
+    <message>
+        <source>%1: row skipped (%2).</source>
+        <translation>%1：该行被跳过（%2）。</translation>
+    </message>
+    <message>
+        <source>%1: rows skipped (%2).</source>
+        <translation>%1：这些行被跳过（%2）。</translation>
+    </message>
+    <message>
+        <source>1 channel whose row is skipped is emptied: %1.</source>
+        <translation>1 个行被跳过的信道被清空：%1。</translation>
+    </message>
+    <message>
+        <source>%1 channels whose rows are skipped are emptied: %2.</source>
+        <translation>%1 个行被跳过的信道被清空：%2。</translation>
+    </message>
+    <message>
+        <source>outside %1</source>
+        <translation>超出 %1</translation>
+    </message>
+    <message>
+        <source>mode %1</source>
+        <translation>模式为 %1</translation>
+    </message>
+    <message>
+        <source>unusable %1</source>
+        <translation>%1 不可用</translation>
+    </message>
+    <message>
+        <source>receive frequency</source>
+        <translation>接收频率</translation>
+    </message>
+    <message>
+        <source>receive tone</source>
+        <translation>接收亚音频</translation>
+    </message>
+    <message>
+        <source>transmit frequency</source>
+        <translation>发射频率</translation>
+    </message>
+    <message>
+        <source>transmit tone</source>
+        <translation>发射亚音频</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>功率</translation>
+    </message>
+    <message>
+        <source>busy channel lockout</source>
+        <translation>繁忙禁发</translation>
+    </message>
+    <message>
+        <source>bandwidth</source>
+        <translation>带宽</translation>
+    </message>
+    <message>
+        <source>scan add</source>
+        <translation>扫描添加</translation>
+    </message>
+    <message>
+        <source>scrambler</source>
+        <translation>加密</translation>
+    </message>
+    <message>
+        <source>the row before the channels</source>
+        <translation>信道之前的数据行</translation>
+    </message>
+    <message>
+        <source>the rest of the function settings</source>
+        <translation>功能设置的其余部分</translation>
+    </message>
+    <message>
+        <source>the identification</source>
+        <translation>机型标识</translation>
+    </message>
+    <message>
+        <source>the reserved area</source>
+        <translation>保留区</translation>
+    </message>
+    <message>
+        <source>the rest of the messages</source>
+        <translation>信息的其余部分</translation>
+    </message>
+    <message>
+        <source>band limits</source>
+        <translation>频段范围</translation>
+    </message>
+    <message>
+        <source>tuning values</source>
+        <translation>调试值</translation>
+    </message>
+    <message>
+        <source>the area after the tuning values</source>
+        <translation>调试值之后的区域</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>信道 %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>band</source>
+        <translation>频段</translation>
+    </message>
+    <message>
+        <source>%1 differ</source>
+        <translation>%1不一致</translation>
+    </message>
+    <message>
+        <source>%1 differs</source>
+        <translation>%1不一致</translation>
+    </message>
+    <message>
+        <source>%1 and %2 differ</source>
+        <translation>%1和%2不一致</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more differ</source>
+        <translation>%1等另外 %2 项不一致</translation>
+    </message>
 </context>
 <context>
     <name>k39::TuningDialog</name>
@@ -2013,38 +2141,6 @@
 <context>
     <name>k39::VerifyAndMend</name>
     <message>
-        <source>the row before the channels</source>
-        <translation>信道之前的数据行</translation>
-    </message>
-    <message>
-        <source>the function settings</source>
-        <translation>功能设置</translation>
-    </message>
-    <message>
-        <source>the identification and band</source>
-        <translation>机型标识与频段</translation>
-    </message>
-    <message>
-        <source>the reserved rows</source>
-        <translation>保留数据行</translation>
-    </message>
-    <message>
-        <source>the messages</source>
-        <translation>信息</translation>
-    </message>
-    <message>
-        <source>the band limits and tuning</source>
-        <translation>频段范围与调试值</translation>
-    </message>
-    <message>
-        <source>channel %1</source>
-        <translation>信道 %1</translation>
-    </message>
-    <message>
-        <source>channels %1</source>
-        <translation>信道 %1</translation>
-    </message>
-    <message>
         <source>1 row was written again.</source>
         <translation>已重写 1 行。</translation>
     </message>
@@ -2053,8 +2149,8 @@
         <translation>已重写 %1 行。</translation>
     </message>
     <message>
-        <source>The radio on %1 holds other bytes than were written in %2, also when read again after writing them again.</source>
-        <translation>%1 上的对讲机在%2中存有与写入不同的字节，重写后再次读取仍然如此。</translation>
+        <source>The radio on %1 holds other values than were written, also when read again after writing them again: %2.</source>
+        <translation>%1 上的对讲机存有与写入不同的值，重写后再次读取仍然如此：%2。</translation>
     </message>
 </context>
 <context>
