@@ -39,25 +39,20 @@ QTemporaryDir& dataHome()
     return dir;
 }
 
+// The system's environment, with backups going below dataHome().
+QProcessEnvironment environmentWithDataHome()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome().path());
+    return environment;
+}
+
 CliResult runCliIn(const QProcessEnvironment& environment, const QStringList& arguments,
-                   const QString& folder = QString())
+                   const QString& folder = QString(), const QByteArray& input = QByteArray())
 {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(K39_CLI_PATH), arguments);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardOutput()),
-            QString::fromLocal8Bit(process.readAllStandardError())};
-}
-
-CliResult runCli(const QStringList& arguments, const QByteArray& input = QByteArray())
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome().path());
-    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(K39_CLI_PATH), arguments);
     process.waitForStarted(10000);
     process.write(input);
@@ -66,6 +61,11 @@ CliResult runCli(const QStringList& arguments, const QByteArray& input = QByteAr
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromLocal8Bit(process.readAllStandardOutput()),
             QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+CliResult runCli(const QStringList& arguments, const QByteArray& input = QByteArray())
+{
+    return runCliIn(environmentWithDataHome(), arguments, QString(), input);
 }
 
 RadioImage readImage(const QString& path)
@@ -458,9 +458,7 @@ TEST_F(RadioPty, RepeatWithStandardInputClosedWritesOneRadio)
     writeImage(servedImage(), path("radio.tw"));
     SimProcess sim({"--verbose"});
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome().path());
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(environmentWithDataHome());
     process.start("/bin/sh", {"-c", "exec \"$0\" \"$@\" <&-", K39_CLI_PATH, "write", "--repeat",
                               "--no-verify", "--port", sim.devicePath(), path("radio.tw")});
     ASSERT_TRUE(process.waitForFinished(20000));
