@@ -1,3 +1,4 @@
+#include "case_names.h"
 #include "radio_test_support.h"
 
 #include "radiolink/clone_exchange.h"
@@ -238,13 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                    20},
         ResendCase{"dropped ack of a write packet", Direction::Write,
                    faults(&sim::Faults::drop, 4 + 49), QByteArray("W\x03\x40\x10", 4), 20}),
-    [](const testing::TestParamInfo<ResendCase>& caseInfo) {
-        std::string name = caseInfo.param.name;
-        for (char& c : name)
-            if (!isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    NamedCase());
 
 TEST(CloneResendLimit, SevenResendsOverTheWholeExchangeThenTheQuestion)
 {
@@ -438,13 +433,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   faults(&sim::Faults::duplicate, 3)},
                     AlignmentCase{"refusal after a duplicate", Direction::Write,
                                   refusalAfterDuplicate(4 + 6, 4 + 10)}),
-    [](const testing::TestParamInfo<AlignmentCase>& caseInfo) {
-        std::string name = caseInfo.param.name;
-        for (char& c : name)
-            if (!isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    NamedCase());
 
 // Faults that a read or write must not survive silently: a read keeps no byte that two
 // readings do not agree on, and a write whose answers slipped says so.
@@ -519,13 +508,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 duplicateThenRefusal(10, 11), 1 << 20, "completed", true},
                     CheckedCase{"acknowledge with a byte behind it", Direction::Write,
                                 faults(&sim::Faults::longAnswer, 20), 1, "completed", true}),
-    [](const testing::TestParamInfo<CheckedCase>& caseInfo) {
-        std::string name = caseInfo.param.name;
-        for (char& c : name)
-            if (!isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    NamedCase());
 
 TEST(CloneBusyLine, BytesThatAnswerNothingEndTheRoundWithinItsDeadline)
 {

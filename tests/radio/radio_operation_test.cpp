@@ -1,3 +1,4 @@
+#include "case_names.h"
 #include "radio_test_support.h"
 
 #include "datafiles/data_file.h"
@@ -249,13 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                       1,
                       false,
                       {"A", "A"}}),
-    [](const testing::TestParamInfo<OperationCase>& caseInfo) {
-        std::string name = caseInfo.param.name;
-        for (char& c : name)
-            if (!isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    NamedCase());
 
 TEST(RadioOperation, ReadKeepsTheBlocksOverTheStartImageAndBacksItUp)
 {

@@ -1,3 +1,4 @@
+#include "case_names.h"
 #include "process_run.h"
 #include "sim_process.h"
 
@@ -396,13 +397,7 @@ INSTANTIATE_TEST_SUITE_P(
             "read-back of a write flipped on the line", true, {"--flip", "80", "--flip", "82"}, {}},
         LinkFaultCase{"flooded line", false, {"--noise", "1"}, {}, kBusyLine},
         LinkFaultCase{"line with a byte every 30 ms", true, {"--noise", "30"}, {}, kBusyLine}),
-    [](const testing::TestParamInfo<LinkFaultCase>& caseInfo) {
-        std::string name = caseInfo.param.name;
-        for (char& c : name)
-            if (!isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    NamedCase());
 
 TEST_F(RadioPty, WritesAreCheckedByDefault)
 {

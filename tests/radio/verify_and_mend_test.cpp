@@ -1,3 +1,4 @@
+#include "case_names.h"
 #include "radio_test_support.h"
 
 #include "radiolink/verify_and_mend.h"
@@ -82,13 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  "The radio on A holds other bytes than were written in channel 3; the function "
                  "settings (0x0130), also when read again after writing them again."}),
-    [](const testing::TestParamInfo<MendCase>& caseInfo) {
-        std::string name = caseInfo.param.name;
-        for (char& c : name)
-            if (!isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    NamedCase());
 
 TEST(VerifyAndMendTexts, RowsByWhatTheyHold)
 {
