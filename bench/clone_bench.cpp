@@ -4,6 +4,8 @@
 // The simulated radio times the exchange from the first byte of the wake-up to the last
 // byte on the wire, so process start-up is not counted.
 // Usage: clone_bench K39-CLI K39-RADIO-SIM [ROUNDS]
+#include "bench_processes.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRegularExpression>
@@ -14,29 +16,6 @@
 #include <vector>
 
 namespace {
-
-bool runCli(const QString& cli, const QStringList& arguments, const QString& dataHome)
-{
-    QProcess process;
-    // The backups of the reads go into the benchmark's own folder.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    process.setProcessEnvironment(environment);
-    process.start(cli, arguments);
-    process.waitForFinished(60000);
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        std::fprintf(stderr, "k39-cli %s failed: %s\n", qPrintable(arguments.join(' ')),
-                     process.readAllStandardError().constData());
-        return false;
-    }
-    return true;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // One kind of exchange, run `rounds` times against a fresh paced radio: each round's
 // exchanges (a checked write is the write and its read-back) summed against their wire time.
@@ -49,17 +28,14 @@ bool measure(const Mode& mode, const QString& cli, const QString& simPath, int r
              const QString& file, const QString& dataHome)
 {
     QProcess sim;
-    sim.start(simPath, {QStringLiteral("--pace"), QStringLiteral("--timing")});
-    if (!sim.waitForReadyRead(5000)) {
-        std::fprintf(stderr, "k39-radio-sim did not start\n");
+    const QString port = bench::startPacedRadio(sim, simPath, {QStringLiteral("--timing")});
+    if (port.isEmpty())
         return false;
-    }
-    const QString port = QString::fromLocal8Bit(sim.readLine()).trimmed();
     for (int round = 0; round < rounds; ++round) {
         QStringList arguments = mode.arguments;
         arguments.replaceInStrings(QStringLiteral("PORT"), port);
         arguments.replaceInStrings(QStringLiteral("FILE"), file);
-        if (!runCli(cli, arguments, dataHome))
+        if (bench::timedCli(cli, arguments, dataHome) < 0)
             return false;
     }
     sim.terminate();
@@ -97,7 +73,7 @@ bool measure(const Mode& mode, const QString& cli, const QString& simPath, int r
         ratios.push_back(time / roundWire);
     }
     std::printf("%-24s %zu   %7.3f s   %7.3f s        %.4f (worst %.4f)\n", mode.label, perRound,
-                roundWire, median(roundSeconds), median(ratios),
+                roundWire, bench::median(roundSeconds), bench::median(ratios),
                 *std::max_element(ratios.begin(), ratios.end()));
     return true;
 }

@@ -4,8 +4,9 @@
 // alone. Both runs keep the radio's tuning and back it up first, as many radios do by
 // default. Prints both times and their ratio; the target is at most 1.15.
 // Usage: many_radios_bench K39-CLI K39-RADIO-SIM [ROUNDS]
+#include "bench_processes.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -18,33 +19,6 @@ namespace {
 
 constexpr double kTarget = 1.15;
 constexpr int kRadios = 3;
-
-// Wall time of one k39-cli run in seconds; negative when it failed.
-double timedCli(const QString& cli, const QStringList& arguments, const QString& dataHome)
-{
-    QProcess process;
-    // Backups and the record go into the benchmark's own folder.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    process.setProcessEnvironment(environment);
-    QElapsedTimer clock;
-    clock.start();
-    process.start(cli, arguments);
-    process.waitForFinished(300000);
-    const double seconds = double(clock.nsecsElapsed()) / 1e9;
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        std::fprintf(stderr, "k39-cli %s failed: %s\n", qPrintable(arguments.join(' ')),
-                     process.readAllStandardError().constData());
-        return -1;
-    }
-    return seconds;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 } // namespace
 
@@ -62,19 +36,17 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("radio.tw"));
-    if (timedCli(cli, {QStringLiteral("new"), QStringLiteral("-o"), file}, dir.path()) < 0)
+    if (bench::timedCli(cli, {QStringLiteral("new"), QStringLiteral("-o"), file}, dir.path()) < 0)
         return 1;
 
     std::vector<std::unique_ptr<QProcess>> sims;
     QStringList ports;
     for (int radio = 0; radio < kRadios; ++radio) {
         auto sim = std::make_unique<QProcess>();
-        sim->start(simPath, {QStringLiteral("--pace")});
-        if (!sim->waitForReadyRead(5000)) {
-            std::fprintf(stderr, "k39-radio-sim did not start\n");
+        const QString port = bench::startPacedRadio(*sim, simPath);
+        if (port.isEmpty())
             return 1;
-        }
-        ports << QString::fromLocal8Bit(sim->readLine()).trimmed();
+        ports << port;
         sims.push_back(std::move(sim));
     }
 
@@ -86,9 +58,9 @@ int main(int argc, char** argv)
     std::vector<double> one;
     std::vector<double> three;
     for (int round = 0; round < rounds; ++round) {
-        one.push_back(
-            timedCli(cli, common + QStringList{QStringLiteral("--port"), ports.at(0)}, dir.path()));
-        three.push_back(timedCli(cli, all, dir.path()));
+        one.push_back(bench::timedCli(
+            cli, common + QStringList{QStringLiteral("--port"), ports.at(0)}, dir.path()));
+        three.push_back(bench::timedCli(cli, all, dir.path()));
         if (one.back() < 0 || three.back() < 0)
             return 1;
     }
@@ -97,8 +69,8 @@ int main(int argc, char** argv)
         sim->waitForFinished(3000);
     }
 
-    const double ratio = median(three) / median(one);
+    const double ratio = bench::median(three) / bench::median(one);
     std::printf("one radio: %.2f s, %d radios at once: %.2f s, ratio %.3f (target <= %.2f)\n",
-                median(one), kRadios, median(three), ratio, kTarget);
+                bench::median(one), kRadios, bench::median(three), ratio, kTarget);
     return ratio <= kTarget ? 0 : 1;
 }

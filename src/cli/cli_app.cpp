@@ -73,6 +73,11 @@ QCommandLineOption output(const QString& description)
     return {{QStringLiteral("o"), QStringLiteral("output")}, description, QStringLiteral("FILE")};
 }
 
+QCommandLineOption dataFileOutput()
+{
+    return output(CliText::tr("The data file to write."));
+}
+
 } // namespace commonoptions
 
 std::optional<UiLanguage> parseLanguage(const QString& text)
@@ -82,6 +87,18 @@ std::optional<UiLanguage> parseLanguage(const QString& text)
     if (text == QLatin1String("zh"))
         return UiLanguage::Chinese;
     return std::nullopt;
+}
+
+std::optional<std::pair<int, int>> parseLocationRange(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('-'));
+    bool firstOk = false;
+    bool lastOk = false;
+    const int first = parts.value(0).toInt(&firstOk);
+    const int last = parts.value(1).toInt(&lastOk);
+    if (parts.size() != 2 || !firstOk || !lastOk || first < 0 || last < first)
+        return std::nullopt;
+    return std::make_pair(first, last);
 }
 
 UiLanguage chosenLanguage(const QCommandLineParser& parser)

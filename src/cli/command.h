@@ -10,6 +10,7 @@
 #include <QtGlobal>
 
 #include <optional>
+#include <utility>
 #include <stdexcept>
 
 class QCommandLineParser;
@@ -53,6 +54,8 @@ namespace commonoptions {
 QCommandLineOption json();
 QCommandLineOption language();
 QCommandLineOption output(const QString& description);
+// -o FILE of the commands that write a data file.
+QCommandLineOption dataFileOutput();
 } // namespace commonoptions
 
 // A failure of the command line itself, with the message for the user.
@@ -79,6 +82,8 @@ QString helpFor(const QCommandLineParser& parser, const QString& command = QStri
 
 // The value of --lang: "en" gives 0 (English), "zh" 1 (Chinese), anything else nothing.
 std::optional<UiLanguage> parseLanguage(const QString& text);
+// --locations FIRST-LAST: the first and last Location, or nothing for any other text.
+std::optional<std::pair<int, int>> parseLocationRange(const QString& text);
 // The language --lang chose; throws CliError for any other value than en and zh.
 UiLanguage chosenLanguage(const QCommandLineParser& parser);
 // The one positional argument; throws CliError with `missing` when there is not exactly one.

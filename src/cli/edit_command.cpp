@@ -46,11 +46,6 @@ QCommandLineOption sortOption()
             CliText::tr("Sort the channels by receive frequency, the empty ones last.")};
 }
 
-QCommandLineOption outputOption()
-{
-    return commonoptions::output(CliText::tr("The data file to write."));
-}
-
 } // namespace
 
 QString EditCommand::name() const
@@ -66,7 +61,7 @@ QString EditCommand::summary() const
 QList<QCommandLineOption> EditCommand::options() const
 {
     return {setOption(),    moveOption(), insertOption(),
-            deleteOption(), sortOption(), outputOption()};
+            deleteOption(), sortOption(), commonoptions::dataFileOutput()};
 }
 
 QList<CommandArgument> EditCommand::positionalArguments() const
@@ -79,7 +74,7 @@ int EditCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
     QCommandLineParser parser;
     if (const auto done = parse(parser, arguments, out, err))
         return *done;
-    const QCommandLineOption output = outputOption();
+    const QCommandLineOption output = commonoptions::dataFileOutput();
     const QString input = onlyArgument(parser, CliText::tr("Give exactly one data file."));
     if (!parser.isSet(output) || parser.value(output).isEmpty()) {
         err << CliText::tr("No output file given (-o FILE).") << Qt::endl;

@@ -167,19 +167,6 @@ std::optional<QStringList> importChannelList(AppState& state, const QString& sou
     return lines;
 }
 
-// --locations FIRST-LAST.
-std::optional<std::pair<int, int>> parseLocations(const QString& text)
-{
-    const QStringList parts = text.split(QLatin1Char('-'));
-    bool firstOk = false;
-    bool lastOk = false;
-    const int first = parts.value(0).toInt(&firstOk);
-    const int last = parts.value(1).toInt(&lastOk);
-    if (parts.size() != 2 || !firstOk || !lastOk || first < 0 || last < first)
-        return std::nullopt;
-    return std::make_pair(first, last);
-}
-
 QCommandLineOption baseOption()
 {
     return {QStringLiteral("base"),
@@ -220,11 +207,6 @@ QCommandLineOption dryRunOption()
                         "nothing.")};
 }
 
-QCommandLineOption outputOption()
-{
-    return commonoptions::output(CliText::tr("The data file to write."));
-}
-
 } // namespace
 
 QString ImportCommand::name() const
@@ -239,8 +221,14 @@ QString ImportCommand::summary() const
 
 QList<QCommandLineOption> ImportCommand::options() const
 {
-    return {baseOption(),  renumberOption(), locationsOption(),         strictOption(),
-            mergeOption(), dryRunOption(),   commonoptions::language(), outputOption()};
+    return {baseOption(),
+            renumberOption(),
+            locationsOption(),
+            strictOption(),
+            mergeOption(),
+            dryRunOption(),
+            commonoptions::language(),
+            commonoptions::dataFileOutput()};
 }
 
 QList<CommandArgument> ImportCommand::positionalArguments() const
@@ -258,7 +246,7 @@ int ImportCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
     const QCommandLineOption renumber = renumberOption();
     const QCommandLineOption locations = locationsOption();
     const QCommandLineOption strict = strictOption();
-    const QCommandLineOption output = outputOption();
+    const QCommandLineOption output = commonoptions::dataFileOutput();
     const ListUse use{parser.isSet(mergeOption()), parser.isSet(dryRunOption())};
     const QStringList inputs = parser.positionalArguments();
     if (inputs.size() != 1 || inputs.first().isEmpty()) {
@@ -280,7 +268,8 @@ int ImportCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
     if (parser.isSet(renumber))
         options.placement = CsvPlacement::InFileOrder;
     if (parser.isSet(locations)) {
-        const std::optional<std::pair<int, int>> range = parseLocations(parser.value(locations));
+        const std::optional<std::pair<int, int>> range =
+            parseLocationRange(parser.value(locations));
         if (!range) {
             err << CliText::tr("--locations takes FIRST-LAST, for example 21-36.") << Qt::endl;
             return kFailure;

@@ -34,11 +34,6 @@ QCommandLineOption bandOption()
             QStringLiteral("INDEX")};
 }
 
-QCommandLineOption outputOption()
-{
-    return commonoptions::output(CliText::tr("The data file to write."));
-}
-
 QCommandLineOption fromOption()
 {
     return {QStringLiteral("from"),
@@ -73,19 +68,6 @@ void listSets(QTextStream& out)
             out << QLatin1Char('\t') << CliText::tr("(my set)");
         out << QLatin1Char('\t') << QDir::toNativeSeparators(set.path) << Qt::endl;
     }
-}
-
-// --locations FIRST-LAST, sixteen Locations at most.
-std::optional<CsvImportOptions> parseLocations(const QString& text)
-{
-    const QStringList parts = text.split(QLatin1Char('-'));
-    bool firstOk = false;
-    bool lastOk = false;
-    const int first = parts.value(0).toInt(&firstOk);
-    const int last = parts.value(1).toInt(&lastOk);
-    if (parts.size() != 2 || !firstOk || !lastOk || first < 0 || last < first)
-        return std::nullopt;
-    return CsvImportOptions{CsvPlacement::LocationRange, first, last};
 }
 
 // The set's channels in place of the state's; throws CliError naming what went wrong.
@@ -135,7 +117,8 @@ QString NewCommand::summary() const
 
 QList<QCommandLineOption> NewCommand::options() const
 {
-    return {bandOption(), fromOption(), locationsOption(), listSetsOption(), outputOption()};
+    return {bandOption(), fromOption(), locationsOption(), listSetsOption(),
+            commonoptions::dataFileOutput()};
 }
 
 int NewCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -144,7 +127,7 @@ int NewCommand::run(const QStringList& arguments, QTextStream& out, QTextStream&
     if (const auto done = parse(parser, arguments, out, err))
         return *done;
     const QCommandLineOption band = bandOption();
-    const QCommandLineOption output = outputOption();
+    const QCommandLineOption output = commonoptions::dataFileOutput();
     const QCommandLineOption from = fromOption();
     const QCommandLineOption locations = locationsOption();
     refuseArguments(parser);
@@ -167,7 +150,10 @@ int NewCommand::run(const QStringList& arguments, QTextStream& out, QTextStream&
 
     std::optional<CsvImportOptions> range;
     if (parser.isSet(locations)) {
-        range = parseLocations(parser.value(locations));
+        const std::optional<std::pair<int, int>> given =
+            parseLocationRange(parser.value(locations));
+        if (given)
+            range = CsvImportOptions{CsvPlacement::LocationRange, given->first, given->second};
         if (!range || !parser.isSet(from)) {
             err << CliText::tr("--locations takes FIRST-LAST of a set (--from), for example "
                                "17-30.")

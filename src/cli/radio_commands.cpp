@@ -37,11 +37,6 @@ QCommandLineOption retriesOption()
             QStringLiteral("N"), QStringLiteral("0")};
 }
 
-QCommandLineOption readOutputOption()
-{
-    return commonoptions::output(CliText::tr("The data file to write."));
-}
-
 // Every write is read back and compared unless told otherwise; --verify stays accepted.
 QCommandLineOption verifyOption()
 {
@@ -177,7 +172,7 @@ QString ReadCommand::summary() const
 
 QList<QCommandLineOption> ReadCommand::options() const
 {
-    return {portOption(), readOutputOption(), retriesOption(), readNoVerifyOption()};
+    return {portOption(), commonoptions::dataFileOutput(), retriesOption(), readNoVerifyOption()};
 }
 
 int ReadCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -186,7 +181,7 @@ int ReadCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
     if (const auto done = parse(parser, arguments, out, err))
         return *done;
     refuseArguments(parser);
-    const QCommandLineOption output = readOutputOption();
+    const QCommandLineOption output = commonoptions::dataFileOutput();
     if (parser.value(output).isEmpty())
         throw CliError(CliText::tr("No output file given (-o FILE)."));
     const ExchangeRequest request = exchangeRequest(parser, clone::Direction::Read);

@@ -161,18 +161,27 @@ void ConnectionProbe::finish(ProbeOutcome::Kind kind)
     Q_EMIT finished(outcome);
 }
 
+ProbeOutcome ConnectionProbe::startAndWait(const QString& portName)
+{
+    QEventLoop loop;
+    ProbeOutcome outcome;
+    const QMetaObject::Connection done =
+        connect(this, &ConnectionProbe::finished, &loop, [&](const ProbeOutcome& ended) {
+            outcome = ended;
+            loop.quit();
+        });
+    start(portName);
+    // A write that fails at once ends the probe before the loop would run.
+    if (isRunning())
+        loop.exec();
+    disconnect(done);
+    return outcome;
+}
+
 ProbeOutcome probeAndWait(SerialLink& link, const QString& portName)
 {
     ConnectionProbe probe(link);
-    QEventLoop loop;
-    ProbeOutcome outcome;
-    QObject::connect(&probe, &ConnectionProbe::finished, &loop, [&](const ProbeOutcome& ended) {
-        outcome = ended;
-        loop.quit();
-    });
-    probe.start(portName);
-    loop.exec();
-    return outcome;
+    return probe.startAndWait(portName);
 }
 
 } // namespace k39

@@ -47,6 +47,8 @@ public:
         quietMs_ = quietMs;
     }
     void start(const QString& portName);
+    // start(), then runs the event loop until the outcome is there (for the command line).
+    ProbeOutcome startAndWait(const QString& portName);
     // Stops at once and closes the port; finished() does not follow.
     void cancel();
     bool isRunning() const { return phase_ != Phase::Idle; }

@@ -29,13 +29,8 @@ protected:
     // k39-cli through the shell, for redirections and limits.
     static CliRun runShell(const QString& script, const QStringList& arguments)
     {
-        QProcess process;
-        process.start(QStringLiteral("/bin/sh"),
-                      QStringList{"-c", script, QStringLiteral(K39_CLI_PATH)} + arguments);
-        process.waitForFinished(30000);
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+        return runProcess(QStringLiteral("/bin/sh"),
+                          QStringList{"-c", script, QStringLiteral(K39_CLI_PATH)} + arguments);
     }
 
     QTemporaryDir dir_;

@@ -1,22 +1,15 @@
 #pragma once
 
+#include "process_run.h"
+
 #include "cli/cli_app.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
-
-// What a run of k39-cli's commands gave.
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
 
 // Runs the commands in this process, set up as k39-cli's main() sets up the program.
 inline CliRun runCli(const QStringList& arguments)
@@ -40,19 +33,9 @@ inline CliRun
 runCliProcess(const QStringList& arguments,
               const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
 {
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(K39_CLI_PATH), arguments);
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    CliRun run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    ProcessSetUp setUp;
+    setUp.environment = env;
+    return runProcess(QStringLiteral(K39_CLI_PATH), arguments, setUp);
 }
 #endif
 

@@ -2,6 +2,7 @@
 // preview, in both languages, for a look under a real X server:
 //   xvfb-run -a -s "-screen 0 1400x900x24" build/tests/hints-screenshots OUTPUT_DIR
 #include "started_window.h"
+#include "window_picture.h"
 
 #include "mainwindow/channel_grid_view.h"
 #include "model/bands.h"
@@ -22,20 +23,8 @@ using namespace k39;
 
 namespace {
 
-bool report(bool ok, const QString& path)
-{
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
-    return ok;
-}
-
-bool grabScreen(const QRect& area, const QString& path)
-{
-    QApplication::processEvents();
-    QTest::qWait(300);
-    QScreen* screen = QApplication::primaryScreen();
-    return report(screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(path),
-                  path);
-}
+// Tooltips and dialogs take a moment to be drawn.
+constexpr int kSettleMs = 300;
 
 ImportPreview samplePreview(const ChannelTable& today)
 {
@@ -80,19 +69,21 @@ int main(int argc, char** argv)
         const QRect cell = grid->visualRect(model->index(0, ChannelTable::RxTone));
         const QPoint at = grid->viewport()->mapToGlobal(cell.center());
         QToolTip::showText(at, model->index(0, 1).data(Qt::ToolTipRole).toString(), grid);
-        ok &= grabScreen(window.frameGeometry().adjusted(-4, -4, 4, 4),
-                         out.filePath(QStringLiteral("hint-%1.png").arg(suffix)));
+        ok &= saveScreenPicture(window.frameGeometry().adjusted(-4, -4, 4, 4),
+                                out.filePath(QStringLiteral("hint-%1.png").arg(suffix)), kSettleMs);
         QToolTip::hideText();
 
         const ImportPreview preview = samplePreview(started.state.channels);
         ImportPreviewDialog dialog(preview, &window);
         dialog.show();
         ok &= QTest::qWaitForWindowExposed(&dialog);
-        ok &= grabScreen(dialog.frameGeometry().adjusted(-2, -2, 2, 2),
-                         out.filePath(QStringLiteral("import-preview-%1.png").arg(suffix)));
+        ok &= saveScreenPicture(dialog.frameGeometry().adjusted(-2, -2, 2, 2),
+                                out.filePath(QStringLiteral("import-preview-%1.png").arg(suffix)),
+                                kSettleMs);
         dialog.setChoice(ImportChoice::AddToEmpty);
-        ok &= grabScreen(dialog.frameGeometry().adjusted(-2, -2, 2, 2),
-                         out.filePath(QStringLiteral("import-preview-add-%1.png").arg(suffix)));
+        ok &= saveScreenPicture(
+            dialog.frameGeometry().adjusted(-2, -2, 2, 2),
+            out.filePath(QStringLiteral("import-preview-add-%1.png").arg(suffix)), kSettleMs);
         dialog.close();
     }
     return ok ? 0 : 1;

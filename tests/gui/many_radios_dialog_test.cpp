@@ -1,10 +1,9 @@
 #include "scripted_dialogs.h"
 
-#include "../radio/fake_radio_link.h"
+#include "../radio/radio_test_support.h"
 
 #include "app/app_state.h"
 #include "dialogs/many_radios_dialog.h"
-#include "model/radio_image.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -20,20 +19,6 @@
 #include <memory>
 
 using namespace k39;
-
-namespace {
-
-constexpr int kFastReplyMs = 25;
-
-RadioImage patternedImage(quint8 salt)
-{
-    RadioImage image;
-    for (int address = 0; address < RadioImage::kSize; ++address)
-        image.set(address, quint8(address * 5 + salt));
-    return image;
-}
-
-} // namespace
 
 class ManyRadiosDialogTest : public QObject
 {

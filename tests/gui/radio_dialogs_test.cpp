@@ -397,8 +397,7 @@ private Q_SLOTS:
         for (int answer = 4 + 10; answer < 4 + 10 + 8; ++answer)
             refusing.notAcknowledge.insert(answer); // write packet 10 and its resends
         FakeRadioLink link;
-        link.addPort(QStringLiteral("A"),
-                     std::make_shared<sim::SimulatedRadio>(servedImage(), refusing));
+        link.addRadio(QStringLiteral("A"), servedImage(), refusing);
         state_.comPort = QStringLiteral("A");
         dialogs_.answers = {QMessageBox::Cancel};
         CloneDialog dialog(state_, dialogs_, link, clone::Direction::Write, {});
@@ -420,8 +419,7 @@ private Q_SLOTS:
         startUpState(kEnglish);
         FakeRadioLink link;
         link.addPort(QStringLiteral("/dev/ttyUSB0"));
-        link.addPort(QStringLiteral("/dev/ttyUSB1"),
-                     std::make_shared<sim::SimulatedRadio>(servedImage()));
+        link.addRadio(QStringLiteral("/dev/ttyUSB1"), servedImage());
         state_.comPort = QStringLiteral("/dev/ttyUSB0");
         CloneDialog dialog(state_, dialogs_, link, clone::Direction::Read, {});
         dialog.setTimings({20});
@@ -439,8 +437,7 @@ private Q_SLOTS:
         startUpState(kEnglish);
         FakeRadioLink link;
         link.addPort(QStringLiteral("/dev/ttyS0"));
-        link.addPort(QStringLiteral("/dev/ttyUSB3"),
-                     std::make_shared<sim::SimulatedRadio>(servedImage()));
+        link.addRadio(QStringLiteral("/dev/ttyUSB3"), servedImage());
         state_.comPort = QString();
         CloneDialog dialog(state_, dialogs_, link, clone::Direction::Read, {});
         dialog.setTimings({20});
@@ -553,8 +550,7 @@ private Q_SLOTS:
         startUpState(kEnglish);
         FakeRadioLink link;
         link.addPort(QStringLiteral("/dev/ttyUSB0"));
-        link.addPort(QStringLiteral("/dev/ttyUSB1"),
-                     std::make_shared<sim::SimulatedRadio>(servedImage()));
+        link.addRadio(QStringLiteral("/dev/ttyUSB1"), servedImage());
         FakeSystemView system;
         const std::vector<SerialPortEntry> ports{{"/dev/ttyUSB0", "", "", UsbId{0x1a86, 0x7523}},
                                                  {"/dev/ttyUSB1", "", "", UsbId{0x067b, 0x2303}}};

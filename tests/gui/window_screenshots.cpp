@@ -3,6 +3,7 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/tests/window-screenshots OUTPUT_DIR
 // (also with QT_SCALE_FACTOR=2).
 #include "started_window.h"
+#include "window_picture.h"
 
 #include "mainwindow/about_box.h"
 #include "widgets/png_pair_icon.h"
@@ -22,21 +23,8 @@ using namespace k39;
 
 namespace {
 
-bool report(bool ok, const QString& path)
-{
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
-    return ok;
-}
-
-// The screen around the window, so open menus are in the picture too.
-bool grabScreen(const QRect& area, const QString& path)
-{
-    QApplication::processEvents();
-    QTest::qWait(200);
-    QScreen* screen = QApplication::primaryScreen();
-    return report(screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(path),
-                  path);
-}
+// Open menus take a moment to be drawn.
+constexpr int kSettleMs = 200;
 
 } // namespace
 
@@ -55,19 +43,21 @@ int main(int argc, char** argv)
         window.show();
         QApplication::setActiveWindow(&window);
         ok &= QTest::qWaitForWindowActive(&window);
-        ok &= report(window.grab().save(out.filePath(QStringLiteral("main-%1.png").arg(suffix))),
-                     out.filePath(QStringLiteral("main-%1.png").arg(suffix)));
+        ok &= reportPicture(
+            window.grab().save(out.filePath(QStringLiteral("main-%1.png").arg(suffix))),
+            out.filePath(QStringLiteral("main-%1.png").arg(suffix)));
 
         for (QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
             window.menuBar()->setActiveAction(menu->menuAction());
             if (!QTest::qWaitForWindowExposed(menu)) {
-                ok = report(false, menu->objectName());
+                ok = reportPicture(false, menu->objectName());
                 continue;
             }
             const QRect area =
                 window.frameGeometry().united(menu->geometry()).adjusted(-4, -4, 4, 4);
-            ok &= grabScreen(
-                area, out.filePath(QStringLiteral("%1-%2.png").arg(menu->objectName(), suffix)));
+            ok &= saveScreenPicture(
+                area, out.filePath(QStringLiteral("%1-%2.png").arg(menu->objectName(), suffix)),
+                kSettleMs);
             menu->close();
         }
 
@@ -81,26 +71,28 @@ int main(int argc, char** argv)
             const QRect entry = file->actionGeometry(newFrom->menuAction());
             newFrom->popup(file->mapToGlobal(entry.topRight()));
             ok &= QTest::qWaitForWindowExposed(newFrom);
-            ok &= grabScreen(
+            ok &= saveScreenPicture(
                 window.frameGeometry().united(newFrom->geometry()).adjusted(-4, -4, 4, 4),
-                out.filePath(QStringLiteral("newFromMenu-%1.png").arg(suffix)));
+                out.filePath(QStringLiteral("newFromMenu-%1.png").arg(suffix)), kSettleMs);
             newFrom->close();
             file->close();
             auto* grid = window.findChild<QWidget*>(QStringLiteral("channelGrid"));
             rows->popup(grid->mapToGlobal(QPoint(grid->width() / 3, grid->height() / 4)));
             ok &= QTest::qWaitForWindowExposed(rows);
-            ok &= grabScreen(window.frameGeometry().united(rows->geometry()).adjusted(-4, -4, 4, 4),
-                             out.filePath(QStringLiteral("channelContextMenu-%1.png").arg(suffix)));
+            ok &= saveScreenPicture(
+                window.frameGeometry().united(rows->geometry()).adjusted(-4, -4, 4, 4),
+                out.filePath(QStringLiteral("channelContextMenu-%1.png").arg(suffix)), kSettleMs);
             rows->close();
         } else {
-            ok = report(false, QStringLiteral("newFromMenu"));
+            ok = reportPicture(false, QStringLiteral("newFromMenu"));
         }
 
         AboutBox about(started.state, &window);
         about.show();
         ok &= QTest::qWaitForWindowExposed(&about);
         const QRect area = about.frameGeometry().adjusted(-2, -2, 2, 2);
-        ok &= grabScreen(area, out.filePath(QStringLiteral("about-%1.png").arg(suffix)));
+        ok &= saveScreenPicture(area, out.filePath(QStringLiteral("about-%1.png").arg(suffix)),
+                                kSettleMs);
         about.close();
     }
     // The toolbar's icons, enabled, at 100 % and 200 %, on the toolbar's colour.
@@ -115,7 +107,7 @@ int main(int argc, char** argv)
         x += 80;
     }
     painter.end();
-    ok &= report(icons.save(out.filePath(QStringLiteral("icons.png"))),
-                 out.filePath(QStringLiteral("icons.png")));
+    ok &= reportPicture(icons.save(out.filePath(QStringLiteral("icons.png"))),
+                        out.filePath(QStringLiteral("icons.png")));
     return ok ? 0 : 1;
 }

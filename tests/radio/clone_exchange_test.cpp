@@ -1,12 +1,9 @@
-#include "fake_radio_link.h"
+#include "case_names.h"
+#include "radio_test_support.h"
 
-#include "model/radio_image.h"
 #include "radiolink/clone_exchange.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QEventLoop>
 
 #include <gtest/gtest.h>
 
@@ -16,8 +13,6 @@ using namespace k39;
 using k39::clone::Direction;
 
 namespace {
-
-constexpr int kFastReplyMs = 25;
 
 // The bytes a read sends when every answer comes right.
 QByteArray expectedReadStream()
@@ -56,15 +51,6 @@ QByteArray expectedWriteStream(const RadioImage& image)
     return bytes.append('E');
 }
 
-// An image whose every byte says where it is.
-RadioImage patternedImage(quint8 salt)
-{
-    RadioImage image;
-    for (int address = 0; address < RadioImage::kSize; ++address)
-        image.set(address, quint8(address * 7 + salt));
-    return image;
-}
-
 // One exchange over fake ports, run until it ends one way or another.
 struct ExchangeRun {
     explicit ExchangeRun(Direction direction) : exchange(direction, link)
@@ -83,21 +69,11 @@ struct ExchangeRun {
                          [this](int value, int) { progress.push_back(value); });
     }
 
-    std::shared_ptr<sim::SimulatedRadio> addRadio(const QString& port, const RadioImage& image,
-                                                  sim::Faults faults = {})
-    {
-        auto radio = std::make_shared<sim::SimulatedRadio>(image, std::move(faults));
-        link.addPort(port, radio);
-        return radio;
-    }
-
     // Runs the event loop until the exchange ends (or 10 s pass).
     QString runToEnd()
     {
         ended.clear();
-        const QDeadlineTimer deadline(10000);
-        while (ended.isEmpty() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        waitFor([this] { return !ended.isEmpty(); }, 10000);
         return ended;
     }
 
@@ -128,7 +104,7 @@ TEST(CloneSchedule, ReadSendsFiftyNineRequestsInOrderThenOneAcknowledge)
 {
     ExchangeRun run(Direction::Read);
     const RadioImage radioImage = patternedImage(3);
-    run.addRadio("A", radioImage);
+    run.link.addRadio("A", radioImage);
     ASSERT_EQ(run.start("A"), "completed");
 
     EXPECT_EQ(run.link.wire["A"], expectedReadStream());
@@ -145,7 +121,7 @@ TEST(CloneSchedule, WriteSendsFiftySevenPacketsInTheirOrderThenE)
     ExchangeRun run(Direction::Write);
     const RadioImage source = patternedImage(5);
     run.exchange.setSource(source);
-    auto radio = run.addRadio("A", factoryImage());
+    auto radio = run.link.addRadio("A", factoryImage());
     ASSERT_EQ(run.start("A"), "completed");
 
     EXPECT_EQ(run.link.wire["A"], expectedWriteStream(source));
@@ -163,7 +139,7 @@ TEST(CloneSchedule, LastByteIsDrainedBeforeThePortCloses)
 {
     for (const Direction direction : {Direction::Read, Direction::Write}) {
         ExchangeRun run(direction);
-        run.addRadio("A", factoryImage());
+        run.link.addRadio("A", factoryImage());
         ASSERT_EQ(run.start("A"), "completed");
         const int total = run.link.wire["A"].size();
         EXPECT_EQ(run.link.events.mid(run.link.events.size() - 3),
@@ -176,7 +152,7 @@ TEST(CloneSchedule, AnswersArrivingByteByByteAreCollected)
 {
     ExchangeRun run(Direction::Read);
     run.link.setPieceSize(1);
-    run.addRadio("A", patternedImage(9));
+    run.link.addRadio("A", patternedImage(9));
     ASSERT_EQ(run.start("A"), "completed");
     EXPECT_EQ(run.link.wire["A"], expectedReadStream());
 }
@@ -209,7 +185,7 @@ TEST_P(CloneResend, SendsTheSamePacketAgainAndCompletes)
     ExchangeRun run(c.direction);
     const RadioImage image = patternedImage(1);
     run.exchange.setSource(image);
-    run.addRadio("A", image, c.faults);
+    run.link.addRadio("A", image, c.faults);
     ASSERT_EQ(run.start("A"), "completed") << c.name << ": " << run.failure.message().toStdString();
 
     QByteArray expected =
@@ -263,13 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                    20},
         ResendCase{"dropped ack of a write packet", Direction::Write,
                    faults(&sim::Faults::drop, 4 + 49), QByteArray("W\x03\x40\x10", 4), 20}),
-    [](const testing::TestParamInfo<ResendCase>& caseInfo) {
-        std::string name = caseInfo.param.name;
-        for (char& c : name)
-            if (!isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    NamedCase());
 
 TEST(CloneResendLimit, SevenResendsOverTheWholeExchangeThenTheQuestion)
 {
@@ -278,7 +248,7 @@ TEST(CloneResendLimit, SevenResendsOverTheWholeExchangeThenTheQuestion)
     for (int k = 0; k < 7; ++k)
         seven.drop.insert(4 + 2 * (k * 8));
     ExchangeRun ok(Direction::Read);
-    ok.addRadio("A", factoryImage(), seven);
+    ok.link.addRadio("A", factoryImage(), seven);
     EXPECT_EQ(ok.start("A"), "completed");
 
     // ...an eighth is not, and no other port is opened.
@@ -286,7 +256,7 @@ TEST(CloneResendLimit, SevenResendsOverTheWholeExchangeThenTheQuestion)
     eight.drop.insert(4 + 2 * 57);
     ExchangeRun stalls(Direction::Read);
     stalls.link.addPort("B");
-    stalls.addRadio("A", factoryImage(), eight);
+    stalls.link.addRadio("A", factoryImage(), eight);
     EXPECT_EQ(stalls.start("A"), "stalled");
     EXPECT_EQ(stalls.link.opened, QStringList{"A"});
     EXPECT_FALSE(stalls.exchange.atWakeUp());
@@ -300,7 +270,7 @@ TEST(CloneWakeNoise, TwentyStrayBytesAreSkippedTheTwentyFirstIsAWrongAnswer)
     sim::Faults twenty;
     twenty.strayBytes = 20;
     ExchangeRun ok(Direction::Read);
-    ok.addRadio("A", factoryImage(), twenty);
+    ok.link.addRadio("A", factoryImage(), twenty);
     EXPECT_EQ(ok.start("A"), "completed");
     EXPECT_EQ(count(ok.link.wire["A"], "XC-PROG"), 1);
 
@@ -308,7 +278,7 @@ TEST(CloneWakeNoise, TwentyStrayBytesAreSkippedTheTwentyFirstIsAWrongAnswer)
     sim::Faults twentyOne;
     twentyOne.strayBytes = 21;
     ExchangeRun resend(Direction::Read);
-    resend.addRadio("A", factoryImage(), twentyOne);
+    resend.link.addRadio("A", factoryImage(), twentyOne);
     EXPECT_EQ(resend.start("A"), "completed");
     EXPECT_EQ(count(resend.link.wire["A"], "XC-PROG"), 2);
 }
@@ -318,11 +288,11 @@ TEST(CloneWakeNoise, EachStartSkipsTwentyStrayBytesAfresh)
     sim::Faults twenty;
     twenty.strayBytes = 20;
     ExchangeRun run(Direction::Read);
-    run.addRadio("A", factoryImage(), twenty);
+    run.link.addRadio("A", factoryImage(), twenty);
     ASSERT_EQ(run.start("A"), "completed");
 
     // The same exchange on another radio that is as noisy: still one wake-up.
-    run.addRadio("B", factoryImage(), twenty);
+    run.link.addRadio("B", factoryImage(), twenty);
     ASSERT_EQ(run.start("B"), "completed");
     EXPECT_EQ(count(run.link.wire["B"], "XC-PROG"), 1);
 }
@@ -331,7 +301,7 @@ TEST(CloneStall, UnansweredWakeUpAsksAfterTheResendsWithoutTryingOtherPorts)
 {
     ExchangeRun run(Direction::Write);
     run.link.addPort("A");
-    run.addRadio("B", factoryImage());
+    run.link.addRadio("B", factoryImage());
     ASSERT_EQ(run.start("A"), "stalled");
     run.exchange.cancel();
     EXPECT_EQ(run.link.opened, QStringList{"A"});
@@ -367,7 +337,7 @@ TEST(CloneFailures, HangUpMidReadIsALostLinkAndKeepsNoBlocks)
     sim::Faults faults;
     faults.hangUpAt = 4 + 2 * 20;
     ExchangeRun run(Direction::Read);
-    run.addRadio("A", patternedImage(2), faults);
+    run.link.addRadio("A", patternedImage(2), faults);
     ASSERT_EQ(run.start("A"), "failed");
     EXPECT_EQ(run.failure.kind, CloneFailure::Kind::LinkLost);
     EXPECT_EQ(run.failure.message(),
@@ -381,7 +351,7 @@ TEST(CloneFailures, WrongAnswerNamesTheAddress)
     for (int k = 0; k < 8; ++k)
         faults.notAcknowledge.insert(4 + 10 + k); // write packet 10 (0x00A0) and its resends
     ExchangeRun run(Direction::Write);
-    run.addRadio("A", factoryImage(), faults);
+    run.link.addRadio("A", factoryImage(), faults);
     ASSERT_EQ(run.start("A"), "stalled");
     EXPECT_EQ(run.failure.message(),
               QStringLiteral("Wrong answer from the radio on A to the write packet for "
@@ -410,7 +380,7 @@ TEST_P(CloneAlignment, EndsWithTheRightBytes)
     const RadioImage onRadio = patternedImage(8);
     run.exchange.setSource(source);
     auto radio =
-        run.addRadio("A", c.direction == Direction::Read ? onRadio : factoryImage(), c.faults);
+        run.link.addRadio("A", c.direction == Direction::Read ? onRadio : factoryImage(), c.faults);
     ASSERT_EQ(run.start("A"), "completed") << c.name << ": " << run.failure.message().toStdString();
     if (c.direction == Direction::Read) {
         RadioImage read;
@@ -463,13 +433,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   faults(&sim::Faults::duplicate, 3)},
                     AlignmentCase{"refusal after a duplicate", Direction::Write,
                                   refusalAfterDuplicate(4 + 6, 4 + 10)}),
-    [](const testing::TestParamInfo<AlignmentCase>& caseInfo) {
-        std::string name = caseInfo.param.name;
-        for (char& c : name)
-            if (!isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    NamedCase());
 
 // Faults that a read or write must not survive silently: a read keeps no byte that two
 // readings do not agree on, and a write whose answers slipped says so.
@@ -493,7 +457,7 @@ TEST_P(CloneChecked, EndsAsTheRadioSaid)
     run.exchange.setSource(image);
     run.exchange.setReadTwice(c.direction == Direction::Read);
     run.link.setPieceSize(c.pieceSize);
-    run.addRadio("A", image, c.faults);
+    run.link.addRadio("A", image, c.faults);
     ASSERT_EQ(run.start("A"), c.ends) << c.name << ": " << run.failure.message().toStdString();
     EXPECT_EQ(run.exchange.answersOutOfStep(), c.outOfStep) << c.name;
     if (c.direction == Direction::Read && QLatin1String(c.ends) == QLatin1String("completed")) {
@@ -544,13 +508,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 duplicateThenRefusal(10, 11), 1 << 20, "completed", true},
                     CheckedCase{"acknowledge with a byte behind it", Direction::Write,
                                 faults(&sim::Faults::longAnswer, 20), 1, "completed", true}),
-    [](const testing::TestParamInfo<CheckedCase>& caseInfo) {
-        std::string name = caseInfo.param.name;
-        for (char& c : name)
-            if (!isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    NamedCase());
 
 TEST(CloneBusyLine, BytesThatAnswerNothingEndTheRoundWithinItsDeadline)
 {
@@ -559,7 +517,7 @@ TEST(CloneBusyLine, BytesThatAnswerNothingEndTheRoundWithinItsDeadline)
         CloneTimings timings{kFastReplyMs};
         timings.busyLineMs = 300;
         run.exchange.setTimings(timings);
-        run.addRadio("A", factoryImage(), faults(&sim::Faults::longAnswer, 4));
+        run.link.addRadio("A", factoryImage(), faults(&sim::Faults::longAnswer, 4));
         QTimer noise;
         QObject::connect(&noise, &QTimer::timeout, [&] {
             if (FakeRadioDevice* device = run.link.fakeDevice())

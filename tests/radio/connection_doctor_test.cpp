@@ -1,5 +1,5 @@
 #include "case_names.h"
-#include "fake_radio_link.h"
+#include "radio_test_support.h"
 #include "fake_system_view.h"
 
 #include "model/radio_image.h"
@@ -8,7 +8,6 @@
 #include "radiolink/port_list.h"
 #include "radiolink/radio_operation.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -301,16 +300,8 @@ struct ProbeRun {
     ProbeOutcome run(const QString& port)
     {
         ConnectionProbe probe(link);
-        probe.setTimings(25, 20);
-        QEventLoop loop;
-        ProbeOutcome outcome;
-        QObject::connect(&probe, &ConnectionProbe::finished, &loop, [&](const ProbeOutcome& o) {
-            outcome = o;
-            loop.quit();
-        });
-        probe.start(port);
-        loop.exec();
-        return outcome;
+        probe.setTimings(kFastReplyMs, 20);
+        return probe.startAndWait(port);
     }
     FakeRadioLink link;
 };
@@ -318,8 +309,7 @@ struct ProbeRun {
 TEST(ConnectionProbe, AGoodRadioIsWokenAndShakenHandsWithNothingRead)
 {
     ProbeRun run;
-    auto radio = std::make_shared<sim::SimulatedRadio>(factoryImage());
-    run.link.addPort(QStringLiteral("/dev/ttyUSB0"), radio);
+    auto radio = run.link.addRadio(QStringLiteral("/dev/ttyUSB0"), factoryImage());
     const ProbeOutcome outcome = run.run(QStringLiteral("/dev/ttyUSB0"));
     EXPECT_EQ(outcome.kind, ProbeOutcome::Kind::Answered);
     // The wake-up and the handshake, no read request, no write packet.
@@ -351,8 +341,7 @@ TEST(ConnectionProbe, ABrokenHandshakeAndAPortThatWillNotOpen)
     ProbeRun run;
     sim::Faults noHandshake;
     noHandshake.drop = {2};
-    run.link.addPort(QStringLiteral("A"),
-                     std::make_shared<sim::SimulatedRadio>(factoryImage(), noHandshake));
+    run.link.addRadio(QStringLiteral("A"), factoryImage(), noHandshake);
     run.link.addLockedPort(QStringLiteral("B"));
     const ProbeOutcome broken = run.run(QStringLiteral("A"));
     EXPECT_EQ(broken.kind, ProbeOutcome::Kind::NoHandshake);

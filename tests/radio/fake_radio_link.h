@@ -83,6 +83,14 @@ public:
         ports_.append(name);
         radios_[name] = std::move(radio);
     }
+    // A port with a new simulated radio holding `image` behind it.
+    std::shared_ptr<k39::sim::SimulatedRadio>
+    addRadio(const QString& name, const k39::RadioImage& image, k39::sim::Faults faults = {})
+    {
+        auto radio = std::make_shared<k39::sim::SimulatedRadio>(image, std::move(faults));
+        addPort(name, radio);
+        return radio;
+    }
     void setRadio(const QString& name, std::shared_ptr<k39::sim::SimulatedRadio> radio)
     {
         radios_[name] = radio;

@@ -1,13 +1,9 @@
-#include "fake_radio_link.h"
+#include "radio_test_support.h"
 
-#include "model/radio_image.h"
 #include "radiolink/many_radios.h"
 #include "radiolink/write_record.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -19,24 +15,6 @@ using namespace k39;
 using Outcome = k39::RadioOperationResult::Outcome;
 
 namespace {
-
-constexpr int kFastReplyMs = 25;
-
-RadioImage patternedImage(quint8 salt)
-{
-    RadioImage image;
-    for (int address = 0; address < RadioImage::kSize; ++address)
-        image.set(address, quint8(address * 5 + salt));
-    return image;
-}
-
-bool waitFor(const std::function<bool()>& done, int ms = 20000)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    return done();
-}
 
 // Fake ports for a writer, each behind a link of its own, as each cable is.
 struct Bench {

@@ -1,3 +1,4 @@
+#include "case_names.h"
 #include "datafiles/data_file.h"
 #include "datafiles/read_backups.h"
 #include "radiolink/port_names.h"
@@ -264,10 +265,4 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"read-me.tw", "read-2020-01-01_00-00-00-copy.tw",
                                   "read-2020-01-01_00-00-01.tw", "read-2021-01-01_00-00-01-2.tw",
                                   "read-2021-01-01_00-00-02.tw"}}),
-    [](const testing::TestParamInfo<RotationCase>& caseInfo) {
-        std::string name = caseInfo.param.name;
-        for (char& c : name)
-            if (!isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    NamedCase());

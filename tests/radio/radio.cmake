@@ -8,6 +8,7 @@ k39_add_core_test(radio-tests
     ${CMAKE_CURRENT_SOURCE_DIR}/radio/connection_doctor_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/radio/fake_radio_link.h
     ${CMAKE_CURRENT_SOURCE_DIR}/radio/fake_system_view.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/radio/radio_test_support.h
     ${CMAKE_CURRENT_SOURCE_DIR}/radio/many_radios_test.cpp)
 target_link_libraries(radio-tests PRIVATE k39sim)
 target_compile_definitions(radio-tests PRIVATE

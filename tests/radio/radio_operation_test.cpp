@@ -1,14 +1,12 @@
-#include "fake_radio_link.h"
+#include "case_names.h"
+#include "radio_test_support.h"
 
 #include "datafiles/data_file.h"
-#include "model/radio_image.h"
 #include "radiolink/port_names.h"
 #include "radiolink/radio_operation.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -22,17 +20,6 @@ using namespace k39;
 using Outcome = k39::RadioOperationResult::Outcome;
 
 namespace {
-
-constexpr int kFastReplyMs = 25;
-
-// An image whose every byte says where it is.
-RadioImage patternedImage(quint8 salt)
-{
-    RadioImage image;
-    for (int address = 0; address < RadioImage::kSize; ++address)
-        image.set(address, quint8(address * 5 + salt));
-    return image;
-}
 
 // One operation over fake ports, its retry policy answering from a list (then "no"),
 // run until it finishes.
@@ -55,20 +42,9 @@ struct OperationRun {
                          [this](RadioStage stage) { stages.push_back(stage); });
     }
 
-    std::shared_ptr<sim::SimulatedRadio> addRadio(const QString& port, const RadioImage& image,
-                                                  sim::Faults faults = {})
-    {
-        auto radio = std::make_shared<sim::SimulatedRadio>(image, std::move(faults));
-        link.addPort(port, radio);
-        return radio;
-    }
-
     bool runToEnd()
     {
-        const QDeadlineTimer deadline(20000);
-        while (!result && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        return result.has_value();
+        return waitFor([this] { return result.has_value(); });
     }
 
     QTemporaryDir backups;
@@ -114,7 +90,7 @@ TEST_P(RadioOperationTable, EndsAsTheRadioBehaves)
     run.retryAnswers = c.retryAnswers;
     const RadioImage sent = patternedImage(3);
     const RadioImage onRadio = patternedImage(9);
-    auto radio = run.addRadio("A", onRadio, c.faults);
+    auto radio = run.link.addRadio("A", onRadio, c.faults);
     if (c.kind == OperationCase::Kind::Read)
         run.operation.startRead("A", factoryImage());
     else
@@ -274,19 +250,13 @@ INSTANTIATE_TEST_SUITE_P(
                       1,
                       false,
                       {"A", "A"}}),
-    [](const testing::TestParamInfo<OperationCase>& caseInfo) {
-        std::string name = caseInfo.param.name;
-        for (char& c : name)
-            if (!isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    NamedCase());
 
 TEST(RadioOperation, ReadKeepsTheBlocksOverTheStartImageAndBacksItUp)
 {
     OperationRun run;
     const RadioImage onRadio = patternedImage(9);
-    run.addRadio("A", onRadio);
+    run.link.addRadio("A", onRadio);
     const RadioImage start = patternedImage(1);
     run.operation.setReadAdoption([](RadioImage& image) { image.set(0x1000, 0x42); });
     run.operation.startRead("A", start);
@@ -308,7 +278,7 @@ TEST(RadioOperation, ReadKeepsTheBlocksOverTheStartImageAndBacksItUp)
 TEST(RadioOperation, BackupThatCannotBeSavedIsReportedAndTheReadStillSucceeds)
 {
     OperationRun run;
-    run.addRadio("A", patternedImage(9));
+    run.link.addRadio("A", patternedImage(9));
     run.operation.setBackupFolder(QStringLiteral("relative/folder"));
     run.operation.startRead("A", factoryImage());
     ASSERT_TRUE(run.runToEnd());
@@ -321,7 +291,7 @@ TEST(RadioOperation, BackupThatCannotBeSavedIsReportedAndTheReadStillSucceeds)
 TEST(RadioOperation, WriteThenReadBackRunsTwoStagesOnTheSamePort)
 {
     OperationRun run;
-    auto radio = run.addRadio("A", factoryImage());
+    auto radio = run.link.addRadio("A", factoryImage());
     const RadioImage sent = patternedImage(3);
     run.operation.startWrite("A", sent, RadioOperation::Check::ReadBack);
     ASSERT_TRUE(run.runToEnd());
@@ -338,7 +308,7 @@ TEST(RadioOperation, ReadBackThatDiffersWritesTheWrongRowsAgain)
     OperationRun run;
     sim::Faults faults;
     faults.corruptWrite = {3, 4, 10}; // rows 0x0020, 0x0030 and 0x0090, once each
-    auto radio = run.addRadio("A", factoryImage(), faults);
+    auto radio = run.link.addRadio("A", factoryImage(), faults);
     const RadioImage sent = patternedImage(3);
     run.operation.startWrite("A", sent, RadioOperation::Check::ReadBack);
     ASSERT_TRUE(run.runToEnd());
@@ -357,7 +327,7 @@ TEST(RadioOperation, ReadOnceOrTwice)
         const RadioImage onRadio = patternedImage(9);
         sim::Faults faults;
         faults.flipped = {4}; // the first block's reply, corrupted on the line
-        run.addRadio("A", onRadio, faults);
+        run.link.addRadio("A", onRadio, faults);
         run.operation.startRead("A", factoryImage(), check);
         ASSERT_TRUE(run.runToEnd());
         EXPECT_EQ(run.result->outcome, Outcome::Completed);
@@ -397,9 +367,7 @@ TEST(RadioOperation, CancelInTheRetryQuestionEndsWithoutAResult)
         return true;
     });
     run.operation.startRead("A", factoryImage());
-    const QDeadlineTimer deadline(3000);
-    while (run.operation.isRunning() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    waitFor([&] { return !run.operation.isRunning(); }, 3000);
     QCoreApplication::processEvents();
     EXPECT_FALSE(run.operation.isRunning());
     EXPECT_FALSE(run.result.has_value());
@@ -420,7 +388,7 @@ TEST(RadioOperationScan, SilentPortMakesTheScanTryEachCableOnceAndKeepTheOneThat
     run.link.addPort(cable(0));
     run.link.addLockedPort(cable(1)); // passed over without a word
     run.link.addPort(cable(2));
-    run.addRadio(cable(3), patternedImage(9));
+    run.link.addRadio(cable(3), patternedImage(9));
     run.link.addPort(cable(4));
     run.operation.startRead(cable(0), factoryImage());
     ASSERT_TRUE(run.runToEnd());
@@ -460,7 +428,7 @@ TEST(RadioOperationScan, MachinesOwnSerialPortsAreNotScanned)
     OperationRun run;
     run.operation.setPortScan(RadioOperation::PortScan::CablePorts);
     run.link.addPort(cable(0));
-    run.addRadio(QStringLiteral("/dev/ttyS0"), patternedImage(9));
+    run.link.addRadio(QStringLiteral("/dev/ttyS0"), patternedImage(9));
     run.operation.startRead(cable(0), factoryImage());
     ASSERT_TRUE(run.runToEnd());
     EXPECT_EQ(run.result->outcome, Outcome::GaveUp);
@@ -474,8 +442,8 @@ TEST(RadioOperation, SeveralOperationsRunAtOnceInOneEventLoop)
     for (int n = 0; n < 3; ++n) {
         runs.push_back(std::make_unique<OperationRun>());
         // The second radio is silent until it is retried, while the others run.
-        radios.push_back(runs.back()->addRadio(QStringLiteral("P%1").arg(n), factoryImage(),
-                                               n == 1 ? dropAnswers(1, 8) : sim::Faults{}));
+        radios.push_back(runs.back()->link.addRadio(QStringLiteral("P%1").arg(n), factoryImage(),
+                                                    n == 1 ? dropAnswers(1, 8) : sim::Faults{}));
     }
     runs[1]->retryAnswers = {true};
     for (int n = 0; n < 3; ++n)

@@ -1,3 +1,5 @@
+#include "case_names.h"
+#include "process_run.h"
 #include "sim_process.h"
 
 #include "app/startup.h"
@@ -26,12 +28,6 @@ using namespace k39;
 
 namespace {
 
-struct CliResult {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 // Backups of reads go below this folder, not into the user's own data folder.
 QTemporaryDir& dataHome()
 {
@@ -39,33 +35,23 @@ QTemporaryDir& dataHome()
     return dir;
 }
 
-CliResult runCliIn(const QProcessEnvironment& environment, const QStringList& arguments,
-                   const QString& folder = QString())
+// The system's environment, with backups going below dataHome().
+QProcessEnvironment environmentWithDataHome()
 {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(K39_CLI_PATH), arguments);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardOutput()),
-            QString::fromLocal8Bit(process.readAllStandardError())};
-}
-
-CliResult runCli(const QStringList& arguments, const QByteArray& input = QByteArray())
-{
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome().path());
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(K39_CLI_PATH), arguments);
-    process.waitForStarted(10000);
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardOutput()),
-            QString::fromLocal8Bit(process.readAllStandardError())};
+    return environment;
+}
+
+CliRun runCliIn(const QProcessEnvironment& environment, const QStringList& arguments,
+                const QString& folder = QString(), const QByteArray& input = QByteArray())
+{
+    return runProcess(QStringLiteral(K39_CLI_PATH), arguments, {environment, folder, input});
+}
+
+CliRun runCli(const QStringList& arguments, const QByteArray& input = QByteArray())
+{
+    return runCliIn(environmentWithDataHome(), arguments, QString(), input);
 }
 
 RadioImage readImage(const QString& path)
@@ -150,8 +136,8 @@ TEST_F(RadioPty, ReadAndWriteEndToEndOnTheRadiosLineSettings)
     SimProcess sim({"--image", path("served.tw"), "--save", path("saved.tw"), "--verbose"});
     ASSERT_FALSE(sim.devicePath().isEmpty());
 
-    const CliResult read = runCli({"read", "--port", sim.devicePath(), "-o", path("read.tw")});
-    ASSERT_EQ(read.status, 0) << read.err.toStdString();
+    const CliRun read = runCli({"read", "--port", sim.devicePath(), "-o", path("read.tw")});
+    ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
     EXPECT_TRUE(read.err.contains("Completion percentage: 100%"));
     const RadioImage got = readImage(path("read.tw"));
     EXPECT_EQ(differences(got, servedImage(), 0, 58), "");
@@ -167,8 +153,8 @@ TEST_F(RadioPty, ReadAndWriteEndToEndOnTheRadiosLineSettings)
     edited.set(0x0300, 'H'); // something new for the radio: the first message slot
     edited.set(0x0180, 0x11); // row 24: never written
     writeImage(edited, path("edited.tw"));
-    const CliResult write = runCli({"write", "--port", sim.devicePath(), path("edited.tw")});
-    ASSERT_EQ(write.status, 0) << write.err.toStdString();
+    const CliRun write = runCli({"write", "--port", sim.devicePath(), path("edited.tw")});
+    ASSERT_EQ(write.exitCode, 0) << write.err.toStdString();
     ASSERT_TRUE(sim.waitForLog("write completed"));
     const RadioImage saved = readImage(path("saved.tw"));
     EXPECT_EQ(differences(saved, whatTheWindowSends(path("edited.tw")), 0, 58, {24, 50}), "");
@@ -181,8 +167,8 @@ TEST_F(RadioPty, FaultsOnTheLineAreResentOver)
 {
     SimProcess sim(
         {"--stray", "5", "--drop", "10", "--short", "21", "--long", "40", "--nak", "61"});
-    const CliResult read = runCli({"read", "--port", sim.devicePath(), "-o", path("read.tw")});
-    EXPECT_EQ(read.status, 0) << read.err.toStdString();
+    const CliRun read = runCli({"read", "--port", sim.devicePath(), "-o", path("read.tw")});
+    EXPECT_EQ(read.exitCode, 0) << read.err.toStdString();
     // The factory image holds no band limits; a read writes those of its band (row 56).
     EXPECT_EQ(differences(readImage(path("read.tw")), factoryImage(), 0, 511, {0x0380 / 16}), "");
 }
@@ -194,8 +180,8 @@ TEST_F(RadioPty, HangUpMidReadIsReportedAndLeavesTheFileAlone)
     old.write("old contents");
     old.close();
     SimProcess sim({"--hangup", "30"});
-    const CliResult read = runCli({"read", "--port", sim.devicePath(), "-o", path("keep.tw")});
-    EXPECT_EQ(read.status, 1);
+    const CliRun read = runCli({"read", "--port", sim.devicePath(), "-o", path("keep.tw")});
+    EXPECT_EQ(read.exitCode, 1);
     EXPECT_TRUE(read.err.contains(
         QStringLiteral("The link to the radio on %1 was lost: the device hung up or was unplugged.")
             .arg(sim.devicePath())))
@@ -207,9 +193,9 @@ TEST_F(RadioPty, HangUpMidReadIsReportedAndLeavesTheFileAlone)
 TEST_F(RadioPty, SilentRadioFailsAfterTheAllowedRoundsAndWritesNoFile)
 {
     SimProcess sim({"--silent"});
-    const CliResult read =
+    const CliRun read =
         runCli({"read", "--port", sim.devicePath(), "-o", path("none.tw"), "--retries", "1"});
-    EXPECT_EQ(read.status, 1);
+    EXPECT_EQ(read.exitCode, 1);
     EXPECT_EQ(
         read.err.count(
             QStringLiteral("No answer from the radio on %1 to the wake-up.").arg(sim.devicePath())),
@@ -226,8 +212,8 @@ TEST_F(RadioPty, WrongAnswerNamesTheAddress)
     for (int answer = 4 + 4 * 16; answer < 4 + 4 * 16 + 8; ++answer)
         faults << "--short" << QString::number(answer);
     SimProcess sim(faults);
-    const CliResult read = runCli({"read", "--port", sim.devicePath(), "-o", path("x.tw")});
-    EXPECT_EQ(read.status, 1);
+    const CliRun read = runCli({"read", "--port", sim.devicePath(), "-o", path("x.tw")});
+    EXPECT_EQ(read.exitCode, 1);
     EXPECT_TRUE(read.err.contains(QStringLiteral("Wrong answer from the radio on %1 to the read "
                                                  "request for 0x0100: 19 bytes instead of 20.")
                                       .arg(sim.devicePath())))
@@ -236,23 +222,23 @@ TEST_F(RadioPty, WrongAnswerNamesTheAddress)
 
 TEST_F(RadioPty, PortsAndRefusedPortNames)
 {
-    EXPECT_EQ(runCli({"ports"}).status, 0);
-    const CliResult missing = runCli({"read", "--port", "/dev/ttyNOPE7", "-o", path("x.tw")});
-    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(runCli({"ports"}).exitCode, 0);
+    const CliRun missing = runCli({"read", "--port", "/dev/ttyNOPE7", "-o", path("x.tw")});
+    EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.err.contains("There is no device /dev/ttyNOPE7."));
-    const CliResult noPort = runCli({"write", path("x.tw")});
-    EXPECT_EQ(noPort.status, 1);
+    const CliRun noPort = runCli({"write", path("x.tw")});
+    EXPECT_EQ(noPort.exitCode, 1);
     EXPECT_TRUE(noPort.err.contains("No serial port given (--port NAME)."));
-    const CliResult badRetries =
+    const CliRun badRetries =
         runCli({"read", "--port", "/dev/null", "-o", path("x.tw"), "--retries", "x"});
-    EXPECT_EQ(badRetries.status, 1);
+    EXPECT_EQ(badRetries.exitCode, 1);
 }
 
 TEST_F(RadioPty, EveryReadIsAlsoKeptAsABackup)
 {
     SimProcess sim({});
-    const CliResult read = runCli({"read", "--port", sim.devicePath(), "-o", path("read.tw")});
-    ASSERT_EQ(read.status, 0) << read.err.toStdString();
+    const CliRun read = runCli({"read", "--port", sim.devicePath(), "-o", path("read.tw")});
+    ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
     ASSERT_TRUE(read.out.startsWith("Backup: ")) << read.out.toStdString();
     const QString backup = read.out.mid(8).trimmed();
     EXPECT_TRUE(backup.startsWith(dataHome().path() + "/k39/backups/read-"))
@@ -264,16 +250,15 @@ TEST_F(RadioPty, VerifiedWriteFindsABlockTheRadioStoredWrong)
 {
     writeImage(servedImage(), path("radio.tw"));
     SimProcess good({});
-    const CliResult ok =
-        runCli({"write", "--verify", "--port", good.devicePath(), path("radio.tw")});
-    EXPECT_EQ(ok.status, 0) << ok.err.toStdString();
+    const CliRun ok = runCli({"write", "--verify", "--port", good.devicePath(), path("radio.tw")});
+    EXPECT_EQ(ok.exitCode, 0) << ok.err.toStdString();
     EXPECT_TRUE(ok.err.contains("Verified: the radio holds every written row."));
 
     // The fourth packet is row 3 (channel 3), stored wrong once: written again.
     SimProcess onceWrong({"--corrupt", "4"});
-    const CliResult mended =
+    const CliRun mended =
         runCli({"write", "--verify", "--port", onceWrong.devicePath(), path("radio.tw")});
-    EXPECT_EQ(mended.status, 0) << mended.err.toStdString();
+    EXPECT_EQ(mended.exitCode, 0) << mended.err.toStdString();
     EXPECT_TRUE(mended.err.contains(
         "Verified: the radio holds every written row. 1 row was written again."))
         << mended.err.toStdString();
@@ -283,9 +268,9 @@ TEST_F(RadioPty, VerifiedWriteFindsABlockTheRadioStoredWrong)
     for (int packet = 58; packet < 58 + 7; ++packet)
         alwaysWrong << "--corrupt" << QString::number(packet);
     SimProcess corrupting(alwaysWrong);
-    const CliResult bad =
+    const CliRun bad =
         runCli({"write", "--verify", "--port", corrupting.devicePath(), path("radio.tw")});
-    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.exitCode, 1);
     EXPECT_TRUE(bad.err.contains(
         QStringLiteral("The radio on %1 holds other values than were written, also when read "
                        "again after writing them again: channel 3 receive frequency differs. The "
@@ -298,9 +283,9 @@ TEST_F(RadioPty, RepeatWritesOneRadioAfterAnotherUntilTold)
 {
     writeImage(servedImage(), path("radio.tw"));
     SimProcess sim({});
-    const CliResult three =
+    const CliRun three =
         runCli({"write", "--repeat", "--port", sim.devicePath(), path("radio.tw")}, "\n\nq\n");
-    EXPECT_EQ(three.status, 0) << three.err.toStdString();
+    EXPECT_EQ(three.exitCode, 0) << three.err.toStdString();
     const QString prompt = "Connect the next radio and press Enter (q to stop).";
     EXPECT_TRUE(three.out.contains("Radio 1 written. " + prompt));
     EXPECT_TRUE(three.out.contains("Radio 3 written. " + prompt));
@@ -308,9 +293,9 @@ TEST_F(RadioPty, RepeatWritesOneRadioAfterAnotherUntilTold)
 
     // The end of piped input stops too; a radio that fails is reported and counted.
     SimProcess silent({"--silent"});
-    const CliResult failed =
+    const CliRun failed =
         runCli({"write", "--repeat", "--port", silent.devicePath(), path("radio.tw")});
-    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.exitCode, 1);
     EXPECT_TRUE(failed.out.contains("Radio 1 failed. " + prompt));
     EXPECT_TRUE(failed.out.contains("Radios written: 0, failed: 1."));
     EXPECT_TRUE(failed.err.contains("No answer from the radio on"));
@@ -350,9 +335,9 @@ TEST_P(RadioLinkFaults, EndWithTheRightBytes)
                 : QStringList{"read", "--port", sim.devicePath(), "-o", path("read.tw")};
     QElapsedTimer clock;
     clock.start();
-    const CliResult result = runCli(command + c.cliArguments);
+    const CliRun result = runCli(command + c.cliArguments);
     if (c.failsWith) {
-        EXPECT_EQ(result.status, 1) << c.name;
+        EXPECT_EQ(result.exitCode, 1) << c.name;
         EXPECT_TRUE(result.err.contains(QString::fromUtf8(c.failsWith)))
             << c.name << ": " << result.err.toStdString();
         EXPECT_LT(clock.elapsed(), 15000) << c.name;
@@ -361,7 +346,7 @@ TEST_P(RadioLinkFaults, EndWithTheRightBytes)
         }
         return;
     }
-    ASSERT_EQ(result.status, 0) << c.name << ": " << result.err.toStdString();
+    ASSERT_EQ(result.exitCode, 0) << c.name << ": " << result.err.toStdString();
     if (c.write) {
         ASSERT_TRUE(sim.waitForLog("write completed"));
         EXPECT_EQ(differences(readImage(path("saved.tw")), whatTheWindowSends(path("served.tw")), 0,
@@ -412,30 +397,24 @@ INSTANTIATE_TEST_SUITE_P(
             "read-back of a write flipped on the line", true, {"--flip", "80", "--flip", "82"}, {}},
         LinkFaultCase{"flooded line", false, {"--noise", "1"}, {}, kBusyLine},
         LinkFaultCase{"line with a byte every 30 ms", true, {"--noise", "30"}, {}, kBusyLine}),
-    [](const testing::TestParamInfo<LinkFaultCase>& caseInfo) {
-        std::string name = caseInfo.param.name;
-        for (char& c : name)
-            if (!isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    NamedCase());
 
 TEST_F(RadioPty, WritesAreCheckedByDefault)
 {
     writeImage(servedImage(), path("radio.tw"));
     SimProcess good({});
-    const CliResult ok = runCli({"write", "--port", good.devicePath(), path("radio.tw")});
-    EXPECT_EQ(ok.status, 0) << ok.err.toStdString();
+    const CliRun ok = runCli({"write", "--port", good.devicePath(), path("radio.tw")});
+    EXPECT_EQ(ok.exitCode, 0) << ok.err.toStdString();
     EXPECT_TRUE(ok.err.contains("Verified: the radio holds every written row."));
 
-    const CliResult unchecked =
+    const CliRun unchecked =
         runCli({"write", "--no-verify", "--port", good.devicePath(), path("radio.tw")});
-    EXPECT_EQ(unchecked.status, 0) << unchecked.err.toStdString();
+    EXPECT_EQ(unchecked.exitCode, 0) << unchecked.err.toStdString();
     EXPECT_FALSE(unchecked.err.contains("Verified"));
 
     SimProcess corrupting({"--corrupt", "4"});
-    const CliResult mended = runCli({"write", "--port", corrupting.devicePath(), path("radio.tw")});
-    EXPECT_EQ(mended.status, 0);
+    const CliRun mended = runCli({"write", "--port", corrupting.devicePath(), path("radio.tw")});
+    EXPECT_EQ(mended.exitCode, 0);
     EXPECT_TRUE(mended.err.contains("1 row was written again.")) << mended.err.toStdString();
 }
 
@@ -446,8 +425,8 @@ TEST_F(RadioPty, WriteStoppedPartWaySaysTheRadioHoldsAMix)
     for (int answer = 14; answer < 14 + 8; ++answer)
         refusals << "--nak" << QString::number(answer); // write packet 10 and its resends
     SimProcess sim(refusals);
-    const CliResult write = runCli({"write", "--port", sim.devicePath(), path("radio.tw")});
-    EXPECT_EQ(write.status, 1);
+    const CliRun write = runCli({"write", "--port", sim.devicePath(), path("radio.tw")});
+    EXPECT_EQ(write.exitCode, 1);
     EXPECT_TRUE(write.err.contains("0x15 instead of the acknowledge 0x06. The radio now holds a "
                                    "mix of old and new data: write it again."))
         << write.err.toStdString();
@@ -458,9 +437,7 @@ TEST_F(RadioPty, RepeatWithStandardInputClosedWritesOneRadio)
     writeImage(servedImage(), path("radio.tw"));
     SimProcess sim({"--verbose"});
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome().path());
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(environmentWithDataHome());
     process.start("/bin/sh", {"-c", "exec \"$0\" \"$@\" <&-", K39_CLI_PATH, "write", "--repeat",
                               "--no-verify", "--port", sim.devicePath(), path("radio.tw")});
     ASSERT_TRUE(process.waitForFinished(20000));
@@ -501,9 +478,9 @@ TEST_F(RadioPty, ReadWithoutAnAbsoluteDataFolderSkipsTheBackupAndSaysSo)
     QProcessEnvironment noHome = QProcessEnvironment::systemEnvironment();
     noHome.remove(QStringLiteral("HOME"));
     noHome.remove(QStringLiteral("XDG_DATA_HOME"));
-    const CliResult read =
+    const CliRun read =
         runCliIn(noHome, {"read", "--port", sim.devicePath(), "-o", path("r.tw")}, work.path());
-    EXPECT_EQ(read.status, 0) << read.err.toStdString();
+    EXPECT_EQ(read.exitCode, 0) << read.err.toStdString();
     EXPECT_TRUE(read.err.contains("No backup of this read was saved: There is no data folder to "
                                   "keep it in (HOME is not set to an absolute path)."))
         << read.err.toStdString();
@@ -514,9 +491,9 @@ TEST_F(RadioPty, ReadWithoutAnAbsoluteDataFolderSkipsTheBackupAndSaysSo)
     QProcessEnvironment relative = QProcessEnvironment::systemEnvironment();
     relative.insert(QStringLiteral("HOME"), home.path());
     relative.insert(QStringLiteral("XDG_DATA_HOME"), QStringLiteral("data"));
-    const CliResult kept =
+    const CliRun kept =
         runCliIn(relative, {"read", "--port", sim.devicePath(), "-o", path("r2.tw")}, work.path());
-    EXPECT_EQ(kept.status, 0) << kept.err.toStdString();
+    EXPECT_EQ(kept.exitCode, 0) << kept.err.toStdString();
     EXPECT_TRUE(kept.out.startsWith("Backup: " + home.path() + "/.local/share/k39/backups/read-"))
         << kept.out.toStdString();
     EXPECT_FALSE(QFileInfo::exists(work.filePath("data")));
@@ -580,9 +557,9 @@ TEST_P(DoctorPty, NamesTheFault)
         ASSERT_TRUE(holder->waitForStarted(5000));
         QThread::msleep(400);
     }
-    const CliResult doctor = runCli({"doctor", "--port", device});
+    const CliRun doctor = runCli({"doctor", "--port", device});
     const QString expected = QString::fromUtf8(c.text).arg(device);
-    EXPECT_EQ(doctor.status, c.probeKind == ProbeOutcome::Kind::Answered ? 0 : 1);
+    EXPECT_EQ(doctor.exitCode, c.probeKind == ProbeOutcome::Kind::Answered ? 0 : 1);
     EXPECT_TRUE(doctor.out.startsWith(expected)) << doctor.out.toStdString();
     if (!c.holdPort) {
         // The same call made in-process, through the link the windows use.
@@ -640,19 +617,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RadioPty, DoctorWithoutAPortChecksEveryCandidateAndPortsListAsJson)
 {
-    const CliResult json = runCli({"ports", "--json"});
-    EXPECT_EQ(json.status, 0);
+    const CliRun json = runCli({"ports", "--json"});
+    EXPECT_EQ(json.exitCode, 0);
     EXPECT_TRUE(json.out.startsWith(QLatin1Char('['))) << json.out.toStdString();
     // This machine has no USB cable: there is nothing to check, and that is said.
-    const CliResult doctor = runCli({"doctor"});
+    const CliRun doctor = runCli({"doctor"});
     if (!doctor.out.contains(QStringLiteral("ttyUSB")) &&
         !doctor.out.contains(QStringLiteral("ttyACM"))) {
-        EXPECT_EQ(doctor.status, 1);
+        EXPECT_EQ(doctor.exitCode, 1);
         EXPECT_TRUE(doctor.out.startsWith(QStringLiteral("No serial port was found.")))
             << doctor.out.toStdString();
     }
-    const CliResult chinese = runCli({"doctor", "--port", "/dev/ttyNOPE9", "--lang", "zh"});
-    EXPECT_EQ(chinese.status, 1);
+    const CliRun chinese = runCli({"doctor", "--port", "/dev/ttyNOPE9", "--lang", "zh"});
+    EXPECT_EQ(chinese.exitCode, 1);
     EXPECT_FALSE(chinese.out.contains(QStringLiteral("does not exist")))
         << chinese.out.toStdString();
 }
@@ -676,11 +653,11 @@ TEST_F(RadioPty, SeveralPortsAtOnceEachGetALineAndARecord)
     SimProcess refusing(refusals);
     SimProcess good({"--image", path("own.tw"), "--save", path("saved.tw")});
 
-    const CliResult run =
+    const CliRun run =
         runCli({"write", path("radio.tw"), "--port", silent.devicePath(), "--port",
                 refusing.devicePath(), "--port", good.devicePath(), "--record", path("units.csv")});
 
-    EXPECT_EQ(run.status, 1) << run.err.toStdString();
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 4) << run.out.toStdString();
     EXPECT_EQ(lines.filter(good.devicePath() + ": verified in ").size(), 1);
@@ -703,9 +680,9 @@ TEST_F(RadioPty, SeveralPortsAtOnceEachGetALineAndARecord)
     EXPECT_EQ(recorded.filter("," + good.devicePath() + ",").value(0).count(",yes,verified,"), 1);
     EXPECT_EQ(recorded.filter("failed: ").size(), 2);
 
-    const CliResult unrecorded = runCli({"write", path("radio.tw"), "--port", good.devicePath(),
-                                         "--no-record", "--record", path("units.csv")});
-    EXPECT_EQ(unrecorded.status, 1);
+    const CliRun unrecorded = runCli({"write", path("radio.tw"), "--port", good.devicePath(),
+                                      "--no-record", "--record", path("units.csv")});
+    EXPECT_EQ(unrecorded.exitCode, 1);
     EXPECT_TRUE(unrecorded.err.contains("--record and --no-record cannot be given together."));
 }
 
@@ -721,26 +698,26 @@ TEST_F(RadioPty, SingleWriteKeepsTheTuningWhenAskedAndIsRecorded)
     writeImage(own, path("own.tw"));
     SimProcess sim({"--image", path("own.tw"), "--save", path("saved.tw")});
 
-    const CliResult plain = runCli(
+    const CliRun plain = runCli(
         {"write", "--port", sim.devicePath(), path("radio.tw"), "--record", path("units.csv")});
-    EXPECT_EQ(plain.status, 0) << plain.err.toStdString();
+    EXPECT_EQ(plain.exitCode, 0) << plain.err.toStdString();
     EXPECT_EQ(readImage(path("saved.tw")).at(0x0384), 0x11);
     EXPECT_FALSE(plain.err.contains("tuning was kept"));
 
     writeImage(own, path("own.tw"));
     SimProcess tuned({"--image", path("own.tw"), "--save", path("saved.tw")});
-    const CliResult kept = runCli({"write", "--keep-tuning", "--port", tuned.devicePath(),
-                                   path("radio.tw"), "--record", path("units.csv")});
-    EXPECT_EQ(kept.status, 0) << kept.err.toStdString();
+    const CliRun kept = runCli({"write", "--keep-tuning", "--port", tuned.devicePath(),
+                                path("radio.tw"), "--record", path("units.csv")});
+    EXPECT_EQ(kept.exitCode, 0) << kept.err.toStdString();
     EXPECT_TRUE(kept.err.contains("The radio's own tuning was kept.")) << kept.err.toStdString();
     EXPECT_TRUE(kept.out.contains("Backup: ")) << kept.out.toStdString();
     EXPECT_EQ(readImage(path("saved.tw")).at(0x0384), 0x22);
     EXPECT_EQ(readImage(path("saved.tw")).at(0x0380), file.at(0x0380));
 
     SimProcess silent({"--silent"});
-    const CliResult none = runCli({"write", "--keep-tuning", "--port", silent.devicePath(),
-                                   path("radio.tw"), "--record", path("units.csv")});
-    EXPECT_EQ(none.status, 1);
+    const CliRun none = runCli({"write", "--keep-tuning", "--port", silent.devicePath(),
+                                path("radio.tw"), "--record", path("units.csv")});
+    EXPECT_EQ(none.exitCode, 1);
     EXPECT_TRUE(none.err.contains("so nothing was written.")) << none.err.toStdString();
 
     QFile record(path("units.csv"));

@@ -1,6 +1,6 @@
-#include "fake_radio_link.h"
+#include "case_names.h"
+#include "radio_test_support.h"
 
-#include "model/radio_image.h"
 #include "radiolink/verify_and_mend.h"
 
 #include <gtest/gtest.h>
@@ -10,14 +10,6 @@
 using namespace k39;
 
 namespace {
-
-RadioImage numberedImage()
-{
-    RadioImage image;
-    for (int address = 0; address < RadioImage::kSize; ++address)
-        image.set(address, quint8(address * 5 + 1));
-    return image;
-}
 
 bool sameWrittenRows(const RadioImage& a, const RadioImage& b)
 {
@@ -49,14 +41,14 @@ RadioImage withRowsChanged(RadioImage image, const QList<int>& rows)
 TEST_P(VerifyAndMend, ReadsAgainWritesAgainThenNamesWhatDiffers)
 {
     const MendCase& c = GetParam();
-    const RadioImage sent = numberedImage();
+    const RadioImage sent = patternedImage(1);
     const RadioImage held = withRowsChanged(sent, c.radioWrong);
     const RadioImage readBack = withRowsChanged(held, c.readBackWrong);
-    auto radio = std::make_shared<sim::SimulatedRadio>(held, c.faults);
     FakeRadioLink link;
-    link.addPort(QStringLiteral("A"), radio);
+    auto radio = link.addRadio(QStringLiteral("A"), held, c.faults);
 
-    const MendOutcome outcome = verifyAndMend(link, QStringLiteral("A"), sent, readBack, {25});
+    const MendOutcome outcome =
+        verifyAndMend(link, QStringLiteral("A"), sent, readBack, {kFastReplyMs});
     ASSERT_FALSE(outcome.failure.has_value()) << c.name;
     EXPECT_EQ(outcome.holdsEveryRow, c.holds) << c.name;
     EXPECT_EQ(outcome.rowsWrittenAgain, c.rowsWrittenAgain) << c.name;
@@ -92,13 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "The radio on A holds other values than were written, also when read again "
                  "after writing them again: Time-out Timer and channel 3 receive frequency "
                  "differ."}),
-    [](const testing::TestParamInfo<MendCase>& caseInfo) {
-        std::string name = caseInfo.param.name;
-        for (char& c : name)
-            if (!isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    NamedCase());
 
 TEST(VerifyAndMendTexts, RowsWrittenAgain)
 {
