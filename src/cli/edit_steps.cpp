@@ -3,7 +3,6 @@
 #include "command.h"
 
 #include "model/bands.h"
-#include "model/channel_row_values.h"
 #include "model/channel_rows.h"
 #include "model/document.h"
 #include "model/frequency.h"
@@ -125,11 +124,12 @@ FieldSetter fieldSetter(const EditStep& step, const QString& assignment, const B
     }
     if (field == QLatin1String("power")) {
         const bool high = onOff(step, field, value, "high", "low");
-        return [high](ChannelValues& v) { v.highPower = high; };
+        return [high](ChannelValues& v) { v.power = high ? Power::High : Power::Low; };
     }
     if (field == QLatin1String("bandwidth")) {
         const bool wide = onOff(step, field, value, "wide", "narrow");
-        return [wide](ChannelValues& v) { v.wide = wide; };
+        return
+            [wide](ChannelValues& v) { v.bandwidth = wide ? Bandwidth::Wide : Bandwidth::Narrow; };
     }
     if (field == QLatin1String("busylock")) {
         const bool on = onOff(step, field, value, "on", "off");
@@ -169,10 +169,9 @@ QStringList applySet(Document& document, const EditStep& step)
         setters << fieldSetter(step, assignment, document.bandLimits);
         fields << assignment.section(QLatin1Char('='), 0, 0).trimmed().toLower();
     }
-    const ChannelTable before = document.channels;
     QList<int> leftEmpty;
     for (int channel : channels) {
-        std::optional<ChannelValues> values = channelValues(document.channels, channel);
+        std::optional<ChannelValues> values = document.channel(channel);
         const bool fresh = !values;
         if (fresh && !fields.contains(QLatin1String("rx"))) {
             leftEmpty << channel;
@@ -184,10 +183,8 @@ QStringList applySet(Document& document, const EditStep& step)
             set(*values);
         if (fresh && !fields.contains(QLatin1String("tx")))
             values->txUnits = values->rxUnits; // a new channel transmits where it receives
-        setChannelValues(document.channels, channel, values);
+        document.setChannel(channel, values);
     }
-    commitChangedRows(before, document.channels, document.image);
-    document.channels.refreshChannels(document.image);
     if (leftEmpty.isEmpty())
         return {};
     QStringList numbers;

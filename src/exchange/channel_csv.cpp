@@ -136,10 +136,12 @@ QStringList channelCsvFields(int location, const ChannelValues& values)
     fields[Frequency] = frequencytext::documentText(values.rxUnits * kHzPerUnit, kCsvDecimals);
     putDuplex(fields, values);
     putTones(fields, values.txUnits ? values.txTone : Tone{}, values.rxTone);
-    fields[Mode] = values.wide ? QStringLiteral("FM") : QStringLiteral("NFM");
+    fields[Mode] =
+        values.bandwidth == Bandwidth::Wide ? QStringLiteral("FM") : QStringLiteral("NFM");
     fields[TStep] = stepText(values);
     fields[Skip] = values.scanAdd ? QString() : QStringLiteral("S");
-    fields[Power] = values.highPower ? QStringLiteral("High") : QStringLiteral("Low");
+    fields[csvcolumns::Power] =
+        values.power == k39::Power::High ? QStringLiteral("High") : QStringLiteral("Low");
     fields[Comment] = commentText(values);
     return fields;
 }

@@ -94,7 +94,8 @@ bool RowReader::readMode(ChannelValues& values)
     const QString written = field(Mode);
     const QString mode = written.toUpper();
     if (isOneOf(mode, {"", "FM", "NFM", "AUTO", "ANALOG", "ANALOGUE"})) {
-        values.wide = mode != QLatin1String("NFM");
+        values.bandwidth =
+            mode == QLatin1String("NFM") ? k39::Bandwidth::Narrow : k39::Bandwidth::Wide;
         return true;
     }
     return fail(
@@ -274,14 +275,16 @@ RowReader::offsetTransmit(qint64 rxHz, const QString& direction, bool directionC
 
 bool RowReader::readOptions(ChannelValues& values)
 {
-    if (!field(Bandwidth).isEmpty()) {
-        const std::optional<csvcells::Width> width = csvcells::bandwidthWord(field(Bandwidth));
+    if (!field(csvheader::Bandwidth).isEmpty()) {
+        const std::optional<csvcells::Width> width =
+            csvcells::bandwidthWord(field(csvheader::Bandwidth));
         if (!width)
-            return failCell(Bandwidth,
+            return failCell(csvheader::Bandwidth,
                             ExchangeText::tr("\"%1\" is not a bandwidth of the radio (Wide "
                                              "or Narrow, 25 or 12.5 kHz).")
-                                .arg(field(Bandwidth)));
-        values.wide = *width == csvcells::Width::Wide;
+                                .arg(field(csvheader::Bandwidth)));
+        values.bandwidth =
+            *width == csvcells::Width::Wide ? k39::Bandwidth::Wide : k39::Bandwidth::Narrow;
     }
     const QString skip = field(Skip).toUpper();
     if (!isOneOf(skip, {"", "S", "P"}))
@@ -305,18 +308,20 @@ bool RowReader::readOptions(ChannelValues& values)
 // of the two, and noted.
 bool RowReader::readPower(ChannelValues& values)
 {
-    const QString written = field(Power);
+    const QString written = field(csvheader::Power);
     const std::optional<csvcells::PowerWord> power = csvcells::powerWord(written);
     if (!power)
-        return failCell(Power, ExchangeText::tr("\"%1\" is not a power level of the radio "
-                                                "(High or Low).")
-                                   .arg(written));
-    values.highPower = power->level == csvcells::PowerLevel::High;
+        return failCell(csvheader::Power,
+                        ExchangeText::tr("\"%1\" is not a power level of the radio "
+                                         "(High or Low).")
+                            .arg(written));
+    values.power = power->level == csvcells::PowerLevel::High ? k39::Power::High : k39::Power::Low;
     if (!power->exact)
         changes_.append(
-            {Why::PowerWord, map_.name[Power],
+            {Why::PowerWord, map_.name[csvheader::Power],
              ExchangeText::tr("%1 is taken as %2 power")
-                 .arg(written, values.highPower ? QStringLiteral("High") : QStringLiteral("Low"))});
+                 .arg(written, values.power == k39::Power::High ? QStringLiteral("High")
+                                                                : QStringLiteral("Low"))});
     return true;
 }
 

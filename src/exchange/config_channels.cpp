@@ -33,7 +33,8 @@ const std::array<QString, ChannelTable::kCells> kCellKeys{
 // earlier documents wrote instead (in either language, the window's spelling included).
 struct TwoStateCell {
     int cell;
-    bool ChannelValues::*field;
+    bool (*isSet)(const ChannelValues&);
+    void (*set)(ChannelValues&, bool);
     const char* setToken;
     const char* clearToken;
     words::Word oldSetWord;
@@ -51,10 +52,16 @@ private:
 
 using words::Word;
 const std::array<TwoStateCell, 4> kTwoStateCells{{
-    {ChannelTable::Power, &ChannelValues::highPower, "high", "low", Word::High, Word::Low},
-    {ChannelTable::BusyLock, &ChannelValues::busyLock, "on", "off", Word::Carrier, Word::Off},
-    {ChannelTable::Bandwidth, &ChannelValues::wide, "wide", "narrow", Word::Wide, Word::Narrow},
-    {ChannelTable::ScanAdd, &ChannelValues::scanAdd, "on", "off", Word::Yes, Word::No},
+    {ChannelTable::Power, [](const ChannelValues& v) { return v.power == Power::High; },
+     [](ChannelValues& v, bool on) { v.power = on ? Power::High : Power::Low; }, "high", "low",
+     Word::High, Word::Low},
+    {ChannelTable::BusyLock, [](const ChannelValues& v) { return v.busyLock; },
+     [](ChannelValues& v, bool on) { v.busyLock = on; }, "on", "off", Word::Carrier, Word::Off},
+    {ChannelTable::Bandwidth, [](const ChannelValues& v) { return v.bandwidth == Bandwidth::Wide; },
+     [](ChannelValues& v, bool on) { v.bandwidth = on ? Bandwidth::Wide : Bandwidth::Narrow; },
+     "wide", "narrow", Word::Wide, Word::Narrow},
+    {ChannelTable::ScanAdd, [](const ChannelValues& v) { return v.scanAdd; },
+     [](ChannelValues& v, bool on) { v.scanAdd = on; }, "on", "off", Word::Yes, Word::No},
 }};
 
 const TwoStateCell* twoStateCell(int cell)
@@ -69,7 +76,7 @@ const TwoStateCell* twoStateCell(int cell)
 // Sets a two-state cell; a bit the grid kept for an unknown word follows the value again.
 void setTwoState(ChannelValues& values, const TwoStateCell& twoState, bool on)
 {
-    values.*twoState.field = on;
+    twoState.set(values, on);
     if (twoState.cell == ChannelTable::BusyLock)
         values.kept.busyLock = false;
     if (twoState.cell == ChannelTable::ScanAdd)
@@ -363,8 +370,8 @@ QString channelCellToken(const ChannelTable& table, int row, int cell)
         break;
     }
     if (const TwoStateCell* twoState = twoStateCell(cell))
-        return QString::fromLatin1((*values).*twoState->field ? twoState->setToken
-                                                              : twoState->clearToken);
+        return QString::fromLatin1(twoState->isSet(*values) ? twoState->setToken
+                                                            : twoState->clearToken);
     return channelCellText(table, row, cell);
 }
 

@@ -183,7 +183,7 @@ bool ChannelGridView::closeOpenEditor()
 
 bool ChannelGridView::cellEmpty(int row, int column) const
 {
-    return model_->index(row, column).data(Qt::EditRole).toString().isEmpty();
+    return model_->index(row, column).data(Qt::DisplayRole).toString().isEmpty();
 }
 
 void ChannelGridView::correctColumn()

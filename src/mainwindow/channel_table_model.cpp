@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "model/bands.h"
+#include "model/channel_choices.h"
 #include "model/channel_texts.h"
 #include "model/channel_row_values.h"
 #include "model/channels.h"
@@ -73,10 +74,11 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const
     const int channel = channelOf(index);
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
         if (index.column() == 0)
             return QString::number(channel);
         return channelCellText(state_.channels, channel, index.column());
+    case Qt::EditRole:
+        return editValue(index);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     case Qt::BackgroundRole:
@@ -154,6 +156,60 @@ Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
+QVariant ChannelTableModel::editValue(const QModelIndex& index) const
+{
+    const int channel = channelOf(index);
+    const std::optional<ChannelValues>& values = state_.channels.channel(channel);
+    if (index.column() == 0)
+        return channel;
+    if (!values)
+        return {};
+    switch (index.column()) {
+    case ChannelTable::RxFrequency:
+        return frequencytext::gridText(values->rxUnits);
+    case ChannelTable::TxFrequency:
+        return values->txUnits ? QVariant(frequencytext::gridText(*values->txUnits)) : QVariant();
+    case ChannelTable::RxTone:
+    case ChannelTable::TxTone: {
+        const Tone& tone = index.column() == ChannelTable::RxTone ? values->rxTone : values->txTone;
+        return tone.kind == Tone::Kind::Blank ? QVariant() : QVariant::fromValue(tone);
+    }
+    case ChannelTable::BusyLock:
+        if (values->kept.busyLock)
+            return {};
+        break;
+    case ChannelTable::ScanAdd:
+        if (values->kept.scanAdd)
+            return {};
+        break;
+    default:
+        break;
+    }
+    const std::optional<int> entry = cellChoice(*values, index.column());
+    return entry ? QVariant(*entry) : QVariant();
+}
+
+void ChannelTableModel::setValue(int channel, int column, const QVariant& value)
+{
+    // Texts are words or typed tones (a paste, a test): read as the grid reads them.
+    if (value.typeId() == QMetaType::QString) {
+        setChannelCellText(state_.channels, channel, column, value.toString());
+        return;
+    }
+    std::optional<ChannelValues> values = state_.channels.channel(channel);
+    if (!values)
+        return;
+    if (column == ChannelTable::RxTone || column == ChannelTable::TxTone) {
+        // No tone chosen: the cell shows no text, as an empty typed tone does.
+        const Tone tone = value.canConvert<Tone>() ? value.value<Tone>() : Tone::blank();
+        (column == ChannelTable::RxTone ? values->rxTone : values->txTone) = tone;
+    } else {
+        setCellChoice(*values, column,
+                      value.isValid() ? std::optional<int>(value.toInt()) : std::nullopt);
+    }
+    state_.channels.setChannel(channel, values);
+}
+
 bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     if (role != Qt::EditRole || !index.isValid() || !checkIndex(index) || index.column() == 0)
@@ -174,7 +230,7 @@ bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value,
         Q_EMIT dataChanged(index, index.siblingAtColumn(ChannelTable::TxTone));
         break;
     default:
-        setChannelCellText(state_.channels, channel, index.column(), text);
+        setValue(channel, index.column(), value);
         Q_EMIT dataChanged(index, index);
         break;
     }

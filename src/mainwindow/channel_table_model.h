@@ -30,9 +30,14 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // The display role is a cell's text in the current language; the edit role its value:
+    // the typed text of a frequency, a Tone, the entry of cellChoices for the choice cells,
+    // and an invalid QVariant for a cell that shows no text.
+    //
     // An edited cell. A typed rx frequency goes through the core's setChannelRx (which
     // normalises it and fills a new channel's defaults), a tx frequency through
-    // setChannelTx; other cells are read in the current language's words.
+    // setChannelTx; a tone cell takes a Tone, a choice cell an entry (none: what a text
+    // naming no entry means). A text for a tone or choice cell is read as the grid's words.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     // The channel table changed as a whole (decoded from the image).
@@ -63,6 +68,8 @@ Q_SIGNALS:
 
 private:
     QString hintsText(int channel) const;
+    QVariant editValue(const QModelIndex& index) const;
+    void setValue(int channel, int column, const QVariant& value);
     void markCell(const QModelIndex& index);
 
     AppState& state_;

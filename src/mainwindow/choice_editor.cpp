@@ -26,13 +26,15 @@ void ChoiceEditorDelegate::setEditorData(QWidget* editor, const QModelIndex& ind
     auto* combo = static_cast<QComboBox*>(editor);
     combo->clear();
     combo->addItems(cellChoices(index.column()));
-    combo->setCurrentIndex(combo->findText(index.data(Qt::EditRole).toString()));
+    const QVariant entry = index.data(Qt::EditRole);
+    combo->setCurrentIndex(entry.isValid() ? entry.toInt() : -1);
 }
 
 void ChoiceEditorDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                         const QModelIndex& index) const
 {
-    model->setData(index, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
+    const int entry = static_cast<QComboBox*>(editor)->currentIndex();
+    model->setData(index, entry >= 0 ? QVariant(entry) : QVariant(), Qt::EditRole);
 }
 
 void ChoiceEditorDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,

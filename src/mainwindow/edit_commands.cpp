@@ -18,7 +18,6 @@
 #include "model/tones.h"
 #include "model/document.h"
 #include "model/bands.h"
-#include "model/channel_row_values.h"
 #include "model/words.h"
 
 #include <QClipboard>
@@ -198,7 +197,7 @@ void EditCommands::deleteChannels()
         return;
     const auto cleared = clearedCellText(cursor.column());
     const auto empty = [&](int column) {
-        return cursor.siblingAtColumn(column).data(Qt::EditRole).toString().isEmpty();
+        return cursor.siblingAtColumn(column).data(Qt::DisplayRole).toString().isEmpty();
     };
     if (!cleared || empty(gridRules::kRxFrequencyColumn) ||
         (cursor.column() == gridRules::kTxToneColumn && empty(gridRules::kTxFrequencyColumn)))
@@ -238,7 +237,7 @@ void EditCommands::putOnClipboard(const QList<int>& rows)
 void EditCommands::emptyChannels(const QList<int>& rows, const EditHistory::StepName& name)
 {
     for (int row : rows)
-        setChannelValues(host_.document().channels, row, std::nullopt);
+        host_.document().setChannel(row, std::nullopt);
     history_.recordChange(name); // one undo step
     grid_.refreshChannels();
 }

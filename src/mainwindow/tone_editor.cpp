@@ -43,7 +43,8 @@ void ToneEditorDelegate::setEditorData(QWidget* editor, const QModelIndex& index
 {
     auto* combo = static_cast<QComboBox*>(editor);
     tones_->setData(tones_->index(0), words::off());
-    const QString text = index.data(Qt::EditRole).toString();
+    const QVariant tone = index.data(Qt::EditRole);
+    const QString text = tone.isValid() ? tonetext::gridText(tone.value<Tone>()) : QString();
     combo->setCurrentIndex(combo->findText(text));
     combo->setEditText(text);
     combo->lineEdit()->selectAll();
@@ -53,7 +54,8 @@ void ToneEditorDelegate::setModelData(QWidget* editor, QAbstractItemModel* model
                                       const QModelIndex& index) const
 {
     const QString typed = static_cast<QComboBox*>(editor)->currentText();
-    model->setData(index, tonetext::fromTypedText(typed), Qt::EditRole);
+    const Tone tone = tonetext::fromGridText(tonetext::fromTypedText(typed));
+    model->setData(index, QVariant::fromValue(tone), Qt::EditRole);
 }
 
 void ToneEditorDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,

@@ -8,15 +8,19 @@
 
 namespace k39 {
 
+// A channel's transmit power and channel width, as the record's two bits.
+enum class Power { Low, High };
+enum class Bandwidth { Narrow, Wide };
+
 // One programmed channel as plain values, free of the language.
 struct ChannelValues {
     qint64 rxUnits = 0; // 10 Hz
     std::optional<qint64> txUnits; // nothing: receive only
     Tone rxTone;
     Tone txTone;
-    bool highPower = true;
+    Power power = Power::High;
     bool busyLock = false;
-    bool wide = true;
+    Bandwidth bandwidth = Bandwidth::Wide;
     bool scanAdd = true;
     int scrambler = 0;
     // A busy-lockout or scan-add cell given a text that names neither of its states

@@ -6,6 +6,32 @@
 
 namespace k39 {
 
+namespace {
+
+// The values of the two-state cells in entry order: entry 0 is the first of the pair.
+constexpr Power kPowerEntries[] = {Power::Low, Power::High};
+constexpr Bandwidth kBandwidthEntries[] = {Bandwidth::Wide, Bandwidth::Narrow};
+constexpr bool kOffOnEntries[] = {false, true}; // busy lockout and scan add
+
+template <typename T, std::size_t N>
+std::optional<T> entryValue(const T (&entries)[N], std::optional<int> entry)
+{
+    if (!entry || *entry < 0 || *entry >= int(N))
+        return std::nullopt;
+    return entries[*entry];
+}
+
+template <typename T, std::size_t N> int entryOf(const T (&entries)[N], T value)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (entries[i] == value)
+            return int(i);
+    }
+    return 0;
+}
+
+} // namespace
+
 QStringList cellChoices(int cell)
 {
     switch (cell) {
@@ -25,6 +51,55 @@ QStringList cellChoices(int cell)
     }
     default:
         return {};
+    }
+}
+
+std::optional<int> cellChoice(const ChannelValues& values, int cell)
+{
+    switch (cell) {
+    case ChannelTable::Power:
+        return entryOf(kPowerEntries, values.power);
+    case ChannelTable::BusyLock:
+        return entryOf(kOffOnEntries, values.busyLock);
+    case ChannelTable::Bandwidth:
+        return entryOf(kBandwidthEntries, values.bandwidth);
+    case ChannelTable::ScanAdd:
+        return entryOf(kOffOnEntries, values.scanAdd);
+    case ChannelTable::Scrambler:
+        return values.scrambler;
+    default:
+        return std::nullopt;
+    }
+}
+
+void setCellChoice(ChannelValues& values, int cell, std::optional<int> entry)
+{
+    switch (cell) {
+    case ChannelTable::Power:
+        values.power = entryValue(kPowerEntries, entry).value_or(Power::High);
+        break;
+    case ChannelTable::BusyLock: {
+        const std::optional<bool> on = entryValue(kOffOnEntries, entry);
+        values.kept.busyLock = !on;
+        values.busyLock = on.value_or(false);
+        break;
+    }
+    case ChannelTable::Bandwidth:
+        values.bandwidth = entryValue(kBandwidthEntries, entry).value_or(Bandwidth::Wide);
+        break;
+    case ChannelTable::ScanAdd: {
+        const std::optional<bool> on = entryValue(kOffOnEntries, entry);
+        values.kept.scanAdd = !on;
+        values.scanAdd = on.value_or(true);
+        break;
+    }
+    case ChannelTable::Scrambler: {
+        const bool valid = entry && *entry >= 0 && *entry <= layout::kScramblerMask;
+        values.scrambler = valid ? *entry : 0;
+        break;
+    }
+    default:
+        break;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "channel_texts.h"
 
 #include "bands.h"
+#include "channel_choices.h"
 #include "frequency_text.h"
 #include "image_layout.h"
 #include "tones.h"
@@ -19,15 +20,6 @@ QString optionText(bool on, QString (*onWord)(), QString (*offWord)())
 QString keptOptionText(bool kept, bool on, QString (*onWord)(), QString (*offWord)())
 {
     return kept ? QString() : optionText(on, onWord, offWord);
-}
-
-// Sets `on` and `kept` from a busy-lockout or scan-add text; `unmatchedOn` is the value a
-// text naming neither state gives (the bit itself is kept at the commit).
-void readKeptOption(const QString& text, QString (*onWord)(), QString (*offWord)(),
-                    bool unmatchedOn, bool& on, bool& kept)
-{
-    kept = text != onWord() && text != offWord();
-    on = kept ? unmatchedOn : text == onWord();
 }
 
 int scramblerOfText(const QString& text)
@@ -66,11 +58,11 @@ QString channelCellText(const ChannelTable& table, int row, int cell)
     case ChannelTable::TxTone:
         return tonetext::gridText(v.txTone);
     case ChannelTable::Power:
-        return optionText(v.highPower, words::high, words::low);
+        return optionText(v.power == Power::High, words::high, words::low);
     case ChannelTable::BusyLock:
         return keptOptionText(v.kept.busyLock, v.busyLock, words::carrier, words::off);
     case ChannelTable::Bandwidth:
-        return optionText(v.wide, words::wide, words::narrow);
+        return optionText(v.bandwidth == Bandwidth::Wide, words::wide, words::narrow);
     case ChannelTable::ScanAdd:
         return keptOptionText(v.kept.scanAdd, v.scanAdd, words::yes, words::no);
     case ChannelTable::Scrambler:
@@ -102,19 +94,16 @@ void setChannelCellText(ChannelTable& table, int row, int cell, const QString& t
         v.txTone = tonetext::fromGridText(text);
         break;
     case ChannelTable::Power:
-        v.highPower = text != words::low();
-        break;
     case ChannelTable::BusyLock:
-        readKeptOption(text, words::carrier, words::off, false, v.busyLock, v.kept.busyLock);
-        break;
     case ChannelTable::Bandwidth:
-        v.wide = text != words::narrow();
+    case ChannelTable::ScanAdd: {
+        // A word of the cell's list is its entry; any other text is no entry.
+        const int entry = int(cellChoices(cell).indexOf(text));
+        setCellChoice(v, cell, entry >= 0 ? std::optional<int>(entry) : std::nullopt);
         break;
-    case ChannelTable::ScanAdd:
-        readKeptOption(text, words::yes, words::no, true, v.scanAdd, v.kept.scanAdd);
-        break;
+    }
     case ChannelTable::Scrambler:
-        v.scrambler = scramblerOfText(text);
+        setCellChoice(v, cell, scramblerOfText(text));
         break;
     default:
         return;

@@ -1,7 +1,7 @@
 #include "channels.h"
 
 #include "bands.h"
-#include "channel_record.h"
+#include "channel_codec.h"
 #include "frequency_text.h"
 #include "image_layout.h"
 
@@ -13,24 +13,6 @@ namespace {
 constexpr quint8 kEmptyBusyLockFlags = 0xF8;
 constexpr quint8 kEmptyPowerAndWidthFlags = 0xF0;
 constexpr quint8 kEmptyUninterpretedByte = 0xFC;
-
-std::optional<ChannelValues> decodeChannel(const RadioImage& image, int channel)
-{
-    const std::optional<qint64> rx = readFrequency(image, Side::Rx, channel);
-    if (!rx)
-        return std::nullopt;
-    ChannelValues values;
-    values.rxUnits = *rx;
-    values.rxTone = readTone(image, Side::Rx, channel);
-    values.txUnits = readFrequency(image, Side::Tx, channel);
-    values.txTone = values.txUnits ? readTone(image, Side::Tx, channel) : Tone::blank();
-    values.highPower = readFlag(image, channel, ChannelTable::Power);
-    values.busyLock = readFlag(image, channel, ChannelTable::BusyLock);
-    values.wide = readFlag(image, channel, ChannelTable::Bandwidth);
-    values.scanAdd = readFlag(image, channel, ChannelTable::ScanAdd);
-    values.scrambler = readScrambler(image, channel);
-    return values;
-}
 
 // A channel typed into an empty row: transmitting where it receives.
 ChannelValues newChannel(qint64 units)
@@ -67,7 +49,7 @@ void ChannelTable::setChannel(int row, const std::optional<ChannelValues>& chann
 void ChannelTable::refreshChannels(const RadioImage& image)
 {
     for (int row = 1; row <= kRows; ++row)
-        setChannel(row, decodeChannel(image, row));
+        setChannel(row, readChannel(image, row));
 }
 
 void ChannelTable::setChannelRx(int chNum, const QString& rxString, const BandLimits& band)
@@ -107,27 +89,7 @@ void ChannelTable::setChannelTx(int chNum, const QString& txString, const BandLi
 void ChannelTable::commitChannels(RadioImage& image) const
 {
     for (int row = 1; row <= kRows; ++row)
-        commitRow(row, image);
-}
-
-void ChannelTable::commitRow(int row, RadioImage& image) const
-{
-    const std::optional<ChannelValues>& values = channel(row);
-    if (!values) {
-        storeEmptyChannel(image, row); // the scan-add bit stays as it is
-        return;
-    }
-    writeFrequency(image, Side::Rx, row, values->rxUnits);
-    writeFrequency(image, Side::Tx, row, values->txUnits);
-    writeTone(image, Side::Rx, row, values->rxTone);
-    writeTone(image, Side::Tx, row, values->txTone);
-    writeFlag(image, row, Power, values->highPower);
-    if (!values->kept.busyLock)
-        writeFlag(image, row, BusyLock, values->busyLock);
-    writeFlag(image, row, Bandwidth, values->wide);
-    if (!values->kept.scanAdd)
-        writeFlag(image, row, ScanAdd, values->scanAdd);
-    writeScrambler(image, row, values->scrambler);
+        writeChannel(image, row, channel(row));
 }
 
 } // namespace k39

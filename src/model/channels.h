@@ -55,7 +55,6 @@ public:
 
 private:
     static bool isRow(int row) { return row >= 1 && row <= kRows; }
-    void commitRow(int row, RadioImage& image) const;
     std::array<std::optional<ChannelValues>, kRows> rows_;
 };
 

@@ -1,5 +1,9 @@
 #include "document.h"
 
+#include "channel_codec.h"
+#include "channel_row_values.h"
+#include "commit_normalisation.h"
+
 namespace k39 {
 
 void Document::resetToFactory()
@@ -35,14 +39,22 @@ bool Document::hasUnsavedEdits() const
     // panel's own encoding (the compander pair of a factory image, for one) and the band
     // limits are no edits of the user's.
     RadioImage saved = savedImage;
-    ChannelTable untouchedChannels;
-    untouchedChannels.refreshChannels(saved);
-    untouchedChannels.commitChannels(saved);
-    FunctionSettings untouchedSettings = settings;
-    loadSettings(untouchedSettings, saved);
-    storeSettings(untouchedSettings, saved);
+    normaliseForCommit(saved, settings);
     writeBandLimitBytes(saved, bandLimits.lowerMHz, bandLimits.upperMHz);
     return image != saved;
+}
+
+std::optional<ChannelValues> Document::channel(int row) const
+{
+    return channelValues(channels, row);
+}
+
+void Document::setChannel(int row, const std::optional<ChannelValues>& values)
+{
+    ChannelTable after = channels;
+    setChannelValues(after, row, values);
+    commitChangedRows(channels, after, image);
+    channels.setChannel(row, readChannel(image, row));
 }
 
 void Document::storeWorkingCopies()

@@ -48,6 +48,13 @@ public:
     // start-up or a load nothing counts as unsaved.
     bool hasUnsavedEdits() const;
 
+    // Channel 1..16 as a commit would store it (a tone the grid shows no text for reads as
+    // no tone, a kept bit as its value); nothing for an empty channel.
+    std::optional<ChannelValues> channel(int row) const;
+    // Sets channel 1..16 at once: its record in the image, and its row in the channel table
+    // as decoded from the record again. Nothing empties the channel.
+    void setChannel(int row, const std::optional<ChannelValues>& values);
+
     // Writes the channel table and the settings into the image; the snapshot stays as it
     // is. An open grid editor must have been committed into the table by the caller first.
     void storeWorkingCopies();

@@ -82,9 +82,9 @@ void addRuleHints(QList<LicenceHint>& hints, const ServiceChannel& on, const Cha
 {
     const QString name = QString::fromLatin1(on.service->name);
     const qint64 at = channel.rxUnits;
-    if (on.lowPower && channel.highPower)
+    if (on.lowPower && channel.power == Power::High)
         hints.append({LicenceHint::Rule::LowPower, name, on.number, at});
-    if (on.service->narrow && channel.wide)
+    if (on.service->narrow && channel.bandwidth == Bandwidth::Wide)
         hints.append({LicenceHint::Rule::Narrow, name, on.number, at});
     if (on.service->simplex && txUnits != channel.rxUnits)
         hints.append({LicenceHint::Rule::Simplex, name, on.number, at});

@@ -5,9 +5,11 @@ target_sources(k39model PRIVATE
     model/channel_row_values.cpp model/channel_row_values.h
     model/channel_rows.cpp model/channel_rows.h
     model/channel_fill.cpp model/channel_fill.h
+    model/channel_codec.cpp model/channel_codec.h
     model/channel_choices.cpp model/channel_choices.h
     model/channel_record.cpp model/channel_record.h
     model/channel_side.h
+    model/commit_normalisation.cpp model/commit_normalisation.h
     model/channel_texts.cpp model/channel_texts.h
     model/channels.cpp model/channels.h
     model/frequency.cpp model/frequency.h

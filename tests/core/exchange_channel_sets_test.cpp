@@ -66,8 +66,8 @@ TEST(ChannelSets, ShippedSetsHoldTheServicesChannels)
             const bool lowPowerChannel =
                 (set.name == QLatin1String("frs") || set.name == QLatin1String("gmrs")) && n >= 8 &&
                 n <= 14;
-            EXPECT_EQ(channel.highPower, c.highPower && !lowPowerChannel) << n;
-            EXPECT_EQ(channel.wide, c.wide && !lowPowerChannel) << n;
+            EXPECT_EQ(channel.power == Power::High, c.highPower && !lowPowerChannel) << n;
+            EXPECT_EQ(channel.bandwidth == Bandwidth::Wide, c.wide && !lowPowerChannel) << n;
             EXPECT_EQ(channel.rxTone.kind, Tone::Kind::None) << n;
             EXPECT_EQ(channel.txTone.kind, Tone::Kind::None) << n;
             EXPECT_TRUE(channel.scanAdd) << n;

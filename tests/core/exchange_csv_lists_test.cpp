@@ -171,8 +171,8 @@ void expectChannels(const ChannelCsvImport& list, const std::vector<Expected>& e
         EXPECT_EQ(v.txUnits, e.txUnits) << name << " row " << i;
         EXPECT_EQ(v.txTone, e.txTone) << name << " row " << i;
         EXPECT_EQ(v.rxTone, e.rxTone) << name << " row " << i;
-        EXPECT_EQ(v.wide, e.wide) << name << " row " << i;
-        EXPECT_EQ(v.highPower, e.high) << name << " row " << i;
+        EXPECT_EQ(v.bandwidth == Bandwidth::Wide, e.wide) << name << " row " << i;
+        EXPECT_EQ(v.power == Power::High, e.high) << name << " row " << i;
         EXPECT_EQ(v.scanAdd, e.scan) << name << " row " << i;
     }
 }

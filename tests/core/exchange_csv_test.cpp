@@ -156,7 +156,7 @@ TEST_F(ChannelCsv, ReadsAListAsOtherProgramsWriteIt)
     ASSERT_TRUE(first.values);
     EXPECT_EQ(first.values->rxUnits, 44600625);
     EXPECT_EQ(first.values->txUnits, 44600625);
-    EXPECT_FALSE(first.values->wide);
+    EXPECT_EQ(first.values->bandwidth, Bandwidth::Narrow);
 
     const CsvChannel& repeater = list.channels[1];
     EXPECT_EQ(repeater.line, 4);
@@ -165,7 +165,7 @@ TEST_F(ChannelCsv, ReadsAListAsOtherProgramsWriteIt)
     EXPECT_EQ(repeater.values->txUnits, 43460000);
     EXPECT_EQ(repeater.values->txTone, Tone::ctcss(1230));
     EXPECT_EQ(repeater.values->rxTone, Tone{});
-    EXPECT_FALSE(repeater.values->highPower);
+    EXPECT_EQ(repeater.values->power, Power::Low);
     EXPECT_TRUE(repeater.values->busyLock);
     EXPECT_TRUE(repeater.values->scanAdd);
 
@@ -176,7 +176,7 @@ TEST_F(ChannelCsv, ReadsAListAsOtherProgramsWriteIt)
     EXPECT_EQ(split.values->txTone, Tone::dcs(025, true));
     EXPECT_EQ(split.values->rxTone, Tone::dcs(025, true));
     EXPECT_FALSE(split.values->scanAdd);
-    EXPECT_TRUE(split.values->highPower);
+    EXPECT_EQ(split.values->power, Power::High);
 
     // The skipped location and the power in watts are reported.
     ASSERT_EQ(list.skipped.size(), 1);

@@ -395,7 +395,8 @@ TEST_F(Channels, RowsHoldValuesThatAnyLanguageShows)
     EXPECT_EQ(values->txUnits, std::optional<qint64>(44000625));
     EXPECT_EQ(values->rxTone, Tone::ctcss(670));
     EXPECT_EQ(values->txTone, Tone::dcs(023, true));
-    EXPECT_TRUE(values->highPower && values->busyLock && values->wide && values->scanAdd);
+    EXPECT_TRUE(values->power == Power::High && values->busyLock &&
+                values->bandwidth == Bandwidth::Wide && values->scanAdd);
     EXPECT_EQ(values->scrambler, 5);
     EXPECT_FALSE(table.channel(3).has_value());
 

@@ -29,8 +29,8 @@ ChannelValues channelOf(const HintCase& c)
         values.txUnits = unitsOfHz(*frequencytext::fromDocumentText(QString::fromLatin1(c.tx)));
     else
         values.txUnits.reset();
-    values.highPower = c.high;
-    values.wide = c.wide;
+    values.power = c.high ? Power::High : Power::Low;
+    values.bandwidth = c.wide ? Bandwidth::Wide : Bandwidth::Narrow;
     return values;
 }
 

@@ -7,6 +7,7 @@
 #include "app/app_state.h"
 #include "model/bands.h"
 #include "model/channel_texts.h"
+#include "model/tone.h"
 #include "locale/language.h"
 #include "platform/preferences.h"
 #include "platform/soft_names.h"
@@ -573,6 +574,29 @@ private Q_SLOTS:
         QCOMPARE(w.cell(3, 6), QStringLiteral("Carrier"));
         w.window.switchLanguage(kChinese);
         w.window.switchLanguage(kEnglish);
+    }
+
+    // The editors hand values to the model: a Tone for the tone cells, the entry of the
+    // drop-down for the choice cells, nothing for a cell that shows no text.
+    void editRoleCarriesValues()
+    {
+        GridWindow w(prefsPath(), programDir(), kEnglish);
+        w.fillChannels(QStringLiteral("446"));
+        QAbstractItemModel* model = w.grid()->model();
+        QVERIFY(model->setData(w.index(2, 2), QVariant::fromValue(Tone::ctcss(885))));
+        QCOMPARE(w.cell(2, 2), QStringLiteral("88.5"));
+        QVERIFY(model->data(w.index(2, 2), Qt::EditRole).value<Tone>() == Tone::ctcss(885));
+        QVERIFY(model->setData(w.index(2, 5), 0));
+        QCOMPARE(w.cell(2, 5), QStringLiteral("Low"));
+        QCOMPARE(model->data(w.index(2, 5), Qt::EditRole), QVariant(0));
+        QVERIFY(model->setData(w.index(2, 7), 1));
+        QCOMPARE(w.cell(2, 7), QStringLiteral("Narrow"));
+        QVERIFY(model->setData(w.index(2, 9), 6));
+        QCOMPARE(w.cell(2, 9), QStringLiteral("6"));
+        QVERIFY(model->setData(w.index(2, 6), QVariant()));
+        QCOMPARE(w.cell(2, 6), QString());
+        QVERIFY(!model->data(w.index(2, 6), Qt::EditRole).isValid());
+        QCOMPARE(model->data(w.index(2, 6), Qt::DisplayRole).toString(), QString());
     }
 
     // Pictures of the grid page in both languages, for a person to look at; written when

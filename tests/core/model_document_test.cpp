@@ -1,0 +1,75 @@
+#include "model/document.h"
+#include "model/image_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+using namespace k39;
+
+namespace {
+
+using Record = std::array<quint8, 16>;
+
+// rx 446.25000, tx 440.00625, an rx tone code that is no tone, tx tone D023I, busy lock,
+// high power, wide, scrambler 5, and bits no field holds in +12..+15.
+constexpr Record kRecord{0x00, 0x50, 0x62, 0x44, 0x25, 0x06, 0x00, 0x44,
+                         0x34, 0x52, 0x13, 0xA8, 0x0F, 0x3C, 0x5A, 0xE5};
+
+Record recordOf(const RadioImage& image, int channel)
+{
+    Record record{};
+    for (int i = 0; i < 16; ++i)
+        record[std::size_t(i)] = image.at(layout::channelRecord(channel) + i);
+    return record;
+}
+
+Document documentWith(const Record& record, int channel)
+{
+    RadioImage image = factoryImage();
+    for (int i = 0; i < 16; ++i)
+        image.set(layout::channelRecord(channel) + i, record[std::size_t(i)]);
+    Document document;
+    document.replaceImage(image, Document::Origin::File);
+    return document;
+}
+
+} // namespace
+
+// A channel set on the document is in the image at once, as a commit would store it; the
+// commit then stores that record as it is.
+TEST(Document, SetChannelWritesTheRecordAtOnce)
+{
+    Document document = documentWith(kRecord, 3);
+    std::optional<ChannelValues> values = document.channel(3);
+    ASSERT_TRUE(values.has_value());
+    EXPECT_EQ(values->rxTone, Tone{}); // stored as no tone
+    values->power = Power::Low;
+    document.setChannel(3, values);
+    const Record expected{0x00, 0x50, 0x62, 0x44, 0x25, 0x06, 0x00, 0x44,
+                          0xFF, 0xFF, 0x13, 0xA8, 0x0F, 0x1C, 0x5A, 0xE5};
+    EXPECT_EQ(recordOf(document.image, 3), expected);
+    EXPECT_EQ(document.channel(3)->power, Power::Low);
+    document.commitEdits();
+    EXPECT_EQ(recordOf(document.image, 3), expected);
+
+    const quint8 scanAdd = document.image.at(layout::kScanAddLow);
+    document.setChannel(3, std::nullopt);
+    const Record emptied{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                         0xFF, 0xFF, 0xFF, 0xFF, 0xF8, 0xF0, 0xFC, 0xFF};
+    EXPECT_EQ(recordOf(document.image, 3), emptied);
+    EXPECT_EQ(document.image.at(layout::kScanAddLow), scanAdd);
+    EXPECT_FALSE(document.channel(3).has_value());
+}
+
+// Setting one channel leaves the others as they are until the commit stores them.
+TEST(Document, SetChannelLeavesOtherRecordsToTheCommit)
+{
+    Document document = documentWith(kRecord, 3);
+    ChannelTable before = document.channels;
+    document.setChannel(5, document.channel(5));
+    EXPECT_EQ(recordOf(document.image, 3), kRecord);
+    EXPECT_TRUE(document.channels.channel(3) == before.channel(3));
+    document.commitEdits();
+    EXPECT_EQ(recordOf(document.image, 3)[8], 0xFF);
+}
