@@ -172,9 +172,8 @@ bool RecordStream::next(ByteRecord& record)
             return false;
         if (parseRecord(record) == Parse::NeedMore) {
             if (buffer_.size() - pos_ > kMaxRecordBytes) {
-                refuse(line_, ExchangeText::tr("The record that begins on line %1 is longer "
-                                               "than %2 bytes: no channel list has such records.")
-                                  .arg(line_)
+                refuse(line_, ExchangeText::tr("The record that begins here is longer than %1 "
+                                               "bytes: no channel list has such records.")
                                   .arg(kMaxRecordBytes));
                 return false;
             }
@@ -200,18 +199,16 @@ void RecordStream::refuse(int line, const QString& message)
 bool RecordStream::withinLimits(const ByteRecord& record)
 {
     if (record.size() > kMaxFields) {
-        refuse(record.line, ExchangeText::tr("Line %1 has %2 columns, more than the %3 any "
-                                             "channel list has.")
-                                .arg(record.line)
+        refuse(record.line, ExchangeText::tr("%1 columns are more than the %2 any channel "
+                                             "list has.")
                                 .arg(record.size())
                                 .arg(kMaxFields));
         return false;
     }
     for (int field = 0; field < record.size(); ++field) {
         if (record.bytes(field).size() > kMaxFieldBytes) {
-            refuse(record.line, ExchangeText::tr("Line %1 has a field of %2 bytes, more than "
-                                                 "the %3 any channel list has.")
-                                    .arg(record.line)
+            refuse(record.line, ExchangeText::tr("A field of %1 bytes is more than the %2 any "
+                                                 "channel list has.")
                                     .arg(record.bytes(field).size())
                                     .arg(kMaxFieldBytes));
             return false;

@@ -405,25 +405,28 @@ TEST_F(ChannelCsv, ListsTooBigToMeanAnythingAreRefusedNamingTheLine)
         QByteArray head;
         char fill;
         qint64 size;
+        int line;
         const char* error;
     };
     const Case cases[] = {
-        {"a field of 1.5 GB", header + "1,", 'x', 1500LL * 1000 * 1000,
-         "The record that begins on line 2 is longer than 1048576 bytes: no channel list has "
-         "such records."},
-        {"a quoted field of 70 KiB", header + "1,\"", 'x', header.size() + 3 + 70 * 1024,
-         "Line 2 has a field of 71680 bytes, more than the 65536 any channel list has."},
-        {"a header of 1001 columns", wideHeader + "1,", ',', wideHeader.size() + 2,
-         "Line 1 has 1001 columns, more than the 1000 any channel list has."},
-        {"a million columns", header.left(8), ',', 2 * 1000 * 1000,
-         "The record that begins on line 1 is longer than 1048576 bytes: no channel list has "
-         "such records."},
+        {"a field of 1.5 GB", header + "1,", 'x', 1500LL * 1000 * 1000, 2,
+         "The record that begins here is longer than 1048576 bytes: no channel list has such "
+         "records."},
+        {"a quoted field of 70 KiB", header + "1,\"", 'x', header.size() + 3 + 70 * 1024, 2,
+         "A field of 71680 bytes is more than the 65536 any channel list has."},
+        {"a header of 1001 columns", wideHeader + "1,", ',', wideHeader.size() + 2, 1,
+         "1001 columns are more than the 1000 any channel list has."},
+        {"a million columns", header.left(8), ',', 2 * 1000 * 1000, 1,
+         "The record that begins here is longer than 1048576 bytes: no channel list has such "
+         "records."},
     };
     for (const Case& c : cases) {
         EndlessList list(c.head, c.fill, c.size);
         const ChannelCsvImport read = readChannelCsv(list, kBand400to500, {});
         ASSERT_FALSE(read.report.errors.isEmpty()) << c.name;
         EXPECT_EQ(read.report.errors.first().message, QString::fromUtf8(c.error)) << c.name;
+        // The line is told once, by the issue, not again inside its message.
+        EXPECT_EQ(read.report.errors.first().line, c.line) << c.name;
         EXPECT_TRUE(read.channels.isEmpty()) << c.name;
     }
 }

@@ -1604,16 +1604,16 @@
         <translation>列表中有 %1 个信道找不到空信道（%2）。</translation>
     </message>
     <message>
-        <source>The record that begins on line %1 is longer than %2 bytes: no channel list has such records.</source>
-        <translation>从第 %1 行开始的记录超过 %2 字节：信道列表没有这样的记录。</translation>
+        <source>The record that begins here is longer than %1 bytes: no channel list has such records.</source>
+        <translation>从此处开始的记录超过 %1 字节：信道列表没有这样的记录。</translation>
     </message>
     <message>
-        <source>Line %1 has %2 columns, more than the %3 any channel list has.</source>
-        <translation>第 %1 行有 %2 列，超过了信道列表最多的 %3 列。</translation>
+        <source>%1 columns are more than the %2 any channel list has.</source>
+        <translation>%1 列超过了信道列表最多的 %2 列。</translation>
     </message>
     <message>
-        <source>Line %1 has a field of %2 bytes, more than the %3 any channel list has.</source>
-        <translation>第 %1 行有一个 %2 字节的字段，超过了信道列表最多的 %3 字节。</translation>
+        <source>A field of %1 bytes is more than the %2 any channel list has.</source>
+        <translation>有一个 %1 字节的字段，超过了信道列表最多的 %2 字节。</translation>
     </message>
     <message>
         <source>PMR446 (Europe, 16 channels)</source>
