@@ -15,6 +15,7 @@ void Document::resetToFactory()
 std::optional<int> Document::replaceImage(const RadioImage& newImage, Origin origin)
 {
     image = newImage;
+    radioImageUnsaved = origin == Origin::Radio;
     const std::optional<int> index = adoptImageBand(*this, [this, origin] {
         if (origin == Origin::File)
             markSaved();
@@ -26,6 +27,7 @@ std::optional<int> Document::replaceImage(const RadioImage& newImage, Origin ori
 void Document::markSaved()
 {
     savedImage = image;
+    radioImageUnsaved = false;
 }
 
 bool Document::isModified() const
@@ -35,6 +37,8 @@ bool Document::isModified() const
 
 bool Document::hasUnsavedEdits() const
 {
+    if (radioImageUnsaved)
+        return true;
     // The snapshot as the program itself would store it untouched: the grid's and the
     // panel's own encoding (the compander pair of a factory image, for one) and the band
     // limits are no edits of the user's.

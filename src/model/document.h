@@ -30,6 +30,9 @@ public:
     QString filePath = QStringLiteral("Untitled");
     ChannelTable channels;
     FunctionSettings settings;
+    // A radio's image taken in and not saved or written since: unsaved although it may
+    // hold the same bytes as the snapshot.
+    bool radioImageUnsaved = false;
 
     // The factory image, taken as saved.
     void resetToFactory();
@@ -45,7 +48,8 @@ public:
     bool isModified() const;
     // Whether the (stored) image holds something the last load or save did not, apart
     // from the band limits the program itself writes for the current band: right after
-    // start-up or a load nothing counts as unsaved.
+    // start-up or a load nothing counts as unsaved; after a read from a radio, until the
+    // next save or write, the image does.
     bool hasUnsavedEdits() const;
 
     // Channel 1..16 as a commit would store it (a tone the grid shows no text for reads as

@@ -73,3 +73,27 @@ TEST(Document, SetChannelLeavesOtherRecordsToTheCommit)
     document.commitEdits();
     EXPECT_EQ(recordOf(document.image, 3)[8], 0xFF);
 }
+
+// A radio's image is unsaved until it is saved or written, even when its bytes are those of
+// the snapshot (a radio read just after the file it was written from was opened); a file's
+// image is saved as it is.
+TEST(Document, ARadiosImageIsUnsavedUntilSaved)
+{
+    Document document;
+    document.replaceImage(factoryImage(), Document::Origin::File);
+    const auto unsaved = [&document] {
+        document.storeWorkingCopies(); // as the window does before it asks
+        return document.hasUnsavedEdits();
+    };
+    ASSERT_FALSE(unsaved());
+    const RadioImage same = document.image;
+
+    document.replaceImage(same, Document::Origin::Radio);
+    EXPECT_TRUE(unsaved());
+    document.markSaved();
+    EXPECT_FALSE(unsaved());
+
+    document.replaceImage(same, Document::Origin::Radio);
+    document.replaceImage(same, Document::Origin::File);
+    EXPECT_FALSE(unsaved());
+}

@@ -85,6 +85,7 @@ private Q_SLOTS:
         QCOMPARE(started.state.bandLimits.upperMHz, qint16(174));
         QCOMPARE(channelCellText(started.state.channels, 1, 1), QStringLiteral("145.25000"));
         QVERIFY(started.state.isModified()); // no snapshot after a read
+        QVERIFY(started.window.isWindowModified()); // and the title says it is unsaved
         // The status bar says where the read's backup went, and it is there.
         const QString status = started.window.statusBar()->currentMessage();
         const QString said = QStringLiteral("Read from %1; backup: ").arg(sim.devicePath());
