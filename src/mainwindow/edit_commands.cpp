@@ -12,6 +12,7 @@
 
 #include "exchange/channel_csv.h"
 #include "exchange/channel_paste.h"
+#include "model/channel_choices.h"
 #include "model/channel_texts.h"
 #include "model/channels.h"
 #include "model/frequency_text.h"
@@ -363,7 +364,14 @@ EditCommands::CellPaste EditCommands::pasteCell(Document& state, int channel, in
         if (channelCellText(table, channel, column).compare(text, Qt::CaseInsensitive) == 0)
             return CellPaste::Taken;
         table = before;
-        return CellPaste::Refused;
+        // A word of the other language's grid names the same entry.
+        std::optional<ChannelValues> values = table.channel(channel);
+        const std::optional<int> entry = cellChoiceOfWord(column, text);
+        if (!values || !entry)
+            return CellPaste::Refused;
+        setCellChoice(*values, column, entry);
+        table.setChannel(channel, values);
+        return CellPaste::Taken;
     }
     }
 }

@@ -30,7 +30,37 @@ template <typename T, std::size_t N> int entryOf(const T (&entries)[N], T value)
     return 0;
 }
 
+// The words of the two-state cells' entries, entry 0 first, as cellChoices lists them.
+struct EntryWords {
+    int cell;
+    words::Word first;
+    words::Word second;
+};
+constexpr EntryWords kEntryWords[] = {
+    {ChannelTable::Power, words::Word::Low, words::Word::High},
+    {ChannelTable::BusyLock, words::Word::Off, words::Word::Carrier},
+    {ChannelTable::Bandwidth, words::Word::Wide, words::Word::Narrow},
+    {ChannelTable::ScanAdd, words::Word::No, words::Word::Yes},
+};
+
 } // namespace
+
+std::optional<int> cellChoiceOfWord(int cell, const QString& word)
+{
+    for (const EntryWords& entry : kEntryWords) {
+        if (entry.cell != cell)
+            continue;
+        if (words::inBothLanguages(entry.first).contains(word, Qt::CaseInsensitive))
+            return 0;
+        if (words::inBothLanguages(entry.second).contains(word, Qt::CaseInsensitive))
+            return 1;
+        // The grid's English word for high power is spelt "Hight"; lists spell it right.
+        if (cell == ChannelTable::Power &&
+            word.compare(QLatin1String("High"), Qt::CaseInsensitive) == 0)
+            return 1;
+    }
+    return std::nullopt;
+}
 
 QStringList cellChoices(int cell)
 {

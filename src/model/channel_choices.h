@@ -20,4 +20,9 @@ std::optional<int> cellChoice(const ChannelValues& values, int cell);
 // lockout or scan add whose bit is kept as it is.
 void setCellChoice(ChannelValues& values, int cell, std::optional<int> entry);
 
+// The entry of a two-state cell (power, busy lockout, bandwidth, scan add) that a word
+// names in either language, whatever language is installed, ignoring case: text copied
+// from a list or a window in the other language. Nothing for other words and cells.
+std::optional<int> cellChoiceOfWord(int cell, const QString& word);
+
 } // namespace k39

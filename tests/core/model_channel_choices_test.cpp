@@ -98,6 +98,36 @@ TEST(ChannelChoices, EntriesSetTheRecordsBits)
     }
 }
 
+// Words copied from a window or a list in either language name the same entry, whatever
+// language the grid shows.
+TEST_P(ChannelChoicesTest, WordsOfEitherLanguageNameTheirEntry)
+{
+    LanguageGuard language(GetParam());
+    struct Case {
+        int cell;
+        const char* word;
+        std::optional<int> entry;
+    };
+    const Case cases[] = {
+        {ChannelTable::Power, "low", 0},
+        {ChannelTable::Power, "\u9AD8", 1}, // high
+        {ChannelTable::Power, "Hight", 1},
+        {ChannelTable::Power, "HIGH", 1},
+        {ChannelTable::BusyLock, "OFF", 0},
+        {ChannelTable::BusyLock, "\u8F7D\u6CE2", 1}, // carrier
+        {ChannelTable::Bandwidth, "wide", 0},
+        {ChannelTable::Bandwidth, "\u7A84\u5E26", 1}, // narrow
+        {ChannelTable::ScanAdd, "No", 0},
+        {ChannelTable::ScanAdd, "\u6709", 1}, // yes
+        {ChannelTable::Power, "Medium", std::nullopt},
+        {ChannelTable::Bandwidth, "High", std::nullopt},
+        {ChannelTable::Scrambler, "Yes", std::nullopt},
+        {ChannelTable::RxTone, "Off", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cellChoiceOfWord(c.cell, QString::fromUtf8(c.word)), c.entry) << c.word;
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ChannelChoicesTest, testing::Values(kEnglish, kChinese),
                          [](const testing::TestParamInfo<UiLanguage>& caseInfo) {
                              return caseInfo.param == kChinese ? "Chinese" : "English";

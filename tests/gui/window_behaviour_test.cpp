@@ -339,6 +339,21 @@ private Q_SLOTS:
         QVERIFY(started_->dialogs.shown.isEmpty());
     }
 
+    // Choice words copied from the window in the other language name the same entries.
+    void choiceWordsOfTheOtherLanguagePaste()
+    {
+        setCell(0, 1, QStringLiteral("446.1"));
+        setCell(0, 5, QStringLiteral("Hight"));
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("\u4F4E\t\u8F7D\u6CE2\t\u7A84\u5E26\n")); // low, carrier, narrow
+        grid().setCurrentIndex(model().index(0, 5));
+        guitest::findAction(window(), "pasteAction")->trigger();
+        QCOMPARE(cell(0, 5), QStringLiteral("Low"));
+        QCOMPARE(cell(0, 6), QStringLiteral("Carrier"));
+        QCOMPARE(cell(0, 7), QStringLiteral("Narrow"));
+        QCOMPARE(window().statusBar()->currentMessage(), QStringLiteral("Pasted into channel 1."));
+    }
+
     void wholeGridRowsPasteIntoTheirColumns()
     {
         setCell(0, 1, QStringLiteral("446.00625"));
