@@ -1,7 +1,6 @@
 // The Edit commands driven through their host interface: a grid and a menu bar of their
 // own, no main window.
-#include "gui_fixture.h"
-#include "scripted_dialogs.h"
+#include "grid_command_host.h"
 
 #include "app/app_state.h"
 #include "mainwindow/channel_grid_rules.h"
@@ -22,67 +21,11 @@ using namespace k39;
 
 namespace {
 
-constexpr int kRecordSize = 16;
-
-class GridHost : public CommandHost
+class GridHost : public GridCommandHost
 {
 public:
-    GridHost() : grid(state), history(state)
-    {
-        state.replaceImage(factoryImage(), Document::Origin::File);
-        grid.refreshChannels();
-        history.reset();
-        commands = std::make_unique<EditCommands>(*this, history, grid, menuBar);
-    }
-
-    Document& document() override { return state; }
-    UserDialogs& dialogs() override { return scripted; }
-    QWidget* dialogParent() override { return nullptr; }
-    void commitEditorAndFocusGrid() override
-    {
-        ++commits;
-        grid.commitEditorAndFocusGrid();
-    }
-    void storeEdits() override
-    {
-        grid.commitOpenEditor();
-        state.storeWorkingCopies();
-    }
-    bool unsavedEdits() override
-    {
-        storeEdits();
-        return state.hasUnsavedEdits();
-    }
-    void recordChange(const std::function<QString()>& name) override { history.recordChange(name); }
-    void showLoadedImage(const std::function<void()>&) override {}
-    void showChannels() override { grid.refreshChannels(); }
-
-    // A channel typed into the grid as a user would: its rx frequency.
-    void typeChannel(int channel, const QString& rxFrequency)
-    {
-        const QModelIndex cell = grid.model()->index(channel - 1, gridRules::kRxFrequencyColumn);
-        QVERIFY(grid.model()->setData(cell, rxFrequency));
-        history.recordChange([] { return QStringLiteral("Typing"); });
-    }
     void selectChannels(int first, int last) { grid.selectChannels(first, last); }
-    QAction* action(const char* name) const { return guitest::findAction(menuBar, name); }
     bool hasChannel(int channel) const { return state.channels.channel(channel).has_value(); }
-    QByteArray record(int channel)
-    {
-        storeEdits();
-        QByteArray bytes;
-        for (int i = 0; i < kRecordSize; ++i)
-            bytes.append(char(state.image.at(layout::channelRecord(channel) + i)));
-        return bytes;
-    }
-
-    AppState state;
-    ScriptedDialogs scripted;
-    ChannelGridView grid;
-    EditHistory history;
-    QMenuBar menuBar;
-    std::unique_ptr<EditCommands> commands;
-    int commits = 0;
 };
 
 } // namespace

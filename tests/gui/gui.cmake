@@ -39,9 +39,11 @@ k39_add_gui_test(file-commands-host-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/file_co
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
 target_include_directories(file-commands-host-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 k39_add_gui_test(edit-commands-host-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/edit_commands_host_test.cpp
+                 ${CMAKE_CURRENT_SOURCE_DIR}/gui/grid_command_host.h
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
 target_include_directories(edit-commands-host-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 k39_add_gui_test(row-commands-test ${CMAKE_CURRENT_SOURCE_DIR}/gui/row_commands_test.cpp
+                 ${CMAKE_CURRENT_SOURCE_DIR}/gui/grid_command_host.h
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/scripted_dialogs.h)
 target_include_directories(row-commands-test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 target_compile_definitions(row-commands-test PRIVATE

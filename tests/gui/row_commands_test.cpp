@@ -1,7 +1,6 @@
 // The row commands of the Edit menu and the grid, and the changes to many rows at once,
 // driven through their host interface: a grid and a menu bar of their own.
-#include "gui_fixture.h"
-#include "scripted_dialogs.h"
+#include "grid_command_host.h"
 
 #include "app/app_state.h"
 #include "mainwindow/channel_grid_rules.h"
@@ -32,74 +31,24 @@ using namespace k39;
 
 namespace {
 
-class RowHost : public CommandHost
+class RowHost : public GridCommandHost
 {
 public:
-    RowHost() : grid(state), history(state)
-    {
-        state.replaceImage(factoryImage(), Document::Origin::File);
-        grid.refreshChannels();
-        history.reset();
-        commands = std::make_unique<EditCommands>(*this, history, grid, menuBar);
-        // As in the window: every commit of a cell is a step.
-        QObject::connect(grid.model(), &QAbstractItemModel::dataChanged, &grid,
-                         [this] { history.recordChange([] { return QStringLiteral("Cell"); }); });
-        grid.show();
-    }
-
-    Document& document() override { return state; }
-    UserDialogs& dialogs() override { return scripted; }
-    QWidget* dialogParent() override { return nullptr; }
-    void commitEditorAndFocusGrid() override { grid.commitEditorAndFocusGrid(); }
-    void storeEdits() override
-    {
-        grid.commitOpenEditor();
-        state.storeWorkingCopies();
-    }
-    bool unsavedEdits() override
-    {
-        storeEdits();
-        return state.hasUnsavedEdits();
-    }
-    void recordChange(const std::function<QString()>& name) override { history.recordChange(name); }
-    void showLoadedImage(const std::function<void()>&) override {}
-    void showChannels() override { grid.refreshChannels(); }
+    RowHost() : GridCommandHost(CellSteps::Recorded) { grid.show(); }
 
     // Channels typed in as a user would, each its own step.
     void typeChannels(const QStringList& rxFrequencies)
     {
         int channel = 1;
-        for (const QString& rx : rxFrequencies) {
-            const QModelIndex cell = grid.model()->index(channel++ - 1, 1);
-            QVERIFY(grid.model()->setData(cell, rx));
-            history.recordChange([] { return QStringLiteral("Typing"); });
-        }
+        for (const QString& rx : rxFrequencies)
+            typeChannel(channel++, rx);
     }
-    void run(const char* name) { guitest::findAction(menuBar, name)->trigger(); }
-    QString cell(int channel, int column) const
-    {
-        return grid.model()->index(channel - 1, column).data().toString();
-    }
-    QByteArray record(int channel)
-    {
-        storeEdits();
-        QByteArray bytes;
-        for (int i = 0; i < layout::kChannelRecordSize; ++i)
-            bytes.append(char(state.image.at(layout::channelRecord(channel) + i)));
-        return bytes;
-    }
+    void run(const char* name) { action(name)->trigger(); }
     quint8 scanBits()
     {
         storeEdits();
         return state.image.at(layout::kScanAddLow);
     }
-
-    AppState state;
-    ScriptedDialogs scripted;
-    ChannelGridView grid;
-    EditHistory history;
-    QMenuBar menuBar;
-    std::unique_ptr<EditCommands> commands;
 };
 
 const QByteArray kEmptied = QByteArray::fromHex("ffffffffffffffffffffffff"
