@@ -63,7 +63,8 @@ public:
     // A channel's rx frequency typed into the grid as a user would, as its own step.
     void typeChannel(int channel, const QString& rxFrequency)
     {
-        const QModelIndex cell = grid.model()->index(channel - 1, k39::gridRules::kRxFrequencyColumn);
+        const QModelIndex cell =
+            grid.model()->index(channel - 1, k39::gridRules::kRxFrequencyColumn);
         QVERIFY(grid.model()->setData(cell, rxFrequency));
         history.recordChange([] { return QStringLiteral("Typing"); });
     }
