@@ -11,7 +11,7 @@ class PreferenceStore;
 class LanguageSwitch;
 
 // The start-up work that does not need a window: preferences, language, tone list,
-// custom names, the factory image, the band and the working copies of grid and panel.
+// custom names, the factory image and its band.
 // The main window lays itself out around these steps. Returns false when the texts of
 // the stored language could not be loaded (the program then shows its English texts).
 bool startUp(AppState& state, PreferenceStore& preferences, LanguageSwitch& language,

@@ -58,7 +58,7 @@ int CheckCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
     loadNamedDataFile(session.state(), file);
     int count = 0;
     for (int row = 1; row <= ChannelTable::kRows; ++row) {
-        const std::optional<ChannelValues> channel = channelValues(session.state().channels, row);
+        const std::optional<ChannelValues> channel = session.state().channel(row);
         if (!channel)
             continue;
         for (const LicenceHint& hint : licenceHints(*channel, *region)) {

@@ -259,7 +259,6 @@ QStringList applyEditStep(Document& document, const EditStep& step)
         channelrows::sortByReceiveFrequency(document.image);
         break;
     }
-    document.channels.refreshChannels(document.image);
     return {};
 }
 

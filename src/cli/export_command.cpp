@@ -57,7 +57,7 @@ int ExportCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
         refuseSameFile(file, parser.value(output));
     Session session(kEnglish);
     loadNamedDataFile(session.state(), file);
-    const QString list = channelCsv(session.state().channels);
+    const QString list = channelCsv(session.state().decodedChannels());
     if (parser.isSet(output))
         writeWholeFile(parser.value(output), list.toUtf8());
     else

@@ -146,24 +146,23 @@ std::optional<QStringList> importChannelList(AppState& state, const QString& sou
         return std::nullopt;
     }
     printHints(list, options, state.bandLimits, err);
-    ChannelTable table = state.channels;
+    const ChannelTable before = state.decodedChannels();
+    ChannelTable table = before;
     QStringList lines;
     if (use.merge) {
-        const ChannelListMerge merge = addToEmptyChannels(state.channels, list.channels);
+        const ChannelListMerge merge = addToEmptyChannels(before, list.channels);
         applyMerge(table, merge);
         lines = mergeSummary(list, merge);
         if (use.dryRun)
             lines = placementLines(merge.placed) + lines;
     } else {
         replaceChannelList(table, list.channels);
-        lines = importSummary(list, state.channels);
+        lines = importSummary(list, before);
         if (use.dryRun)
             lines = placementLines(list.channels) + lines;
     }
-    if (!use.dryRun) {
-        commitChangedRows(state.channels, table, state.image);
-        state.channels.refreshChannels(state.image);
-    }
+    if (!use.dryRun)
+        commitChangedRows(before, table, state.image);
     return lines;
 }
 

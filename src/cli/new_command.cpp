@@ -97,10 +97,10 @@ void applySet(AppState& state, const QString& name, const std::optional<CsvImpor
             lines << describeIssue(set->path, error);
         throw CliError(lines.join(QLatin1Char('\n')));
     }
-    ChannelTable table = state.channels;
+    const ChannelTable before = state.decodedChannels();
+    ChannelTable table = before;
     replaceChannelList(table, list.channels);
-    commitChangedRows(state.channels, table, state.image);
-    state.channels.refreshChannels(state.image);
+    commitChangedRows(before, table, state.image);
 }
 
 } // namespace

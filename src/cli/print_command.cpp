@@ -102,8 +102,9 @@ int PrintCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
     const SheetOrigin origin{QFileInfo(input).fileName(), QDate::currentDate(),
                              parser.value(title)};
     if (const std::optional<QString> failure =
-            writeSheetPdf(channelSheetOf(session.state(), origin, appTitle(session.state())), *size,
-                          parser.value(output)))
+            writeSheetPdf(channelSheetOf(session.state(), session.state().decodedChannels(), origin,
+                                         appTitle(session.state())),
+                          *size, parser.value(output)))
         throw CliError(*failure);
     return kSuccess;
 }

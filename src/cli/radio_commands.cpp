@@ -267,7 +267,7 @@ int WriteCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
     Session session(kEnglish);
     loadDataFileFromPath(session.state(), file);
     // What the window sends: the grid and the settings carried into the image first.
-    session.state().commitEdits();
+    session.state().normaliseAndMarkSaved();
     const WrittenFile written{QFileInfo(file).absoluteFilePath(), session.state().image};
     if (many) {
         ManyRadiosOptions options;

@@ -18,13 +18,13 @@ ShownState shownStateOf(const Document& state)
     shown.band.lower = state.bandLimits.lowerMHz;
     shown.band.upper = state.bandLimits.upperMHz;
 
-    shown.channelValues = state.channels;
+    shown.channelValues = state.decodedChannels();
     for (int row = 0; row < ShownState::kChannels; ++row) {
         for (int cell = 0; cell < ShownState::kCells; ++cell)
-            shown.channels[row][cell] = channelCellText(state.channels, row + 1, cell + 1);
+            shown.channels[row][cell] = channelCellText(shown.channelValues, row + 1, cell + 1);
     }
 
-    shown.settings = state.settings;
+    shown.settings = state.decodedSettings();
     const CodePage codePage = CodePage::radio();
     for (int slot = 0; slot < 2; ++slot)
         shown.messages[slot] = decodeMessageSlot(state.image, slot, codePage);

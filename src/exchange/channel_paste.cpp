@@ -7,7 +7,9 @@
 #include "model/channel_record.h"
 #include "model/channels.h"
 #include "model/image_layout.h"
+#include "model/document.h"
 #include "model/radio_image.h"
+#include "model/shown_channels.h"
 
 namespace k39 {
 
@@ -53,8 +55,8 @@ CopiedChannels copyChannels(const ChannelTable& table, const RadioImage& image,
     return copied;
 }
 
-ChannelPaste pasteChannels(const CopiedChannels& copied, int firstRow, ChannelTable& table,
-                           RadioImage& image, const BandLimits& band)
+ChannelPaste pasteChannels(const CopiedChannels& copied, int firstRow, ShownChannels& channels,
+                           const BandLimits& band)
 {
     const ChannelCsvImport list =
         readChannelCsv(copied.text, band, {CsvPlacement::EveryRow, 0, 0, false});
@@ -62,6 +64,8 @@ ChannelPaste pasteChannels(const CopiedChannels& copied, int firstRow, ChannelTa
     paste.report = list.report;
     if (!isChannelList(list))
         return paste;
+    ChannelTable table = channels.table();
+    QList<const CsvChannel*> withRecords;
     for (const CsvChannel& channel : list.channels) {
         const int row = firstRow + channel.channel - 1;
         if (!layout::isChannel(row)) {
@@ -72,9 +76,14 @@ ChannelPaste pasteChannels(const CopiedChannels& copied, int firstRow, ChannelTa
         }
         setChannelValues(table, row, channel.values);
         if (channel.values)
-            copyUnshownBits(image, row, copied.records, channel.channel - 1);
+            withRecords << &channel;
         paste.pastedRows << row;
     }
+    channels.setTable(table);
+    // The bits no column shows come with the copied records, over what the rows stored.
+    for (const CsvChannel* channel : withRecords)
+        copyUnshownBits(channels.document().image, firstRow + channel->channel - 1, copied.records,
+                        channel->channel - 1);
     std::sort(paste.pastedRows.begin(), paste.pastedRows.end());
     return paste;
 }

@@ -11,6 +11,7 @@ namespace k39 {
 
 class ChannelTable;
 class RadioImage;
+class ShownChannels;
 struct BandLimits;
 
 // Channel rows on the clipboard: a channel list a spreadsheet takes as it is, and, when
@@ -32,12 +33,12 @@ struct ChannelPaste {
     ExchangeReport report; // rows that could not be taken, and changes made to others
 };
 
-// Puts the list's rows into the table's rows from `firstRow` down, one row each, through
-// the import's checks. A row with an error leaves its table row as it was; rows that find
-// no channel below 16 are left out; a row without a frequency empties its channel. With
-// records, a pasted channel's record takes the bits the table does not show from its
-// copy (written into `image`, which otherwise holds the committed channels).
-ChannelPaste pasteChannels(const CopiedChannels& copied, int firstRow, ChannelTable& table,
-                           RadioImage& image, const BandLimits& band);
+// Puts the list's rows into the shown channels from `firstRow` down, one row each, through
+// the import's checks, and so into the image. A row with an error leaves its channel as it
+// was; rows that find no channel below 16 are left out; a row without a frequency empties
+// its channel. With records, a pasted channel's record takes the bits no column shows from
+// its copy.
+ChannelPaste pasteChannels(const CopiedChannels& copied, int firstRow, ShownChannels& channels,
+                           const BandLimits& band);
 
 } // namespace k39

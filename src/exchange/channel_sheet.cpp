@@ -102,13 +102,13 @@ QList<SheetField> settingFields(const FunctionSettings& settings)
     return fields;
 }
 
-QList<SheetField> textFields(const Document& state)
+QList<SheetField> textFields(const Document& state, const FunctionSettings& settings)
 {
     const CodePage codePage = CodePage::radio();
     const QString message = words::resource(words::ResourceId::EmbeddedMessage);
     // Texts from the radio's memory: control characters shown escaped, never printed raw.
     return {
-        {customInfoLabel(), printableText(state.settings.customInfo)},
+        {customInfoLabel(), printableText(settings.customInfo)},
         {message + QStringLiteral(" 1"),
          printableText(decodeMessageSlot(state.image, 0, codePage))},
         {message + QStringLiteral(" 2"),
@@ -123,7 +123,8 @@ QString readFromRadioText()
     return SheetText::tr("Read from the radio");
 }
 
-ChannelSheet channelSheetOf(const Document& state, const SheetOrigin& origin, const QString& footer)
+ChannelSheet channelSheetOf(const Document& state, const ChannelTable& shownChannels,
+                            const SheetOrigin& origin, const QString& footer)
 {
     ChannelSheet sheet;
     sheet.title = SheetText::tr("Channel sheet");
@@ -136,11 +137,12 @@ ChannelSheet channelSheetOf(const Document& state, const SheetOrigin& origin, co
     };
     sheet.columnHeaders = columnHeaders();
     for (int channel = 1; channel <= ChannelSheet::kChannels; ++channel)
-        sheet.rows[channel - 1] = channelRow(state.channels, channel);
+        sheet.rows[channel - 1] = channelRow(shownChannels, channel);
     sheet.settingsHeading = SheetText::tr("Settings");
-    sheet.settings = settingFields(state.settings);
+    const FunctionSettings settings = state.decodedSettings();
+    sheet.settings = settingFields(settings);
     sheet.textsHeading = SheetText::tr("Texts");
-    sheet.texts = textFields(state);
+    sheet.texts = textFields(state, settings);
     return sheet;
 }
 

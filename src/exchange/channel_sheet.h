@@ -9,6 +9,7 @@
 
 namespace k39 {
 
+class ChannelTable;
 class Document;
 
 // A label and its value, as the sheet prints them side by side.
@@ -45,9 +46,10 @@ struct SheetOrigin {
 
 QString readFromRadioText();
 
-// The sheet of the state's working copies (the grid and the panel as they are) and the
-// image's messages, in the installed language.
-ChannelSheet channelSheetOf(const Document& document, const SheetOrigin& origin,
-                            const QString& footer);
+// The sheet of a document: its channels as the grid shows them (`shownChannels`; the
+// document's own decoded channels where no grid shows them), its settings and messages,
+// in the installed language.
+ChannelSheet channelSheetOf(const Document& document, const ChannelTable& shownChannels,
+                            const SheetOrigin& origin, const QString& footer);
 
 } // namespace k39

@@ -98,7 +98,7 @@ class ChannelReader
 public:
     ChannelReader(Document& document, ExchangeReport& report)
         : document_(document), report_(report), band_(document.bandLimits),
-          table_(document.channels)
+          before_(document.decodedChannels()), table_(before_)
     {}
 
     void read(const QJsonArray& channels)
@@ -113,8 +113,7 @@ public:
         }
         if (!report_.ok())
             return;
-        commitChangedRows(document_.channels, table_, document_.image);
-        document_.channels.refreshChannels(document_.image);
+        commitChangedRows(before_, table_, document_.image);
     }
 
 private:
@@ -340,6 +339,7 @@ private:
     Document& document_;
     ExchangeReport& report_;
     BandLimits band_;
+    const ChannelTable before_;
     ChannelTable table_;
     int row_ = 0;
     QString path_;

@@ -104,7 +104,8 @@ void importSettings(const QJsonValue& value, Document& document, ExchangeReport&
         known << QString::fromLatin1(b.key);
     onlyKnownKeys(*settings, known, kSettings, report);
 
-    FunctionSettings wanted = document.settings;
+    const FunctionSettings shown = document.decodedSettings();
+    FunctionSettings wanted = shown;
     for (const SettingBinding& b : kSettingBindings) {
         const QString key = QString::fromLatin1(b.key);
         if (!settings->contains(key))
@@ -113,7 +114,7 @@ void importSettings(const QJsonValue& value, Document& document, ExchangeReport&
         if (b.kind == SettingKind::CheckBox) {
             if (const std::optional<bool> checked = boolean(given, member(kSettings, key), report))
                 wanted.*b.checked = *checked;
-        } else if (!given.isDouble() || given.toDouble() != document.settings.*b.entry) {
+        } else if (!given.isDouble() || given.toDouble() != shown.*b.entry) {
             if (const auto entry =
                     numberIn(given, 0, b.entryCount - 1, member(kSettings, key), report))
                 wanted.*b.entry = *entry;
@@ -126,18 +127,17 @@ void importSettings(const QJsonValue& value, Document& document, ExchangeReport&
     if (!report.ok())
         return;
 
-    const bool pairChanged = wanted.compander != document.settings.compander ||
-                             wanted.scramblerActivation != document.settings.scramblerActivation;
+    const bool pairChanged = wanted.compander != shown.compander ||
+                             wanted.scramblerActivation != shown.scramblerActivation;
     // Only the settings the document changes are written: the bytes of the others stay
     // as they are, even where the panel would show them otherwise.
     for (const SettingBinding& b : kSettingBindings) {
         const bool isPair =
             b.entry == nullptr && (b.checked == &FunctionSettings::compander ||
                                    b.checked == &FunctionSettings::scramblerActivation);
-        const bool changed =
-            b.kind == SettingKind::CheckBox
-                ? wanted.*b.checked != document.settings.*b.checked || (isPair && pairChanged)
-                : wanted.*b.entry != document.settings.*b.entry;
+        const bool changed = b.kind == SettingKind::CheckBox
+                                 ? wanted.*b.checked != shown.*b.checked || (isPair && pairChanged)
+                                 : wanted.*b.entry != shown.*b.entry;
         if (changed)
             storeSetting(b, wanted, document.image);
     }
@@ -282,7 +282,6 @@ ExchangeReport importConfigJson(Document& target, const QByteArray& json)
         importTuning(root.value(kTuning), work, report);
     if (!report.ok())
         return report;
-    loadSettings(work.settings, work.image);
     target = work;
     return report;
 }

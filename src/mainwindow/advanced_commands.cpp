@@ -29,8 +29,7 @@ void showMessageWindow(MainWindow& window)
     MessageDialog dialog(state, &window, codePage);
     dialog.exec();
 
-    state.settings.customInfo = decodeCustomInfo(state.image, codePage);
-    window.settingsPage()->refreshSettings();
+    window.settingsPage()->refreshSettings(); // the custom information as the window left it
     window.recordChange([] { return words::resource(words::ResourceId::EmbeddedMessage); });
 }
 

@@ -4,8 +4,8 @@ namespace k39 {
 
 class MainWindow;
 
-// The tuning window over the main window. It works on the image, so the caller commits
-// the grid and the panel first (MainWindow::commitEdits), as the Advanced command does.
+// The tuning window over the main window. It works on the image, so the caller stores
+// what is still being typed first (MainWindow::storeEdits), as the Advanced command does.
 void showTuningWindow(MainWindow& window);
 
 // The embedded-message window. The custom-information box shows the first 16 bytes of

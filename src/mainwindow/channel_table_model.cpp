@@ -1,6 +1,6 @@
 #include "channel_table_model.h"
 
-#include "app/app_state.h"
+#include "model/document.h"
 #include "model/bands.h"
 #include "model/channel_choices.h"
 #include "model/channel_texts.h"
@@ -25,8 +25,8 @@ const QColor kMarkedBackground{255, 200, 120};
 
 } // namespace
 
-ChannelTableModel::ChannelTableModel(AppState& state, QObject* parent)
-    : QAbstractTableModel(parent), state_(state), unmark_(new QTimer(this))
+ChannelTableModel::ChannelTableModel(Document& document, QObject* parent)
+    : QAbstractTableModel(parent), document_(document), shown_(document), unmark_(new QTimer(this))
 {
     unmark_->setSingleShot(true);
     unmark_->setInterval(kMarkMilliseconds);
@@ -76,7 +76,7 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         if (index.column() == 0)
             return QString::number(channel);
-        return channelCellText(state_.channels, channel, index.column());
+        return channelCellText(shown_.table(), channel, index.column());
     case Qt::EditRole:
         return editValue(index);
     case Qt::TextAlignmentRole:
@@ -159,7 +159,7 @@ Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const
 QVariant ChannelTableModel::editValue(const QModelIndex& index) const
 {
     const int channel = channelOf(index);
-    const std::optional<ChannelValues>& values = state_.channels.channel(channel);
+    const std::optional<ChannelValues>& values = shown_.channel(channel);
     if (index.column() == 0)
         return channel;
     if (!values)
@@ -193,10 +193,12 @@ void ChannelTableModel::setValue(int channel, int column, const QVariant& value)
 {
     // Texts are words or typed tones (a paste, a test): read as the grid reads them.
     if (value.typeId() == QMetaType::QString) {
-        setChannelCellText(state_.channels, channel, column, value.toString());
+        ChannelTable table = shown_.table();
+        setChannelCellText(table, channel, column, value.toString());
+        shown_.setTable(table);
         return;
     }
-    std::optional<ChannelValues> values = state_.channels.channel(channel);
+    std::optional<ChannelValues> values = shown_.channel(channel);
     if (!values)
         return;
     if (column == ChannelTable::RxTone || column == ChannelTable::TxTone) {
@@ -207,7 +209,7 @@ void ChannelTableModel::setValue(int channel, int column, const QVariant& value)
         setCellChoice(*values, column,
                       value.isValid() ? std::optional<int>(value.toInt()) : std::nullopt);
     }
-    state_.channels.setChannel(channel, values);
+    shown_.setChannel(channel, values);
 }
 
 bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
@@ -219,14 +221,17 @@ bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value,
     const bool frequency =
         index.column() == ChannelTable::RxFrequency || index.column() == ChannelTable::TxFrequency;
     const bool clamped = frequency && !text.isEmpty() &&
-                         frequencytext::typedTextOutsideBand(text, state_.bandLimits);
+                         frequencytext::typedTextOutsideBand(text, document_.bandLimits);
+    ChannelTable table = shown_.table();
     switch (index.column()) {
     case ChannelTable::RxFrequency:
-        state_.channels.setChannelRx(channel, text, state_.bandLimits);
+        table.setChannelRx(channel, text, document_.bandLimits);
+        shown_.setTable(table);
         Q_EMIT dataChanged(index, index.siblingAtColumn(ChannelTable::Scrambler));
         break;
     case ChannelTable::TxFrequency:
-        state_.channels.setChannelTx(channel, text, state_.bandLimits);
+        table.setChannelTx(channel, text, document_.bandLimits);
+        shown_.setTable(table);
         Q_EMIT dataChanged(index, index.siblingAtColumn(ChannelTable::TxTone));
         break;
     default:
@@ -255,7 +260,7 @@ void ChannelTableModel::setLicenceRegion(LicenceRegion region)
 
 QString ChannelTableModel::hintsText(int channel) const
 {
-    const std::optional<ChannelValues> values = channelValues(state_.channels, channel);
+    const std::optional<ChannelValues> values = channelValues(shown_.table(), channel);
     if (!values)
         return QString();
     const QList<LicenceHint> hints = licenceHints(*values, licenceRegion_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/licence_rules.h"
+#include "model/shown_channels.h"
 
 #include <QAbstractTableModel>
 #include <QPersistentModelIndex>
@@ -9,9 +10,10 @@ class QTimer;
 
 namespace k39 {
 
-struct AppState;
+class Document;
 
-// The channel grid's model: a thin view over state.channels. Model row r is channel r + 1;
+// The channel grid's model: a thin view over the channels it shows (which write every
+// edit into the document's image at once). Model row r is channel r + 1;
 // column 0 shows the channel number, columns 1..9 the channel's cells; the header row is
 // the horizontal header. The texts are made here from the channels' values, in the current
 // language (channel_texts.h).
@@ -22,7 +24,7 @@ class ChannelTableModel : public QAbstractTableModel
 public:
     static constexpr int kColumns = 10;
 
-    explicit ChannelTableModel(AppState& state, QObject* parent = nullptr);
+    explicit ChannelTableModel(Document& document, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -34,13 +36,18 @@ public:
     // the typed text of a frequency, a Tone, the entry of cellChoices for the choice cells,
     // and an invalid QVariant for a cell that shows no text.
     //
-    // An edited cell. A typed rx frequency goes through the core's setChannelRx (which
+    // An edited cell, written into the image at once. A typed rx frequency goes through the
+    // core's setChannelRx (which
     // normalises it and fills a new channel's defaults), a tx frequency through
     // setChannelTx; a tone cell takes a Tone, a choice cell an entry (none: what a text
     // naming no entry means). A text for a tone or choice cell is read as the grid's words.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-    // The channel table changed as a whole (decoded from the image).
+    // The channels as the grid shows them; a change of them as a whole is followed by
+    // channelsChanged.
+    ShownChannels& shownChannels() { return shown_; }
+    const ShownChannels& shownChannels() const { return shown_; }
+    // The channel table changed as a whole: every cell redrawn.
     void channelsChanged();
     // The header texts changed (language).
     void headerChanged();
@@ -72,7 +79,8 @@ private:
     void setValue(int channel, int column, const QVariant& value);
     void markCell(const QModelIndex& index);
 
-    AppState& state_;
+    Document& document_;
+    ShownChannels shown_;
     LicenceRegion licenceRegion_ = LicenceRegion::None;
     QPersistentModelIndex marked_;
     QTimer* unmark_;

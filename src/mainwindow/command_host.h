@@ -12,6 +12,7 @@ class QWidget;
 namespace k39 {
 
 class Document;
+class ShownChannels;
 class UserDialogs;
 
 // What the commands of the menus need of the window they serve: the document, the user's
@@ -23,14 +24,17 @@ public:
     virtual ~CommandHost() = default;
 
     virtual Document& document() = 0;
+    // The channels as the grid shows them; their changes reach the document at once.
+    virtual ShownChannels& shownChannels() = 0;
     virtual UserDialogs& dialogs() = 0;
     // The parent of the dialogs and messages a command shows.
     virtual QWidget* dialogParent() = 0;
     // What every command does first: an open grid editor is committed into its cell and
     // the grid gets the focus back.
     virtual void commitEditorAndFocusGrid() = 0;
-    // What the pages still hold (an open editor, the panel) written into the document.
-    // Runs before every comparison with the snapshot and before the image leaves.
+    // What is still being typed (an open grid editor, the custom information) written
+    // into the document. Runs before every comparison with the snapshot and before the
+    // image leaves.
     virtual void storeEdits() = 0;
     // After storeEdits: whether the image holds edits that were not saved.
     virtual bool unsavedEdits() = 0;
@@ -39,7 +43,7 @@ public:
     // After the image was replaced as a whole: the pages shown from it, no undo step
     // leading back past it. `beforeRefresh` runs once the image's band is known.
     virtual void showLoadedImage(const std::function<void()>& beforeRefresh) = 0;
-    // The grid redrawn from the document's channel table as it is.
+    // The grid redrawn from the shown channels as they are.
     virtual void showChannels() = 0;
 
     enum class FileUse { Opened, Saved };

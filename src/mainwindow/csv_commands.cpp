@@ -9,6 +9,7 @@
 #include "exchange/channel_csv.h"
 #include "exchange/channel_list_merge.h"
 #include "model/document.h"
+#include "model/shown_channels.h"
 #include "model/bands.h"
 #include "model/channel_row_values.h"
 
@@ -93,8 +94,8 @@ void CsvCommands::importFile(const QString& path)
     }
     const QString name = QDir::toNativeSeparators(path);
     const QStringList details = describeAll(importFindings(*list));
-    Document& state = host_.document();
-    const ChannelTable before = state.channels;
+    ShownChannels& shown = host_.shownChannels();
+    const ChannelTable before = shown.table();
     const QStringList summary = importSummary(*list, before);
     if (!list->report.ok()) {
         // The errors, then why rows were left out (the summary without its count, and
@@ -123,10 +124,7 @@ void CsvCommands::importFile(const QString& path)
     if (!choice)
         return;
     const bool adding = *choice == ImportChoice::AddToEmpty;
-    // Like a file that is opened, the list reaches the image at once, so that the
-    // question about unsaved changes sees it.
-    state.channels = adding ? preview.added : preview.replaced;
-    commitChangedRows(before, state.channels, state.image);
+    shown.setTable(adding ? preview.added : preview.replaced);
     host_.recordChange([] { return tr("Import"); }); // one undo step
     host_.showChannels();
     const QStringList& done = adding ? preview.addSummary : summary;
@@ -145,7 +143,7 @@ void CsvCommands::exportList()
     if (path.isEmpty())
         return;
     try {
-        writeRegularFile(path, channelCsv(host_.document().channels).toUtf8());
+        writeRegularFile(path, channelCsv(host_.shownChannels().table()).toUtf8());
     } catch (const DataFileError& e) {
         dialogs.tell(host_.dialogParent(), QMessageBox::Warning, e.title(), e.message());
     }

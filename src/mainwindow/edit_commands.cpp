@@ -18,6 +18,7 @@
 #include "model/frequency_text.h"
 #include "model/tones.h"
 #include "model/document.h"
+#include "model/shown_channels.h"
 #include "model/bands.h"
 #include "model/words.h"
 
@@ -225,7 +226,7 @@ void EditCommands::putOnClipboard(const QList<int>& rows)
     if (rows.isEmpty())
         return;
     const Document& state = host_.document();
-    const CopiedChannels copied = copyChannels(state.channels, state.image, rows);
+    const CopiedChannels copied = copyChannels(host_.shownChannels().table(), state.image, rows);
     // Spreadsheets take tab-separated text into their cells (comma text would land in
     // one column); the comma list goes as CSV beside it.
     auto* data = new QMimeData;
@@ -237,8 +238,10 @@ void EditCommands::putOnClipboard(const QList<int>& rows)
 
 void EditCommands::emptyChannels(const QList<int>& rows, const EditHistory::StepName& name)
 {
+    ChannelTable emptied = host_.shownChannels().table();
     for (int row : rows)
-        host_.document().setChannel(row, std::nullopt);
+        emptied.setChannel(row, std::nullopt);
+    host_.shownChannels().setTable(emptied);
     history_.recordChange(name); // one undo step
     grid_.refreshChannels();
 }
@@ -260,7 +263,7 @@ void EditCommands::paste()
         return;
     }
     const ChannelPaste pasted =
-        pasteChannels(copied, chosen.value(0, 1), state.channels, state.image, state.bandLimits);
+        pasteChannels(copied, chosen.value(0, 1), host_.shownChannels(), state.bandLimits);
     history_.recordChange([] { return tr("Paste"); }); // one undo step
     grid_.refreshChannels();
     if (!pasted.pastedRows.isEmpty())
@@ -275,7 +278,8 @@ void EditCommands::pasteCells(const QString& text)
     const PlacedCells placed =
         placeCells(clipboardCells(text, QLocale().decimalPoint() == QLatin1String(",")),
                    cursor.isValid() ? cursor.column() : gridRules::kRxFrequencyColumn);
-    Document& state = host_.document();
+    const Document& state = host_.document();
+    ChannelTable table = host_.shownChannels().table();
     QList<int> channels;
     int clamped = 0;
     int refused = 0;
@@ -286,7 +290,8 @@ void EditCommands::pasteCells(const QString& text)
         const QStringList& cells = placed.rows.at(line);
         bool taken = false;
         for (int at = 0; at < cells.size(); ++at) {
-            switch (pasteCell(state, channel, placed.firstColumn + at, cells.at(at))) {
+            switch (pasteCell(table, state.bandLimits, channel, placed.firstColumn + at,
+                              cells.at(at))) {
             case CellPaste::Clamped:
                 ++clamped;
                 [[fallthrough]];
@@ -306,6 +311,7 @@ void EditCommands::pasteCells(const QString& text)
                              tr("The clipboard holds no channels to paste."));
         return;
     }
+    host_.shownChannels().setTable(table);
     history_.recordChange([] { return tr("Paste"); }); // one undo step
     grid_.refreshChannels();
     grid_.selectChannels(channels.first(), channels.last());
@@ -328,10 +334,9 @@ void EditCommands::pasteCells(const QString& text)
     host_.reportResult(report);
 }
 
-EditCommands::CellPaste EditCommands::pasteCell(Document& state, int channel, int column,
-                                                const QString& text)
+EditCommands::CellPaste EditCommands::pasteCell(ChannelTable& table, const BandLimits& band,
+                                                int channel, int column, const QString& text)
 {
-    ChannelTable& table = state.channels;
     switch (column) {
     case gridRules::kRxFrequencyColumn:
     case gridRules::kTxFrequencyColumn: {
@@ -339,11 +344,10 @@ EditCommands::CellPaste EditCommands::pasteCell(Document& state, int channel, in
         if (!text.isEmpty() && !text.at(0).isDigit())
             return CellPaste::Refused;
         if (column == gridRules::kRxFrequencyColumn)
-            table.setChannelRx(channel, text, state.bandLimits);
+            table.setChannelRx(channel, text, band);
         else
-            table.setChannelTx(channel, text, state.bandLimits);
-        const bool clamped =
-            !text.isEmpty() && frequencytext::typedTextOutsideBand(text, state.bandLimits);
+            table.setChannelTx(channel, text, band);
+        const bool clamped = !text.isEmpty() && frequencytext::typedTextOutsideBand(text, band);
         return clamped ? CellPaste::Clamped : CellPaste::Taken;
     }
     case gridRules::kRxToneColumn:

@@ -14,7 +14,9 @@ class QMenuBar;
 
 namespace k39 {
 
+struct BandLimits;
 struct ChannelPaste;
+class ChannelTable;
 class ChannelGridView;
 class CommandHost;
 class Document;
@@ -62,7 +64,8 @@ private:
     enum class CellPaste { Taken, Clamped, Refused };
     // One cell: Clamped when a frequency lay outside the band and was moved into it;
     // Refused (the cell stays) for a text that is no value of the column.
-    static CellPaste pasteCell(Document& state, int channel, int column, const QString& text);
+    static CellPaste pasteCell(ChannelTable& table, const BandLimits& band, int channel, int column,
+                               const QString& text);
     // One message for rows that were not pasted or were changed on the way.
     void reportPaste(const ChannelPaste& pasted);
 

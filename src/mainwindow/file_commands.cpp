@@ -5,6 +5,7 @@
 
 #include "datafiles/data_file.h"
 #include "model/document.h"
+#include "model/shown_channels.h"
 #include "model/words.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,7 @@ void FileCommands::newChannels()
         return;
     Document& document = host_.document();
     clearChannelRecords(document.image);
-    document.channels.refreshChannels(document.image);
+    host_.shownChannels().refresh();
     host_.recordChange([] { return QCoreApplication::translate("k39::MainMenus", "New"); });
     host_.showChannels();
 }

@@ -167,14 +167,14 @@ void MainMenus::connectCommands()
             prints_.noteReadFromRadio();
         });
     });
-    // The image leaves the grid and the panel; it still counts as unsaved, as only a
-    // written file is saved.
+    // The image leaves with what is still being typed; it still counts as unsaved, as only
+    // a written file is saved.
     connectCommand(writeAction_, [this] {
         window_.storeEdits();
         writeToRadio(&window_, window_.state(), window_.dialogs());
         window_.windowStatusBar()->refreshPlace(); // the port that answered
     });
-    // The document is committed once; every radio gets the image as it is then.
+    // Every radio gets the image as it is when the run starts.
     connectCommand(manyRadiosAction_, [this] {
         window_.storeEdits();
         programManyRadios(&window_, window_.state(), window_.dialogs());
@@ -188,7 +188,7 @@ void MainMenus::connectCommands()
         window_.windowStatusBar()->refreshPlace(); // the chosen port
     });
     connectCommand(embeddedMessageAction_, [this] { showMessageWindow(window_); });
-    // The language switch commits the grid itself.
+    // The language switch commits an open grid editor itself.
     connect(chineseAction_, &QAction::triggered, this,
             [this] { window_.switchLanguage(kChinese); });
     connect(englishAction_, &QAction::triggered, this,

@@ -21,9 +21,9 @@ class SetCommands;
 
 // The menu bar and the toolbar of the main window, and the commands behind them. Each
 // action is connected here, once, to one handler: the commit of an open grid editor
-// (CommandHost::commitEditorAndFocusGrid, see connectCommand), for Write and Advanced the grid and
-// the panel into the image (MainWindow::storeEdits), then the command's own function. The toolbar
-// buttons follow their menu actions. The Edit menu is EditCommands' own.
+// (CommandHost::commitEditorAndFocusGrid, see connectCommand), for Write and Advanced what is
+// still being typed into the image (MainWindow::storeEdits), then the command's own function. The
+// toolbar buttons follow their menu actions. The Edit menu is EditCommands' own.
 class MainMenus : public QObject
 {
     Q_OBJECT

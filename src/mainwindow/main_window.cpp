@@ -13,6 +13,7 @@
 #include "widgets/window_look.h"
 
 #include "model/bands.h"
+#include "model/shown_channels.h"
 #include "model/function_settings.h"
 #include "app/startup.h"
 #include "locale/language.h"
@@ -75,7 +76,7 @@ void MainWindow::load(SettingsPageControls settingsControls)
     menus_ = new MainMenus(*this, *toolbar_);
     refreshAll();
     settingsPage_->selectCurrentBand();
-    channelGrid_->refreshChannels();
+    refreshChannels();
     settingsPage_->refreshSettings();
     buildEditHistory();
     buildFileAdditions();
@@ -189,7 +190,7 @@ void MainWindow::buildEditHistory()
     connect(history_, &EditHistory::restored, this, [this](bool bandChanged) {
         if (bandChanged)
             settingsPage_->selectCurrentBand();
-        channelGrid_->refreshChannels();
+        refreshChannels();
         settingsPage_->refreshSettings();
     });
     editCommands_ = new EditCommands(*this, *history_, *channelGrid_, *menuBar());
@@ -252,12 +253,12 @@ void MainWindow::buildPages(SettingsPageControls settingsControls)
     channelGrid_ = new ChannelGridView(state_, gridPage);
     gridLayout->addWidget(channelGrid_, 0, Qt::AlignCenter);
     tabs_->addTab(gridPage, QString());
-    settingsPage_ = new SettingsPage(state_, dialogs_, tabs_);
+    settingsPage_ = new SettingsPage(state_, shownChannels(), dialogs_, tabs_);
     if (settingsControls == SettingsPageControls::AtOnce)
         settingsPage_->buildControls();
     look::paintBackground(settingsPage_, look::kPageFrame);
     tabs_->addTab(settingsPage_, QString());
-    connect(settingsPage_, &SettingsPage::channelsCleared, this, [this] { refreshChannels(); });
+    connect(settingsPage_, &SettingsPage::channelsCleared, this, [this] { showChannels(); });
     inside->addWidget(tabs_, 1);
 
     brandLabel_ = new QLabel(frame);
@@ -291,9 +292,13 @@ void MainWindow::commitEditorAndFocusGrid()
 void MainWindow::storeEdits()
 {
     channelGrid_->commitOpenEditor();
-    settingsPage_->storeSettings();
+    settingsPage_->storeCustomInfo();
     recordChange(&SettingsPage::customInfoName);
-    state_.storeWorkingCopies();
+}
+
+ShownChannels& MainWindow::shownChannels()
+{
+    return channelGrid_->channelModel()->shownChannels();
 }
 
 void MainWindow::commitEdits()
@@ -327,14 +332,13 @@ void MainWindow::showLoadedImage(const std::function<void()>& beforeRefresh)
 void MainWindow::showReadImage(const QString& backupPath)
 {
     adoptImageBand(state_, {});
-    // The working copies follow the read image first, so that the step holds the radio's
-    // bytes; then the step, before the grid's redraw could name it otherwise.
-    state_.channels.refreshChannels(state_.image);
-    loadSettings(state_.settings, state_.image);
+    // The pages take the read image first, so that the step holds the bytes they store;
+    // then the step, before the grid's redraw could name it otherwise.
+    shownChannels().refresh();
+    settingsPage_->refreshSettings();
     recordChange([] { return tr("Read From Radio"); });
     settingsPage_->selectCurrentBand();
-    refreshChannels();
-    refreshSettings();
+    showChannels();
     statusBar_->refreshPlace();
     refreshTitle();
     statusBar_->report(backupPath.isEmpty()
@@ -368,9 +372,7 @@ void MainWindow::noteUnreadableFile(const QString& path)
 
 bool MainWindow::showsUnsavedEdits() const
 {
-    Document stored = state_;
-    stored.storeWorkingCopies();
-    return stored.hasUnsavedEdits();
+    return state_.hasUnsavedEdits();
 }
 
 void MainWindow::refreshTitle()
@@ -386,7 +388,7 @@ void MainWindow::refreshTitle()
 
 void MainWindow::refreshChannels()
 {
-    state_.channels.refreshChannels(state_.image);
+    shownChannels().refresh();
     channelGrid_->refreshChannels();
 }
 
@@ -397,20 +399,18 @@ void MainWindow::showChannels()
 
 void MainWindow::refreshSettings()
 {
-    loadSettings(state_.settings, state_.image);
     settingsPage_->refreshSettings();
 }
 
 void MainWindow::switchLanguage(UiLanguage language)
 {
     commitEditorAndFocusGrid();
-    state_.channels.commitChannels(state_.image);
     state_.language = language;
     if (!language_.apply(language))
         reportMissingTexts();
     showLanguageFonts();
     refreshAll();
-    refreshChannels();
+    showChannels();
 }
 
 void MainWindow::showLanguageFonts()

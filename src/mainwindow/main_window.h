@@ -50,6 +50,7 @@ public:
 
     AppState& state() { return state_; }
     Document& document() override { return state_; }
+    ShownChannels& shownChannels() override;
     UserDialogs& dialogs() override { return dialogs_; }
     QWidget* dialogParent() override { return this; }
     PreferenceStore& preferences() { return preferences_; }
@@ -61,9 +62,9 @@ public:
     // Every command runs this first: an open grid editor is committed into its cell and
     // the grid gets the focus back.
     void commitEditorAndFocusGrid() override;
-    // An open grid editor, the grid and the settings panel into the image (the custom
-    // information typed so far becoming an undo step); the snapshot stays. Runs before
-    // every comparison with the snapshot and before the image leaves the program.
+    // An open grid editor and the custom information typed so far into the image (the
+    // custom information becoming an undo step); the snapshot stays. Runs before every
+    // comparison with the snapshot and before the image leaves the program.
     void storeEdits() override;
     // storeEdits, then the snapshot.
     void commitEdits();
@@ -91,12 +92,12 @@ public:
     RecentFiles* recentFiles() const { return recentFiles_; }
     // Index of the page showing (0: the channels).
     int currentPage() const;
-    // The grid from the image, in the current language.
+    // The grid's channels decoded from the image again, and redrawn.
     void refreshChannels();
     void showChannels() override;
     // The settings panel from the image.
     void refreshSettings();
-    // Commits the grid in the old language's words, then switches every text.
+    // Commits an open editor in the old language's words, then switches every text.
     void switchLanguage(UiLanguage language);
     // Captions in the current language, then the title.
     void refreshAll();

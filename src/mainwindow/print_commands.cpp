@@ -4,6 +4,8 @@
 #include "widgets/user_dialogs.h"
 
 #include "app/app_state.h"
+#include "exchange/channel_sheet.h"
+#include "model/shown_channels.h"
 #include "platform/preferences.h"
 #include "sheet/sheet_painter.h"
 #include "sheet/sheet_paper.h"
@@ -64,8 +66,8 @@ std::optional<ChannelSheet> PrintCommands::sheetWithNote()
         return std::nullopt;
     // Not being able to remember the text takes nothing from this print.
     preferences.setValue(kNotePreference, *note);
-    return channelSheetOf(window_.state(), {sourceText(), QDate::currentDate(), *note},
-                          appTitle(window_.state()));
+    return channelSheetOf(window_.state(), window_.shownChannels().table(),
+                          {sourceText(), QDate::currentDate(), *note}, appTitle(window_.state()));
 }
 
 void PrintCommands::print()

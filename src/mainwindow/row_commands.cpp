@@ -11,6 +11,7 @@
 #include "model/channel_rows.h"
 #include "model/channel_texts.h"
 #include "model/document.h"
+#include "model/shown_channels.h"
 
 #include <QMenu>
 
@@ -96,11 +97,10 @@ void RowCommands::showContextMenu(const QPoint& at)
 void RowCommands::changeRows(const std::function<bool()>& change, const EditHistory::StepName& name,
                              int first, int last)
 {
-    host_.storeEdits(); // the image holds what the grid shows
-    Document& document = host_.document();
+    host_.storeEdits(); // what is still being typed is in the image
     if (!change())
         return;
-    document.channels.refreshChannels(document.image);
+    host_.shownChannels().refresh();
     history_.recordChange(name); // one undo step
     grid_.refreshChannels();
     if (first > 0)
@@ -212,13 +212,14 @@ void RowCommands::fillDown()
     if (rows.size() < 2 || !cursor.isValid() || cursor.column() < 1)
         return;
     const int cell = cursor.column();
-    ChannelTable& table = host_.document().channels;
+    ChannelTable table = host_.shownChannels().table();
     const QString top = channelCellText(table, rows.first(), cell);
     for (int row : rows.mid(1)) {
         if (!table.channel(row) && cell != ChannelTable::RxFrequency)
             continue; // an empty channel has no such field; a frequency makes one
         setChannelCellText(table, row, cell, top);
     }
+    host_.shownChannels().setTable(table);
     history_.recordChange([] { return tr("Fill Down"); });
     grid_.refreshChannels();
 }
@@ -235,8 +236,9 @@ void RowCommands::fillFrequencies()
         FillFrequenciesDialog::ask(document.bandLimits, host_.dialogParent());
     if (!fill)
         return;
-    k39::fillFrequencies(document.channels, rows, fill->startUnits, fill->stepUnits,
-                         document.bandLimits);
+    ChannelTable table = host_.shownChannels().table();
+    k39::fillFrequencies(table, rows, fill->startUnits, fill->stepUnits, document.bandLimits);
+    host_.shownChannels().setTable(table);
     history_.recordChange([] { return tr("Fill Frequencies"); });
     grid_.refreshChannels();
 }

@@ -8,6 +8,7 @@
 #include "model/bands.h"
 #include "model/channel_row_values.h"
 #include "model/document.h"
+#include "model/shown_channels.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -115,10 +116,10 @@ void SetCommands::startFrom(const ChannelSet& set)
                          QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')));
         return;
     }
-    const ChannelTable before = document.channels;
-    replaceChannelList(document.channels, list.channels);
-    commitChangedRows(before, document.channels, document.image);
-    document.channels.refreshChannels(document.image);
+    ChannelTable table = host_.shownChannels().table();
+    replaceChannelList(table, list.channels);
+    host_.shownChannels().setTable(table);
+    host_.shownChannels().refresh();
     const QString title = channelSetTitle(set);
     host_.recordChange([title] { return tr("New From %1").arg(title); }); // one undo step
     host_.showChannels();

@@ -9,6 +9,7 @@
 #include "model/function_settings.h"
 #include "model/function_settings_texts.h"
 #include "model/image_layout.h"
+#include "model/shown_channels.h"
 #include "model/words.h"
 
 #include <QCheckBox>
@@ -143,8 +144,10 @@ QComboBox* chooseOnlyList(QWidget* parent, const QString& objectName, int entrie
 
 } // namespace
 
-SettingsPage::SettingsPage(AppState& state, UserDialogs& dialogs, QWidget* parent)
-    : QWidget(parent), state_(state), dialogs_(dialogs)
+SettingsPage::SettingsPage(AppState& state, ShownChannels& channels, UserDialogs& dialogs,
+                           QWidget* parent)
+    : QWidget(parent), state_(state), shown_(state.decodedSettings()), channels_(channels),
+      dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("settingsPage"));
 }
@@ -232,7 +235,8 @@ void SettingsPage::addSetting(QWidget* frame, const char* key, int row, bool rig
         });
         control.label->setBuddy(control.list);
         connect(control.list, &QComboBox::currentIndexChanged, this, [this, &binding](int entry) {
-            state_.settings.*binding.entry = entry;
+            shown_.*binding.entry = entry;
+            storeSettings(shown_, state_.image);
             Q_EMIT edited([&binding] { return settingLabel(binding); });
         });
     }
@@ -255,11 +259,11 @@ QGroupBox* SettingsPage::buildCustomInfoFrame()
         customInfoLabel_->setFixedHeight(customInfo_->height());
     });
     customInfoLabel_->setBuddy(customInfo_);
-    connect(customInfo_, &QLineEdit::textChanged, this,
-            [this](const QString& text) { state_.settings.customInfo = text; });
     // Typing is one step, taken when the box is left (or a command stores the settings).
-    connect(customInfo_, &QLineEdit::editingFinished, this,
-            [this] { Q_EMIT edited(&SettingsPage::customInfoName); });
+    connect(customInfo_, &QLineEdit::editingFinished, this, [this] {
+        storeCustomInfo();
+        Q_EMIT edited(&SettingsPage::customInfoName);
+    });
 
     // The serial number has no place in the radio's memory: shown, empty and disabled.
     serialNumberLabel_ = label(customInfoFrame_, QStringLiteral("serialNumberLabel"));
@@ -316,16 +320,18 @@ void SettingsPage::refreshCaptions()
 
 void SettingsPage::refreshSettings()
 {
+    loadSettings(shown_, state_.image);
+    storeSettings(shown_, state_.image);
     if (!controlsBuilt())
         return;
     for (const SettingControl& control : settings_) {
         if (control.list) {
             const QSignalBlocker quiet(control.list);
-            control.list->setCurrentIndex(state_.settings.*control.binding->entry);
+            control.list->setCurrentIndex(shown_.*control.binding->entry);
         }
     }
     showCheckBoxes();
-    customInfo_->setText(state_.settings.customInfo);
+    customInfo_->setText(shown_.customInfo);
 }
 
 void SettingsPage::selectCurrentBand()
@@ -336,11 +342,12 @@ void SettingsPage::selectCurrentBand()
     bandList_->setCurrentIndex(state_.bandIndex);
 }
 
-void SettingsPage::storeSettings()
+void SettingsPage::storeCustomInfo()
 {
     if (!controlsBuilt())
         return;
-    state_.settings.customInfo = customInfo_->text();
+    shown_.customInfo = customInfo_->text();
+    storeSettings(shown_, state_.image);
 }
 
 QString SettingsPage::customInfoName()
@@ -357,6 +364,9 @@ void SettingsPage::chooseBand(int index)
     });
     selectCurrentBand(); // back on the confirmed band after Cancel
     if (cleared) {
+        // The grid's channels are the emptied ones before the step, so that it holds them
+        // as the grid stores them.
+        channels_.refresh();
         Q_EMIT edited([] { return tr("Range"); });
         Q_EMIT channelsCleared();
     }
@@ -366,11 +376,12 @@ void SettingsPage::checkBoxChanged(const SettingBinding& binding, bool checked)
 {
     // Compander and scrambler exclude each other: checking one clears the other.
     if (binding.checked == &FunctionSettings::compander)
-        setCompander(state_.settings, checked);
+        setCompander(shown_, checked);
     else if (binding.checked == &FunctionSettings::scramblerActivation)
-        setScramblerActivation(state_.settings, checked);
+        setScramblerActivation(shown_, checked);
     else
-        state_.settings.*binding.checked = checked;
+        shown_.*binding.checked = checked;
+    storeSettings(shown_, state_.image);
     showCheckBoxes();
 }
 
@@ -379,7 +390,7 @@ void SettingsPage::showCheckBoxes()
     for (const SettingControl& control : settings_) {
         if (control.box) {
             const QSignalBlocker quiet(control.box);
-            control.box->setChecked(state_.settings.*control.binding->checked);
+            control.box->setChecked(shown_.*control.binding->checked);
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edit_history.h"
+#include "model/function_settings.h"
 
 #include <QWidget>
 
@@ -16,42 +17,51 @@ class QLineEdit;
 namespace k39 {
 
 struct AppState;
+class ShownChannels;
 struct SettingBinding;
 class ByteLimitedEdit;
 class UserDialogs;
 
 // The second page: the band list, the function settings and the custom information.
-// The controls keep state.settings current as the user changes them; the lists offer
-// their entries only (nothing can be typed over them).
+// Every change of a list or check box is written into the image at once; the custom
+// information when its box is left (or storeCustomInfo is called), so that a text typed
+// letter by letter stores as the whole text does. The lists offer their entries only
+// (nothing can be typed over them).
 //
 // The controls are made by buildControls, which the page calls itself when it is first
 // shown: a start then draws the channel page without paying for a page nobody sees yet.
-// Until then state.settings is all there is, so the refresh and store calls have nothing
-// to do; the controls start from state.settings and the current language when made.
+// Until then the settings the page shows are kept without controls; the controls start
+// from them and the current language when made.
 class SettingsPage : public QWidget
 {
     Q_OBJECT
 
 public:
-    SettingsPage(AppState& state, UserDialogs& dialogs, QWidget* parent = nullptr);
+    // `channels` are the grid's, which a band change empties.
+    SettingsPage(AppState& state, ShownChannels& channels, UserDialogs& dialogs,
+                 QWidget* parent = nullptr);
 
     // Makes the controls, once; later calls do nothing.
     void buildControls();
     bool controlsBuilt() const { return controlsBuilt_; }
 
-    // Every control from state.settings (after the core loaded them from the image).
+    // The settings loaded from the image again (a byte no entry stands for keeps the
+    // entry shown before), the image then holding them as they are stored, and every
+    // control showing them.
     void refreshSettings();
     // Selects state.bandIndex in the band list without treating it as a band change.
     void selectCurrentBand();
-    // Flushes an edit in progress (the custom information) into state.settings.
-    void storeSettings();
+    // The custom information as typed so far written into the image.
+    void storeCustomInfo();
+    // The settings as the page shows them.
+    const FunctionSettings& shownSettings() const { return shown_; }
     // The name of a change of the custom information.
     static QString customInfoName();
     // Captions and list entries in the installed language; every list keeps its entry.
     void refreshCaptions();
 
 Q_SIGNALS:
-    // A confirmed band change emptied the channel records; the grid must be redrawn.
+    // A confirmed band change emptied the channels; the grid must be redrawn.
     void channelsCleared();
     // The user changed a setting (a list, a check box, the custom information once its
     // box is left); `name` names the change for the Edit menu.
@@ -83,6 +93,8 @@ private:
     void placeControls();
 
     AppState& state_;
+    FunctionSettings shown_;
+    ShownChannels& channels_;
     UserDialogs& dialogs_;
     bool controlsBuilt_ = false;
 

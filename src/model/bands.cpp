@@ -77,7 +77,6 @@ bool changeBand(Document& document, int index, const std::function<bool()>& conf
     document.image.set(layout::kBandCode, kBandTable[document.bandIndex].bandCode);
     applyBandLimits(document);
     clearChannelRecords(document.image);
-    document.channels.refreshChannels(document.image);
     return true;
 }
 

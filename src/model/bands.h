@@ -40,7 +40,7 @@ void writeBandLimitBytes(RadioImage& image, double lowerLimit, double upperLimit
 
 // The user selected band `index`. `confirm` asks the question of a band change and
 // returns true for OK; it is not asked when the band is the confirmed one. Returns true
-// when the channel records were cleared and document.channels redrawn from the image; on
+// when the channel records were cleared (the grid is the caller's to refresh); on
 // Cancel (or an index outside the table) the caller reselects document.bandIndex, which is
 // confirmedBand again.
 bool changeBand(Document& document, int index, const std::function<bool()>& confirm);

@@ -24,7 +24,7 @@ struct ChannelValues {
     bool scanAdd = true;
     int scrambler = 0;
     // A busy-lockout or scan-add cell given a text that names neither of its states
-    // (the grid shows no text for it): the commit leaves that bit as it is.
+    // (the grid shows no text for it): storing the channel leaves that bit as it is.
     struct KeptBits {
         bool busyLock = false;
         bool scanAdd = false;

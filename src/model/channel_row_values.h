@@ -8,7 +8,7 @@
 
 namespace k39 {
 
-// A grid row's values as the commit would store them; nothing for an empty row.
+// A grid row's values as storing the row stores them; nothing for an empty row.
 std::optional<ChannelValues> channelValues(const ChannelTable& table, int row);
 // Sets a row to a channel's values; nothing empties it.
 void setChannelValues(ChannelTable& table, int row, const std::optional<ChannelValues>& values);

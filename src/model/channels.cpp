@@ -46,6 +46,13 @@ void ChannelTable::setChannel(int row, const std::optional<ChannelValues>& chann
         rows_[std::size_t(row - 1)] = channel;
 }
 
+ChannelTable ChannelTable::decodedFrom(const RadioImage& image)
+{
+    ChannelTable table;
+    table.refreshChannels(image);
+    return table;
+}
+
 void ChannelTable::refreshChannels(const RadioImage& image)
 {
     for (int row = 1; row <= kRows; ++row)

@@ -18,8 +18,7 @@ struct BandLimits;
 // its scan-add bit is not touched.
 void storeEmptyChannel(RadioImage& image, int channel);
 
-// The 16 channels the grid shows, as values. Between refreshChannels and commitChannels
-// this table, not the image, holds the user's edits. The grid's cells are numbered 1..9
+// The 16 channels the grid shows, as values. The grid's cells are numbered 1..9
 // in column order; channel_texts.h gives their texts.
 class ChannelTable
 {
@@ -42,6 +41,8 @@ public:
     const std::optional<ChannelValues>& channel(int row) const;
     void setChannel(int row, const std::optional<ChannelValues>& channel);
 
+    // The 16 records of an image, decoded.
+    static ChannelTable decodedFrom(const RadioImage& image);
     // Decodes all 16 records into the rows.
     void refreshChannels(const RadioImage& image);
     // A typed rx frequency (normalised to the band); an empty row, or one whose rx tone

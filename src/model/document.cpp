@@ -20,7 +20,6 @@ std::optional<int> Document::replaceImage(const RadioImage& newImage, Origin ori
         if (origin == Origin::File)
             markSaved();
     });
-    refreshWorkingCopies();
     return index;
 }
 
@@ -43,40 +42,43 @@ bool Document::hasUnsavedEdits() const
     // panel's own encoding (the compander pair of a factory image, for one) and the band
     // limits are no edits of the user's.
     RadioImage saved = savedImage;
-    normaliseForCommit(saved, settings);
+    // A byte no entry of its list stands for is stored as the entry the panel shows: the
+    // one the image holds now.
+    normaliseForCommit(saved, decodedSettings());
     writeBandLimitBytes(saved, bandLimits.lowerMHz, bandLimits.upperMHz);
     return image != saved;
 }
 
+ChannelTable Document::decodedChannels() const
+{
+    return ChannelTable::decodedFrom(image);
+}
+
+FunctionSettings Document::decodedSettings() const
+{
+    FunctionSettings settings = settingsOf(factoryImage());
+    loadSettings(settings, image);
+    return settings;
+}
+
 std::optional<ChannelValues> Document::channel(int row) const
 {
-    return channelValues(channels, row);
+    return channelValues(decodedChannels(), row);
 }
 
 void Document::setChannel(int row, const std::optional<ChannelValues>& values)
 {
-    ChannelTable after = channels;
+    ChannelTable before;
+    before.setChannel(row, readChannel(image, row));
+    ChannelTable after;
     setChannelValues(after, row, values);
-    commitChangedRows(channels, after, image);
-    channels.setChannel(row, readChannel(image, row));
+    commitChangedRows(before, after, image);
 }
 
-void Document::storeWorkingCopies()
+void Document::normaliseAndMarkSaved()
 {
-    channels.commitChannels(image);
-    storeSettings(settings, image);
-}
-
-void Document::commitEdits()
-{
-    storeWorkingCopies();
+    normaliseForCommit(image, decodedSettings());
     markSaved();
-}
-
-void Document::refreshWorkingCopies()
-{
-    channels.refreshChannels(image);
-    loadSettings(settings, image);
 }
 
 } // namespace k39

@@ -13,8 +13,9 @@
 namespace k39 {
 
 // One radio memory being edited: the image, the band it is for, the image as it was last
-// loaded or saved, and the file it belongs to. The channel table and the settings are the
-// grid's and the panel's views of the image; storeWorkingCopies writes them back.
+// loaded or saved, and the file it belongs to. Every edit changes the image at once (the
+// grid's through ShownChannels, the panel's through the settings binding): there is no
+// other copy of the channels or settings to commit.
 class Document
 {
 public:
@@ -28,8 +29,6 @@ public:
     quint8 confirmedBand = 0;
     BandLimits bandLimits; // of the current band, set by applyBandLimits
     QString filePath = QStringLiteral("Untitled");
-    ChannelTable channels;
-    FunctionSettings settings;
     // A radio's image taken in and not saved or written since: unsaved although it may
     // hold the same bytes as the snapshot.
     bool radioImageUnsaved = false;
@@ -37,10 +36,9 @@ public:
     // The factory image, taken as saved.
     void resetToFactory();
     // Takes a whole new image (after Open, Read or Import): its band becomes the band, the
-    // band limits are written and the channel table and settings are taken from it. A
-    // file's image is the snapshot as it was read, before the limits are written.
-    // Returns the band index the band list should select, or nothing when the image's
-    // band code names no band (the band then stays).
+    // band limits are written. A file's image is the snapshot as it was read, before the limits are
+    // written. Returns the band index the band list should select, or nothing when the image's band
+    // code names no band (the band then stays).
     std::optional<int> replaceImage(const RadioImage& newImage, Origin origin);
     // The image as it is now is what the last load or save holds.
     void markSaved();
@@ -52,20 +50,21 @@ public:
     // next save or write, the image does.
     bool hasUnsavedEdits() const;
 
-    // Channel 1..16 as a commit would store it (a tone the grid shows no text for reads as
-    // no tone, a kept bit as its value); nothing for an empty channel.
+    // The 16 channels decoded from the image.
+    ChannelTable decodedChannels() const;
+    // The settings decoded from the image, as the panel shows them on a start that opens
+    // this image: a byte no entry stands for shows the factory image's entry.
+    FunctionSettings decodedSettings() const;
+    // Channel 1..16 as its record stores it (a code that is no tone reads as no tone);
+    // nothing for an empty channel.
     std::optional<ChannelValues> channel(int row) const;
-    // Sets channel 1..16 at once: its record in the image, and its row in the channel table
-    // as decoded from the record again. Nothing empties the channel.
+    // Sets channel 1..16's record (and scan-add bit) at once, unless it already holds these
+    // values. Nothing empties the channel.
     void setChannel(int row, const std::optional<ChannelValues>& values);
-
-    // Writes the channel table and the settings into the image; the snapshot stays as it
-    // is. An open grid editor must have been committed into the table by the caller first.
-    void storeWorkingCopies();
-    // storeWorkingCopies, then markSaved.
-    void commitEdits();
-    // The channel table and the settings taken from the image again.
-    void refreshWorkingCopies();
+    // Every record and setting written again from the values it decodes to, as storing an
+    // untouched grid and panel does (see normaliseForCommit); then markSaved. What the
+    // command line does to an image before it leaves for a radio.
+    void normaliseAndMarkSaved();
 };
 
 } // namespace k39

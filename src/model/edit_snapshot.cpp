@@ -9,15 +9,12 @@ EditSnapshot EditSnapshot::capture(const Document& document)
 {
     EditSnapshot snapshot;
     snapshot.image_ = document.image;
-    document.channels.commitChannels(snapshot.image_);
-    storeSettings(document.settings, snapshot.image_);
     snapshot.band_ = {document.bandIndex, document.confirmedBand};
     return snapshot;
 }
 
 void EditSnapshot::apply(Document& document, const EditSnapshot& from, const EditSnapshot& to)
 {
-    document.storeWorkingCopies();
     for (int address = 0; address < RadioImage::kSize; ++address) {
         if (from.image_.at(address) != to.image_.at(address))
             document.image.set(address, to.image_.at(address));
@@ -30,7 +27,6 @@ void EditSnapshot::apply(Document& document, const EditSnapshot& from, const Edi
             document.bandLimits = {band.lowerMHz, band.upperMHz};
         }
     }
-    document.refreshWorkingCopies();
 }
 
 } // namespace k39

@@ -8,20 +8,17 @@ namespace k39 {
 
 class Document;
 
-// What an undoable edit can change: the whole image as a commit of the channel table and
-// the settings would store it, and the band (its index and the band the channels were
-// confirmed for). The encoded form lets a step put back only the bytes it changed, and
-// makes two states equal when they would store the same bytes.
+// What an undoable edit can change: the whole image and the band (its index and the band
+// the channels were confirmed for). The bytes let a step put back only what it changed.
 class EditSnapshot
 {
 public:
     static EditSnapshot capture(const Document& document);
 
     // Changes `document` from `from` to `to`: every byte and band value in which the two
-    // differ takes its value in `to`; everything else keeps its current value. The
-    // channel table and the settings are stored into the image first and loaded from it
-    // again afterwards. A band that comes back takes its limits from the band table for
-    // typed frequencies; the limit bytes are those of the snapshot.
+    // differ takes its value in `to`; everything else keeps its current value. The pages
+    // showing the image are the caller's to refresh. A band that comes back takes its limits from
+    // the band table for typed frequencies; the limit bytes are those of the snapshot.
     static void apply(Document& document, const EditSnapshot& from, const EditSnapshot& to);
 
     bool sameBand(const EditSnapshot& other) const { return band_ == other.band_; }

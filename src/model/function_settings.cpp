@@ -139,6 +139,13 @@ void loadSettings(FunctionSettings& settings, const RadioImage& image)
     settings.customInfo = decodeCustomInfo(image, CodePage::radio());
 }
 
+FunctionSettings settingsOf(const RadioImage& image)
+{
+    FunctionSettings settings;
+    loadSettings(settings, image);
+    return settings;
+}
+
 void storeSetting(const SettingBinding& b, const FunctionSettings& settings, RadioImage& image)
 {
     switch (b.kind) {

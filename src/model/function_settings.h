@@ -88,6 +88,8 @@ std::array<quint8, 2> delayBytesFromEntry(int entry);
 // previous selection, as the panel does. Scrambler and compander both set in the image
 // load as compander on, scrambler off.
 void loadSettings(FunctionSettings& settings, const RadioImage& image);
+// The settings as a fresh panel shows them for `image`.
+FunctionSettings settingsOf(const RadioImage& image);
 // Writes the setting of one binding into its byte(s).
 void storeSetting(const SettingBinding& binding, const FunctionSettings& settings,
                   RadioImage& image);

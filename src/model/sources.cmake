@@ -25,6 +25,7 @@ target_sources(k39model PRIVATE
     model/messages.cpp model/messages.h
     model/number_texts.cpp model/number_texts.h
     model/radio_image.cpp model/radio_image.h
+    model/shown_channels.cpp model/shown_channels.h
     model/tone.cpp model/tone.h
     model/tones.cpp model/tones.h
     model/tuning.cpp model/tuning.h

@@ -41,8 +41,9 @@ protected:
     {
         Document state;
         state.image = factoryImage();
-        state.channels.setChannelRx(1, QStringLiteral("446.25"), BandLimits{400, 500});
-        state.channels.commitChannels(state.image);
+        ChannelTable channels = state.decodedChannels();
+        channels.setChannelRx(1, QStringLiteral("446.25"), BandLimits{400, 500});
+        channels.commitChannels(state.image);
         encodeCustomInfo(state.image, QStringLiteral("K39"), CodePage::radio());
         encodeMessageSlot(state.image, 1, QStringLiteral("中文 \"q\" \\"), CodePage::radio());
         const QString file = path("channel.tw");

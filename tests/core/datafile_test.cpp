@@ -210,29 +210,6 @@ TEST_F(DataFileLoad, FileWithTheBandsOwnLimitsIsUnchangedAfterLoading)
     EXPECT_FALSE(state.isModified());
 }
 
-TEST_F(DataFileLoad, RefreshesTheWorkingCopies)
-{
-    RadioImage image = factoryImage();
-    image.set(0x0134, 0x05); // squelch level
-    state.settings.squelch = -1;
-    for (int row = 1; row <= ChannelTable::kRows; ++row)
-        state.channels.setChannelRx(row, QStringLiteral("446.5"), BandLimits{400, 500}); // stale
-
-    loadDataFile(state, encodeDataFile(image));
-
-    ChannelTable fresh;
-    fresh.refreshChannels(state.image);
-    FunctionSettings freshSettings;
-    loadSettings(freshSettings, state.image);
-    for (int row = 1; row <= ChannelTable::kRows; ++row) {
-        for (int cell = 1; cell <= ChannelTable::kCells; ++cell)
-            EXPECT_EQ(channelCellText(state.channels, row, cell), channelCellText(fresh, row, cell))
-                << row << "," << cell;
-    }
-    EXPECT_EQ(state.settings.squelch, freshSettings.squelch);
-    EXPECT_EQ(state.settings.customInfo, freshSettings.customInfo);
-}
-
 // --- hand-made streams: the loader takes whatever the decoder can follow to the record
 
 namespace {

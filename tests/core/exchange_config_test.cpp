@@ -76,7 +76,7 @@ TEST_F(ConfigJson, ChannelWordsOfEitherLanguageAndAbsentKeysKeepTheirValues)
     }
     EXPECT_EQ(state.image.at(layout::kScanAddLow), expected.at(layout::kScanAddLow));
     EXPECT_EQ(state.image.at(layout::kScanAddHigh), expected.at(layout::kScanAddHigh));
-    EXPECT_EQ(channelCellText(state.channels, 2, ChannelTable::TxTone),
+    EXPECT_EQ(channelCellText(state.decodedChannels(), 2, ChannelTable::TxTone),
               "Off"); // as the grid fills it in
 }
 
@@ -139,9 +139,9 @@ TEST_F(ConfigJson, AnotherBandIsAConfirmedBandChangeBeforeTheChannels)
     EXPECT_EQ(state.bandIndex, 6);
     EXPECT_EQ(state.image.at(layout::kBandCode), 0x01);
     EXPECT_EQ(state.image.at(layout::kIdentBandMarker), 0x33);
-    EXPECT_TRUE(channelCellText(state.channels, 1, ChannelTable::RxFrequency).isEmpty());
-    EXPECT_EQ(channelCellText(state.channels, 4, ChannelTable::RxFrequency), "145.50000");
-    EXPECT_EQ(channelCellText(state.channels, 4, ChannelTable::TxFrequency), "145.00625");
+    EXPECT_TRUE(channelCellText(state.decodedChannels(), 1, ChannelTable::RxFrequency).isEmpty());
+    EXPECT_EQ(channelCellText(state.decodedChannels(), 4, ChannelTable::RxFrequency), "145.50000");
+    EXPECT_EQ(channelCellText(state.decodedChannels(), 4, ChannelTable::TxFrequency), "145.00625");
     ASSERT_EQ(report.notes.size(), 1);
     EXPECT_EQ(report.notes[0].field, "channels[0].txFrequency");
 }
@@ -150,7 +150,6 @@ TEST_F(ConfigJson, OnlyTheSettingsThatChangeAreWritten)
 {
     state.image.set(0x0134, 12); // a squelch byte the panel shows as entry 0
     state.image.set(0x012C, 1); // scrambler and compander both set: loads as compander
-    loadSettings(state.settings, state.image);
     ASSERT_TRUE(apply(R"({"settings": {"squelch": 0, "beep": 0, "rxScanDelay": 255}})").ok());
     EXPECT_EQ(state.image.at(0x0134), 12);
     EXPECT_EQ(state.image.at(0x0136), 0);
@@ -162,8 +161,8 @@ TEST_F(ConfigJson, OnlyTheSettingsThatChangeAreWritten)
     ASSERT_TRUE(apply(R"({"settings": {"compander": false}})").ok());
     EXPECT_EQ(state.image.at(0x012C), 0);
     EXPECT_EQ(state.image.at(0x012D), 0);
-    EXPECT_FALSE(state.settings.compander);
-    EXPECT_FALSE(state.settings.scramblerActivation);
+    EXPECT_FALSE(state.decodedSettings().compander);
+    EXPECT_FALSE(state.decodedSettings().scramblerActivation);
 }
 
 TEST_F(ConfigJson, TextsAndTuning)
@@ -173,7 +172,7 @@ TEST_F(ConfigJson, TextsAndTuning)
                     .ok());
     EXPECT_EQ(decodeCustomInfo(state.image, CodePage::radio()), QStringLiteral("K39 中文"));
     EXPECT_EQ(decodeMessageSlot(state.image, 1, CodePage::radio()), "second");
-    EXPECT_EQ(state.settings.customInfo, QStringLiteral("K39 中文"));
+    EXPECT_EQ(state.decodedSettings().customInfo, QStringLiteral("K39 中文"));
     EXPECT_EQ(state.image.at(layout::kTuningNoise + 10), 11);
     EXPECT_EQ(state.image.at(layout::kTuningNoise + 11), 0x50); // beyond the band: untouched
 }
@@ -259,7 +258,6 @@ TEST_F(ConfigJson, OldWordsOfBothLanguagesAndTokensGiveTheSameImage)
         LanguageGuard shown(language);
         for (const WordsCase& c : cases) {
             state = base;
-            state.channels.refreshChannels(state.image);
             const ExchangeReport report = apply(c.json);
             ASSERT_TRUE(report.ok())
                 << c.name << ": " << describeIssue({}, report.errors.value(0)).toStdString();

@@ -6,6 +6,8 @@
 #include "model/bands.h"
 #include "model/channel_texts.h"
 #include "model/channels.h"
+#include "model/document.h"
+#include "model/shown_channels.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,7 @@ class ChannelPasting : public ::testing::Test
 protected:
     ChannelPasting()
     {
+        RadioImage& image = document.image;
         image = emptyChannels();
         putChannel(image, 1, {44600625, std::nullopt, dcsInverted(0754)});
         image.set(layout::channelRecord(1) + layout::kUninterpretedByte, 0x5A);
@@ -38,55 +41,53 @@ protected:
         putChannel(image, 2,
                    {44612500, 44112500, ctcss(1000), ctcss(670), false, true, false, false, 5});
         putChannel(image, 4, {43000000, 43000000});
-        table.refreshChannels(image);
+        shown.refresh();
     }
 
     QStringList row(int channel) const
     {
         QStringList cells;
         for (int cell = 1; cell <= ChannelTable::kCells; ++cell)
-            cells << channelCellText(table, channel, cell);
+            cells << channelCellText(shown.table(), channel, cell);
         return cells;
     }
 
     ChannelPaste paste(const QString& text, int firstRow)
     {
-        return pasteChannels({text, {}, {}}, firstRow, table, image, kBand400to500);
+        return pasteChannels({text, {}, {}}, firstRow, shown, kBand400to500);
     }
 
     LocaleGuard locale_{QLocale::c()};
-    RadioImage image;
-    ChannelTable table;
+    Document document;
+    ShownChannels shown{document};
 };
 
 TEST_F(ChannelPasting, CopiedRowsPastedElsewhereGiveIdenticalRecords)
 {
-    const CopiedChannels copied = copyChannels(table, image, {1, 2});
-    const ChannelPaste pasted = pasteChannels(copied, 7, table, image, kBand400to500);
+    const CopiedChannels copied = copyChannels(shown.table(), document.image, {1, 2});
+    const ChannelPaste pasted = pasteChannels(copied, 7, shown, kBand400to500);
     EXPECT_EQ(pasted.pastedRows, (QList<int>{7, 8}));
     EXPECT_TRUE(pasted.report.errors.isEmpty());
     EXPECT_TRUE(pasted.report.notes.isEmpty());
     EXPECT_EQ(row(7), row(1));
     EXPECT_EQ(row(8), row(2));
-    table.commitChannels(image);
-    EXPECT_EQ(recordIn(image, 7), recordIn(image, 1));
-    EXPECT_EQ(recordIn(image, 8), recordIn(image, 2));
+    EXPECT_EQ(recordIn(document.image, 7), recordIn(document.image, 1));
+    EXPECT_EQ(recordIn(document.image, 8), recordIn(document.image, 2));
 
     // Pasted as text only (from a spreadsheet), the values come over and the target keeps
     // the bits no column carries.
     paste(copied.text, 10);
-    table.commitChannels(image);
     EXPECT_EQ(row(10), row(1));
-    EXPECT_EQ(image.at(layout::channelRecord(10) + layout::kUninterpretedByte), 0xFC);
+    EXPECT_EQ(document.image.at(layout::channelRecord(10) + layout::kUninterpretedByte), 0xFC);
 }
 
 TEST_F(ChannelPasting, RowsKeepTheirPlacesAndAnEmptyRowEmptiesItsChannel)
 {
-    const CopiedChannels copied = copyChannels(table, image, {2, 3, 4});
+    const CopiedChannels copied = copyChannels(shown.table(), document.image, {2, 3, 4});
     ASSERT_EQ(copied.records.size(), 3 * 16);
     const QStringList channel2 = row(2);
     const QStringList channel4 = row(4);
-    const ChannelPaste pasted = pasteChannels(copied, 3, table, image, kBand400to500);
+    const ChannelPaste pasted = pasteChannels(copied, 3, shown, kBand400to500);
     EXPECT_EQ(pasted.pastedRows, (QList<int>{3, 4, 5}));
     EXPECT_EQ(row(3), channel2);
     EXPECT_EQ(row(4), QStringList(9, QString()));
@@ -150,8 +151,8 @@ TEST_F(ChannelPasting, MessagesNameTheGridsColumns)
 
 TEST_F(ChannelPasting, RowsBelowChannel16AreLeftOut)
 {
-    const CopiedChannels copied = copyChannels(table, image, {1, 2, 4});
-    const ChannelPaste pasted = pasteChannels(copied, 15, table, image, kBand400to500);
+    const CopiedChannels copied = copyChannels(shown.table(), document.image, {1, 2, 4});
+    const ChannelPaste pasted = pasteChannels(copied, 15, shown, kBand400to500);
     EXPECT_EQ(pasted.pastedRows, (QList<int>{15, 16}));
     ASSERT_EQ(pasted.report.errors.size(), 1);
     EXPECT_EQ(pasted.report.errors.first().line, 4);

@@ -40,8 +40,9 @@ protected:
     {
         state.resetToFactory();
         adoptImageBand(state);
-        state.channels.setChannelRx(1, QStringLiteral("446.25"), state.bandLimits);
-        state.channels.commitChannels(state.image);
+        ChannelTable channels = state.decodedChannels();
+        channels.setChannelRx(1, QStringLiteral("446.25"), state.bandLimits);
+        channels.commitChannels(state.image);
         state.image.set(layout::kScanAddLow, 0x81);
         state.image.set(layout::kScanAddHigh, 0x42);
     }
@@ -149,7 +150,7 @@ TEST_F(Bands, CancelKeepsEverything)
     EXPECT_EQ(state.bandIndex, 0);
     EXPECT_EQ(state.confirmedBand, 0);
     EXPECT_EQ(state.bandLimits.upperMHz, 500);
-    EXPECT_EQ(channelCellText(state.channels, 1, 1), QStringLiteral("446.25000"));
+    EXPECT_EQ(channelCellText(state.decodedChannels(), 1, 1), QStringLiteral("446.25000"));
 }
 
 TEST_F(Bands, ChangeWithoutAQuestionToAskIsCancelled)
@@ -197,7 +198,7 @@ TEST_F(Bands, OkClearsTheChannelsAndWritesTheBandOnly)
         expected.push_back(address);
     EXPECT_EQ(differences(before, state.image), expected);
     for (int row = 1; row <= ChannelTable::kRows; ++row)
-        EXPECT_EQ(channelCellText(state.channels, row, 1), QString()) << "row " << row;
+        EXPECT_EQ(channelCellText(state.decodedChannels(), row, 1), QString()) << "row " << row;
 }
 
 TEST_F(Bands, ReturningToBandZeroAsksAgain)

@@ -3,6 +3,7 @@
 #include "model/commit_normalisation.h"
 #include "model/document.h"
 #include "model/image_layout.h"
+#include "model/shown_channels.h"
 
 #include <gtest/gtest.h>
 
@@ -77,23 +78,30 @@ RadioImage baseImage()
     return image;
 }
 
-void load(Document& document, const Case& c)
+RadioImage loadedImage(const Case& c)
 {
+    RadioImage image = baseImage();
+    place(image, c.loaded);
+    return image;
+}
+
+// The panel's entries before the case's image: a start's, then those of the earlier file.
+FunctionSettings panelBefore(const Case& c)
+{
+    FunctionSettings panel = settingsOf(factoryImage());
     if (c.earlierVoicePrompt) {
         RadioImage earlier = baseImage();
         earlier.set(kVoicePrompt, *c.earlierVoicePrompt);
-        document.replaceImage(earlier, Document::Origin::File);
+        loadSettings(panel, earlier);
     }
-    RadioImage image = baseImage();
-    place(image, c.loaded);
-    document.replaceImage(image, Document::Origin::File);
+    return panel;
 }
 
 } // namespace
 
 // Storing an image stores every channel and setting the user did not touch as its values,
-// whether the edits were held apart and committed or written into the image at once and
-// the rest normalised.
+// whether the grid and the panel took the image (and stored it as they show it) before an
+// edit, or the edit was written into the image and the rest normalised afterwards.
 TEST(CommitNormalisation, UntouchedRecordsAndSettingsStoreAlikeEitherWay)
 {
     const std::vector<Case> cases{
@@ -125,14 +133,18 @@ TEST(CommitNormalisation, UntouchedRecordsAndSettingsStoreAlikeEitherWay)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Document committed;
-        load(committed, c);
-        committed.channels.setChannel(5, editedChannel());
-        committed.commitEdits();
+        committed.replaceImage(loadedImage(c), Document::Origin::File);
+        ShownChannels grid(committed);
+        grid.refresh();
+        FunctionSettings panel = panelBefore(c);
+        loadSettings(panel, committed.image);
+        storeSettings(panel, committed.image);
+        grid.setChannel(5, editedChannel());
 
         Document written;
-        load(written, c);
+        written.replaceImage(loadedImage(c), Document::Origin::File);
         writeChannel(written.image, 5, editedChannel());
-        normaliseForCommit(written.image, written.settings);
+        normaliseForCommit(written.image, panelBefore(c));
 
         EXPECT_TRUE(written.image == committed.image);
         for (const auto& [address, bytes] : c.stored) {

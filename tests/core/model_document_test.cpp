@@ -1,5 +1,6 @@
 #include "model/document.h"
 #include "model/image_layout.h"
+#include "model/shown_channels.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ TEST(Document, SetChannelWritesTheRecordAtOnce)
                           0xFF, 0xFF, 0x13, 0xA8, 0x0F, 0x1C, 0x5A, 0xE5};
     EXPECT_EQ(recordOf(document.image, 3), expected);
     EXPECT_EQ(document.channel(3)->power, Power::Low);
-    document.commitEdits();
+    document.normaliseAndMarkSaved();
     EXPECT_EQ(recordOf(document.image, 3), expected);
 
     const quint8 scanAdd = document.image.at(layout::kScanAddLow);
@@ -62,15 +63,16 @@ TEST(Document, SetChannelWritesTheRecordAtOnce)
     EXPECT_FALSE(document.channel(3).has_value());
 }
 
-// Setting one channel leaves the others as they are until the commit stores them.
-TEST(Document, SetChannelLeavesOtherRecordsToTheCommit)
+// Setting one channel leaves the others as they are until the image is stored as a whole
+// (the command line's write to a radio).
+TEST(Document, SetChannelLeavesOtherRecordsAsTheyAre)
 {
     Document document = documentWith(kRecord, 3);
-    ChannelTable before = document.channels;
+    const ChannelTable before = document.decodedChannels();
     document.setChannel(5, document.channel(5));
     EXPECT_EQ(recordOf(document.image, 3), kRecord);
-    EXPECT_TRUE(document.channels.channel(3) == before.channel(3));
-    document.commitEdits();
+    EXPECT_TRUE(document.decodedChannels().channel(3) == before.channel(3));
+    document.normaliseAndMarkSaved();
     EXPECT_EQ(recordOf(document.image, 3)[8], 0xFF);
 }
 
@@ -81,10 +83,11 @@ TEST(Document, ARadiosImageIsUnsavedUntilSaved)
 {
     Document document;
     document.replaceImage(factoryImage(), Document::Origin::File);
-    const auto unsaved = [&document] {
-        document.storeWorkingCopies(); // as the window does before it asks
-        return document.hasUnsavedEdits();
-    };
+    // The grid and the panel take the image and store it as they show it.
+    ShownChannels grid(document);
+    grid.refresh();
+    storeSettings(document.decodedSettings(), document.image);
+    const auto unsaved = [&document] { return document.hasUnsavedEdits(); };
     ASSERT_FALSE(unsaved());
     const RadioImage same = document.image;
 

@@ -85,7 +85,8 @@ TEST(StartUpSteps, LeaveTheImageChangedOnlyInTheUpperLimit)
     ASSERT_EQ(state.toneList.size(), 261);
     EXPECT_EQ(state.toneList.at(0), QStringLiteral("无"));
     for (int row = 1; row <= ChannelTable::kRows; ++row)
-        EXPECT_EQ(channelCellText(state.channels, row, ChannelTable::RxFrequency), QString());
+        EXPECT_EQ(channelCellText(state.decodedChannels(), row, ChannelTable::RxFrequency),
+                  QString());
 
     EXPECT_TRUE(state.isModified());
     EXPECT_EQ(state.savedImage.at(0x0382), 0x48);

@@ -27,14 +27,14 @@ private Q_SLOTS:
         QVERIFY(writeTestSoftNames(programDir_->path()));
     }
 
-    // The panel reaches the image before the window shows; the image still counts as
+    // The panel's edits are in the image the window shows; the image still counts as
     // unsaved (only a written file is saved).
-    void advancedOpensTheTuningWindowOverCommittedEdits()
+    void advancedOpensTheTuningWindowOverThePanelsEdits()
     {
         StartedWindow started(prefsPath(), programDir_->path());
         QAction* advanced = action(started.window, "advancedAction");
         QVERIFY(advanced->isEnabled());
-        started.state.settings.squelch = 5;
+        started.chooseSetting(QStringLiteral("squelch"), 5);
         QVERIFY(started.state.isModified());
 
         bool changedWhileOpen = false;
@@ -64,8 +64,7 @@ private Q_SLOTS:
         StartedWindow started(prefsPath(), programDir_->path());
         QAction* messages = action(started.window, "embeddedMessageAction");
         QVERIFY(!messages->isVisible());
-        started.state.settings.customInfo = QStringLiteral("HELLO");
-        started.window.settingsPage()->refreshSettings();
+        started.typeCustomInfo(QStringLiteral("HELLO"));
 
         QString shown;
         onNextModal([&](QWidget* modal) {
@@ -77,7 +76,7 @@ private Q_SLOTS:
         });
         messages->trigger();
         QCOMPARE(shown, QStringLiteral("HELLO"));
-        QCOMPARE(started.state.settings.customInfo, QStringLiteral("NEW TEXT"));
+        QCOMPARE(started.settings().customInfo, QStringLiteral("NEW TEXT"));
         started.window.commitEdits(); // the box's store step keeps the slot's new text
         QCOMPARE(started.state.image.at(layout::kMessageSlot0), quint8('N'));
     }

@@ -303,8 +303,8 @@ private Q_SLOTS:
         GridWindow w(prefsPath(), programDir(), kEnglish);
         QVERIFY(w.showActive());
         w.fillChannels(QStringLiteral("446"));
-        setChannelCellText(w.state.channels, 2, 2, QString()); // a tone code no text stands for
-        w.grid()->refreshChannels();
+        // A tone code no text stands for.
+        w.change([](ChannelTable& table) { setChannelCellText(table, 2, 2, QString()); });
         w.click(2, 2);
         QVERIFY(!w.grid()->openEditor());
         QCOMPARE(w.cursor(), Cursor(2, 2));
@@ -361,10 +361,10 @@ private Q_SLOTS:
         GridWindow w(prefsPath(), programDir(), kEnglish);
         QVERIFY(w.showActive());
         w.fillChannels(QStringLiteral("446"));
-        if (withoutTx) {
-            w.state.channels.setChannelTx(channel, QString(), w.state.bandLimits);
-            w.grid()->refreshChannels();
-        }
+        if (withoutTx)
+            w.change([&](ChannelTable& table) {
+                table.setChannelTx(channel, QString(), w.state.bandLimits);
+            });
         w.moveTo(channel, column);
         w.type(QStringLiteral("\r"));
         QVERIFY(w.grid()->openEditor());
@@ -430,10 +430,9 @@ private Q_SLOTS:
         QVERIFY(w.showActive());
         if (inUse)
             w.fillChannels(QStringLiteral("446"));
-        if (withoutTx) {
-            w.state.channels.setChannelTx(7, QString(), w.state.bandLimits);
-            w.grid()->refreshChannels();
-        }
+        if (withoutTx)
+            w.change(
+                [&](ChannelTable& table) { table.setChannelTx(7, QString(), w.state.bandLimits); });
         w.click(7, column);
         QWidget* editor = w.grid()->openEditor();
         QVERIFY(editor);
@@ -607,9 +606,10 @@ private Q_SLOTS:
         GridWindow w(prefsPath(), programDir(), kChinese);
         QVERIFY(w.showActive());
         w.fillChannels(QStringLiteral("446.00625"));
-        w.state.channels.setChannelTx(2, QString(), w.state.bandLimits);
-        w.state.channels.setChannelRx(16, QString(), w.state.bandLimits);
-        w.grid()->refreshChannels();
+        w.change([&](ChannelTable& table) {
+            table.setChannelTx(2, QString(), w.state.bandLimits);
+            table.setChannelRx(16, QString(), w.state.bandLimits);
+        });
         for (UiLanguage language : {kChinese, kEnglish}) {
             w.window.switchLanguage(language);
             QVERIFY(!w.grid()->verticalScrollBar()->isVisible());

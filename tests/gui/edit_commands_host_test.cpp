@@ -25,7 +25,7 @@ class GridHost : public GridCommandHost
 {
 public:
     void selectChannels(int first, int last) { grid.selectChannels(first, last); }
-    bool hasChannel(int channel) const { return state.channels.channel(channel).has_value(); }
+    bool hasChannel(int channel) { return shownChannels().channel(channel).has_value(); }
 };
 
 } // namespace

@@ -106,6 +106,39 @@ private Q_SLOTS:
         QCOMPARE(w.cell(1, 7), QStringLiteral("窄带"));
     }
 
+    // A language switch only redraws: cells that show no text stay so, a tx tone filled
+    // onto a receive-only channel stays shown and stored, and no undo step is added.
+    void aLanguageSwitchChangesOnlyTheWords()
+    {
+        GridWindow w(prefsPath(), programDir());
+        QVERIFY(w.showActive());
+        w.fill(1, QStringLiteral("446.1"));
+        w.fill(2, QStringLiteral("446.2"));
+        w.change([&](ChannelTable& table) {
+            setChannelCellText(table, 1, ChannelTable::TxTone, QStringLiteral("D023N"));
+            table.setChannelTx(2, QString(), w.state.bandLimits); // receive only
+            setChannelCellText(table, 1, ChannelTable::BusyLock, QStringLiteral("?")); // no word
+        });
+        w.grid()->selectChannels(1, 2);
+        w.grid()->selectionModel()->setCurrentIndex(w.index(1, ChannelTable::TxTone),
+                                                    QItemSelectionModel::NoUpdate);
+        w.action("fillDownAction")->trigger();
+        QCOMPARE(w.cell(2, ChannelTable::TxTone), QStringLiteral("D023N"));
+        const QStringList channel1 = w.row(1);
+        const QByteArray record2 = w.record(2);
+        QCOMPARE(record2.mid(10, 2), w.record(1).mid(10, 2)); // the tone's code
+        const int steps = w.window.editHistory()->stack()->count();
+
+        w.window.switchLanguage(kChinese);
+        QCOMPARE(w.cell(2, ChannelTable::TxTone), QStringLiteral("D023N"));
+        QCOMPARE(w.cell(1, ChannelTable::BusyLock), QString());
+        w.window.switchLanguage(kEnglish);
+        QCOMPARE(w.row(1), channel1);
+        QCOMPARE(w.cell(2, ChannelTable::TxTone), QStringLiteral("D023N"));
+        QCOMPARE(w.record(2), record2);
+        QCOMPARE(w.window.editHistory()->stack()->count(), steps);
+    }
+
     void undoAfterNewBringsTheChannelsBack()
     {
         GridWindow w(prefsPath(), programDir());
@@ -189,10 +222,11 @@ private Q_SLOTS:
         GridWindow w(prefsPath(), programDir());
         QVERIFY(w.showActive());
         w.fill(1, QStringLiteral("446.25"));
-        w.state.channels.setChannelTx(1, QStringLiteral("447"), w.state.bandLimits);
-        setChannelCellText(w.state.channels, 1, 2, QStringLiteral("88.5"));
-        setChannelCellText(w.state.channels, 1, 4, QStringLiteral("D023N"));
-        w.grid()->refreshChannels();
+        w.change([&](ChannelTable& table) {
+            table.setChannelTx(1, QStringLiteral("447"), w.state.bandLimits);
+            setChannelCellText(table, 1, 2, QStringLiteral("88.5"));
+            setChannelCellText(table, 1, 4, QStringLiteral("D023N"));
+        });
         const QStringList before = w.row(1);
         w.moveTo(1, column);
         w.key(QKeySequence::Delete);
@@ -216,14 +250,15 @@ private Q_SLOTS:
         auto* undo = window.findChild<QAction*>(QStringLiteral("undoAction"));
         auto* pages = window.findChild<QTabWidget*>(QStringLiteral("pages"));
 
-        started.state.channels.setChannelRx(1, QStringLiteral("446.25"), started.state.bandLimits);
-        window.channelGrid()->refreshChannels();
+        started.changeChannels([&](ChannelTable& table) {
+            table.setChannelRx(1, QStringLiteral("446.25"), started.state.bandLimits);
+        });
         pages->setCurrentIndex(1);
         auto* squelch = window.findChild<QComboBox*>(QStringLiteral("squelchList"));
         squelch->setFocus();
-        const int squelchBefore = started.state.settings.squelch;
+        const int squelchBefore = started.settings().squelch;
         QTest::keyClick(squelch, Qt::Key_Down);
-        QCOMPARE(started.state.settings.squelch, squelchBefore + 1);
+        QCOMPARE(started.settings().squelch, squelchBefore + 1);
         QCOMPARE(undo->text(), QStringLiteral("Undo Squelch Level(&U)"));
 
         const quint8 sqBefore = started.state.image.at(layout::kTuningSq);
@@ -236,18 +271,18 @@ private Q_SLOTS:
 
         window.findChild<QAction*>(QStringLiteral("undoAction"))->trigger();
         QCOMPARE(started.state.image.at(layout::kTuningSq), sqBefore);
-        QCOMPARE(started.state.settings.squelch, squelchBefore + 1); // older steps stay
-        QCOMPARE(channelCellText(started.state.channels, 1, 1), QStringLiteral("446.25000"));
+        QCOMPARE(started.settings().squelch, squelchBefore + 1); // older steps stay
+        QCOMPARE(channelCellText(started.channels(), 1, 1), QStringLiteral("446.25000"));
         undo->trigger();
-        QCOMPARE(started.state.settings.squelch, squelchBefore);
+        QCOMPARE(started.settings().squelch, squelchBefore);
         QCOMPARE(squelch->currentIndex(), squelchBefore);
-        QCOMPARE(channelCellText(started.state.channels, 1, 1), QStringLiteral("446.25000"));
+        QCOMPARE(channelCellText(started.channels(), 1, 1), QStringLiteral("446.25000"));
         QCOMPARE(undo->text(), QStringLiteral("Undo Channels(&U)"));
         undo->trigger();
-        QCOMPARE(channelCellText(started.state.channels, 1, 1), QString());
+        QCOMPARE(channelCellText(started.channels(), 1, 1), QString());
         QVERIFY(!undo->isEnabled());
         window.findChild<QAction*>(QStringLiteral("redoAction"))->trigger();
-        QCOMPARE(channelCellText(started.state.channels, 1, 1), QStringLiteral("446.25000"));
+        QCOMPARE(channelCellText(started.channels(), 1, 1), QStringLiteral("446.25000"));
     }
 
     void editMenuFollowsTheFileMenu()
@@ -333,9 +368,10 @@ private Q_SLOTS:
         QVERIFY(w.showActive());
         w.fill(1, QStringLiteral("446.1"));
         w.fill(2, QStringLiteral("446.2"));
-        setChannelCellText(w.state.channels, 2, 4, QStringLiteral("D023N"));
-        setChannelCellText(w.state.channels, 2, 6, QStringLiteral("Carrier"));
-        w.grid()->refreshChannels();
+        w.change([](ChannelTable& table) {
+            setChannelCellText(table, 2, 4, QStringLiteral("D023N"));
+            setChannelCellText(table, 2, 6, QStringLiteral("Carrier"));
+        });
         w.window.commitEdits(); // empty rows stored empty: other bits than new channels
         w.click(1, 0);
         w.click(2, 0, Qt::ShiftModifier);

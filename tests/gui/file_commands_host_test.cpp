@@ -7,7 +7,9 @@
 #include "mainwindow/file_commands.h"
 #include "model/bands.h"
 #include "model/document.h"
+#include "model/function_settings.h"
 #include "model/image_layout.h"
+#include "model/shown_channels.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,24 +32,29 @@ public:
     DocumentHost()
     {
         doc.replaceImage(factoryImage(), Document::Origin::File);
-        doc.commitEdits();
+        showInPages();
+        doc.markSaved();
     }
-    // Channel 1 typed in (450.125 MHz) and stored: an edit the last save does not hold.
+    // What the window's grid and panel do with a new image: show it, and store it so.
+    void showInPages()
+    {
+        shown.refresh();
+        storeSettings(doc.decodedSettings(), doc.image);
+    }
+    // Channel 1 typed in (450.125 MHz): an edit the last save does not hold.
     void editChannel()
     {
-        doc.channels.setChannelRx(1, QStringLiteral("450.125"), doc.bandLimits);
-        doc.storeWorkingCopies();
+        ChannelTable table = shown.table();
+        table.setChannelRx(1, QStringLiteral("450.125"), doc.bandLimits);
+        shown.setTable(table);
     }
 
     Document& document() override { return doc; }
+    ShownChannels& shownChannels() override { return shown; }
     UserDialogs& dialogs() override { return scripted; }
     QWidget* dialogParent() override { return nullptr; }
     void commitEditorAndFocusGrid() override {}
-    void storeEdits() override
-    {
-        ++storedEdits;
-        doc.storeWorkingCopies();
-    }
+    void storeEdits() override { ++storedEdits; }
     bool unsavedEdits() override
     {
         storeEdits();
@@ -57,26 +64,27 @@ public:
     void showLoadedImage(const std::function<void()>& beforeRefresh) override
     {
         adoptImageBand(doc, beforeRefresh);
-        doc.refreshWorkingCopies();
+        showInPages();
         ++loadedImages;
     }
-    void showChannels() override { ++shownChannels; }
+    void showChannels() override { ++redraws; }
 
     Document doc;
+    ShownChannels shown{doc};
     ScriptedDialogs scripted;
     int storedEdits = 0;
     QStringList steps;
     int loadedImages = 0;
-    int shownChannels = 0;
+    int redraws = 0;
 };
 
 using guitest::readAll;
 using guitest::writeAll;
 
-bool channelBytesAre(const RadioImage& image, quint8 value)
+bool channelsEmptied(const RadioImage& image)
 {
     for (int address = kFirstChannelByte; address <= kLastChannelByte; ++address) {
-        if (image.at(address) != value)
+        if (image.at(address) != guitest::emptiedChannelByte(address))
             return false;
     }
     return true;
@@ -89,14 +97,14 @@ class FileCommandsHostTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void newAsksThenEmptiesTheChannelRecords_data()
+    void newAsksThenEmptiesTheChannels_data()
     {
         QTest::addColumn<QMessageBox::StandardButton>("answer");
         QTest::addColumn<bool>("emptied");
         QTest::newRow("OK") << QMessageBox::Ok << true;
         QTest::newRow("Cancel") << QMessageBox::Cancel << false;
     }
-    void newAsksThenEmptiesTheChannelRecords()
+    void newAsksThenEmptiesTheChannels()
     {
         QFETCH(QMessageBox::StandardButton, answer);
         QFETCH(bool, emptied);
@@ -109,7 +117,7 @@ private Q_SLOTS:
         QCOMPARE(host.scripted.shown.size(), 1);
         QCOMPARE(host.scripted.shown[0].text, QStringLiteral("All data will be cleared."));
         QCOMPARE(host.scripted.shown[0].title, QStringLiteral("Alert!"));
-        QCOMPARE(channelBytesAre(host.doc.image, 0xFF), emptied);
+        QCOMPARE(channelsEmptied(host.doc.image), emptied);
         // Nothing outside the channel records changes.
         RadioImage rest = host.doc.image;
         RadioImage restBefore = before;
@@ -117,7 +125,7 @@ private Q_SLOTS:
         restBefore.fill(kFirstChannelByte, kLastChannelByte, 0);
         QVERIFY(rest == restBefore);
         QCOMPARE(host.steps, emptied ? QStringList{QStringLiteral("New")} : QStringList());
-        QCOMPARE(host.shownChannels, emptied ? 1 : 0);
+        QCOMPARE(host.redraws, emptied ? 1 : 0);
     }
 
     void saveWritesTheFileAndTakesTheSnapshot()
@@ -182,7 +190,8 @@ private Q_SLOTS:
         QCOMPARE(int(host.doc.confirmedBand), 1);
         QCOMPARE(host.doc.bandLimits.lowerMHz, 450);
         QCOMPARE(host.doc.bandLimits.upperMHz, 490);
-        QCOMPARE(host.doc.image.at(kFirstChannelByte), quint8(0x25));
+        // Channel 1's record holds no frequency: the grid shows it empty and stores it so.
+        QCOMPARE(host.doc.image.at(kFirstChannelByte), quint8(0xFF));
         // The limits of the band, 450.0 and 490.0 MHz, written after the snapshot.
         QCOMPARE(host.doc.image.at(layout::kBandLowerLimit), quint8(0x45));
         QCOMPARE(host.doc.image.at(layout::kBandLowerLimit + 1), quint8(0x00));

@@ -6,6 +6,7 @@
 #include "datafiles/eliminator.h"
 #include "mainwindow/channel_grid_view.h"
 #include "model/channel_texts.h"
+#include "model/commit_normalisation.h"
 #include "model/image_layout.h"
 
 #include <QAbstractButton>
@@ -94,7 +95,7 @@ private Q_SLOTS:
         for (int a = 0; a < RadioImage::kSize; ++a) {
             const bool cleared =
                 answer == QMessageBox::Ok && a >= kFirstChannelByte && a <= kLastChannelByte;
-            QCOMPARE(state.image.at(a), cleared ? quint8(0xFF) : before.at(a));
+            QCOMPARE(state.image.at(a), cleared ? guitest::emptiedChannelByte(a) : before.at(a));
         }
         QVERIFY(state.savedImage == snapshot);
     }
@@ -186,7 +187,7 @@ private Q_SLOTS:
         command("openAction")->trigger();
         QCOMPARE(started_->dialogs.shown.size(), 2);
         QCOMPARE(started_->dialogs.shown.last().text, "File has been modified, save it now?");
-        QCOMPARE(channelCellText(started_->state.channels, 3, 1), "447.00000");
+        QCOMPARE(channelCellText(started_->channels(), 3, 1), "447.00000");
     }
 
     // Closing the window with unsaved edits asks the question of Open: Cancel stays, Yes
@@ -389,7 +390,7 @@ private Q_SLOTS:
         QTRY_COMPARE(started_->dialogs.fileDialogs.size(), 1);
 
         QVERIFY(!grid->openEditor());
-        QCOMPARE(channelCellText(started_->state.channels, 3, 1), "446.25000");
+        QCOMPARE(channelCellText(started_->channels(), 3, 1), "446.25000");
         const RadioImage file = decodeDataFile(readAll(saved));
         QVERIFY(file == started_->state.image);
         QVERIFY(file.at(layout::channelRecord(3)) != 0xFF); // the typed channel is in the file
@@ -463,14 +464,17 @@ private:
         const AppState& state = started_->state;
         const RadioImage file = imageToOpen();
         QVERIFY(state.savedImage == file);
+        // The image holds the file as the grid and the panel store what they show of it.
+        RadioImage shown = file;
+        normaliseForCommit(shown, settingsOf(factoryImage()));
         for (int a = 0; a < RadioImage::kSize; ++a) {
             if (a < layout::kBandLowerLimit || a >= layout::kBandLowerLimit + 4)
-                QCOMPARE(state.image.at(a), file.at(a));
+                QCOMPARE(state.image.at(a), shown.at(a));
         }
         QCOMPARE(state.bandIndex, quint8(5));
         QCOMPARE(state.confirmedBand, quint8(5));
         QCOMPARE(state.image.at(layout::kBandLowerLimit), quint8(0x60));
-        QCOMPARE(state.settings.squelch, 5);
+        QCOMPARE(started_->settings().squelch, 5);
     }
 
     std::unique_ptr<QTemporaryDir> programDir_;

@@ -66,8 +66,9 @@ private Q_SLOTS:
     {
         fill(1, QStringLiteral("446.00625"));
         fill(9, QStringLiteral("440"));
-        setChannelCellText(state().channels, 9, ChannelTable::TxTone, QStringLiteral("D754I"));
-        grid()->refreshChannels();
+        started_->changeChannels([](ChannelTable& table) {
+            setChannelCellText(table, 9, ChannelTable::TxTone, QStringLiteral("D754I"));
+        });
         const QStringList channel1 = row(1);
         const QStringList channel9 = row(9);
 
@@ -439,7 +440,7 @@ private:
     }
     QString cell(int channel, int column)
     {
-        return channelCellText(state().channels, channel, column);
+        return channelCellText(started_->channels(), channel, column);
     }
     QStringList row(int channel)
     {

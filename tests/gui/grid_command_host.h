@@ -11,7 +11,9 @@
 #include "mainwindow/command_host.h"
 #include "mainwindow/edit_commands.h"
 #include "mainwindow/edit_history.h"
+#include "mainwindow/channel_table_model.h"
 #include "model/image_layout.h"
+#include "model/shown_channels.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -29,9 +31,15 @@ public:
         : grid(state), history(state)
     {
         state.replaceImage(k39::factoryImage(), k39::Document::Origin::File);
+        shownChannels().refresh();
         grid.refreshChannels();
         history.reset();
         commands = std::make_unique<k39::EditCommands>(*this, history, grid, menuBar);
+        // As in the window: an undo or redo changes the image; the grid takes it again.
+        QObject::connect(&history, &k39::EditHistory::restored, &grid, [this] {
+            shownChannels().refresh();
+            grid.refreshChannels();
+        });
         if (cellSteps == CellSteps::Recorded)
             QObject::connect(grid.model(), &QAbstractItemModel::dataChanged, &grid, [this] {
                 history.recordChange([] { return QStringLiteral("Cell"); });
@@ -39,6 +47,7 @@ public:
     }
 
     k39::Document& document() override { return state; }
+    k39::ShownChannels& shownChannels() override { return grid.channelModel()->shownChannels(); }
     k39::UserDialogs& dialogs() override { return scripted; }
     QWidget* dialogParent() override { return nullptr; }
     void commitEditorAndFocusGrid() override
@@ -46,11 +55,7 @@ public:
         ++commits;
         grid.commitEditorAndFocusGrid();
     }
-    void storeEdits() override
-    {
-        grid.commitOpenEditor();
-        state.storeWorkingCopies();
-    }
+    void storeEdits() override { grid.commitOpenEditor(); }
     bool unsavedEdits() override
     {
         storeEdits();

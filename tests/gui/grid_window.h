@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scripted_dialogs.h"
+#include "window_state.h"
 
 #include "mainwindow/channel_grid_view.h"
 #include "mainwindow/main_window.h"
@@ -47,11 +48,11 @@ struct GridWindow {
     {
         return grid()->model()->index(channel - 1, column);
     }
-    QString cell(int channel, int column) const
+    QString cell(int channel, int column)
     {
-        return channelCellText(state.channels, channel, column);
+        return channelCellText(guitest::shownChannels(window), channel, column);
     }
-    QStringList row(int channel) const
+    QStringList row(int channel)
     {
         QStringList cells;
         for (int column = 1; column <= 9; ++column)
@@ -87,10 +88,13 @@ struct GridWindow {
     // Channels in use with rx = tx, for the cursor tests.
     void fillChannels(const QString& frequency)
     {
-        for (int channel = 1; channel <= 16; ++channel)
-            state.channels.setChannelRx(channel, frequency, state.bandLimits);
-        grid()->refreshChannels();
+        guitest::changeChannels(window, [&](ChannelTable& table) {
+            for (int channel = 1; channel <= 16; ++channel)
+                table.setChannelRx(channel, frequency, state.bandLimits);
+        });
     }
+    // The grid's channels changed as a command changes them.
+    template <class Change> void change(Change change) { guitest::changeChannels(window, change); }
     QLineEdit* frequencyEditor() const { return qobject_cast<QLineEdit*>(grid()->openEditor()); }
     QComboBox* comboEditor() const { return qobject_cast<QComboBox*>(grid()->openEditor()); }
 
@@ -98,10 +102,11 @@ struct GridWindow {
     // Channels with rx = tx, as typed.
     void fill(int channel, const QString& rx)
     {
-        state.channels.setChannelRx(channel, rx, state.bandLimits);
-        grid()->refreshChannels();
+        guitest::changeChannels(window, [&](ChannelTable& table) {
+            table.setChannelRx(channel, rx, state.bandLimits);
+        });
     }
-    // The 16-byte record of a channel after the table is committed.
+    // The 16-byte record of a channel once what is being typed is stored.
     QByteArray record(int channel)
     {
         window.commitEdits();

@@ -33,4 +33,20 @@ inline QAction* findAction(const QObject& owner, const char* name)
     return found;
 }
 
+// A byte of the channel records (0x0010-0x010F) as the radio stores an emptied channel:
+// 0xFF but for F8 F0 FC at +12..+14.
+inline quint8 emptiedChannelByte(int address)
+{
+    switch ((address - 0x0010) % 16) {
+    case 12:
+        return 0xF8;
+    case 13:
+        return 0xF0;
+    case 14:
+        return 0xFC;
+    default:
+        return 0xFF;
+    }
+}
+
 } // namespace guitest

@@ -73,7 +73,7 @@ int main(int argc, char** argv)
                                 out.filePath(QStringLiteral("hint-%1.png").arg(suffix)), kSettleMs);
         QToolTip::hideText();
 
-        const ImportPreview preview = samplePreview(started.state.channels);
+        const ImportPreview preview = samplePreview(started.channels());
         ImportPreviewDialog dialog(preview, &window);
         dialog.show();
         ok &= QTest::qWaitForWindowExposed(&dialog);

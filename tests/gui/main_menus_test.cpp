@@ -5,6 +5,7 @@
 #include "mainwindow/about_box.h"
 #include "mainwindow/channel_grid_view.h"
 #include "model/channel_texts.h"
+#include "model/image_layout.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -241,43 +242,43 @@ private Q_SLOTS:
         QCOMPARE(opened, 1);
     }
 
-    // Write and Advanced carry the grid and the panel into the image before whatever
-    // carries them out runs; Read and the port choice do not. None of them takes the
-    // snapshot: only a written file counts as saved.
-    void commitBeforeTheCommandsThatNeedIt()
+    // Write and Advanced carry what is still being typed (the custom information whose box
+    // was not left) into the image before whatever carries it out runs; Read and the port
+    // choice do not. None of them takes the snapshot: only a written file counts as saved.
+    void storeTypingBeforeTheCommandsThatNeedIt()
     {
         StartedWindow started(prefsPath(), programDir_->path());
-        constexpr int kSquelch = 0x0134;
-        QMap<QString, quint8> squelchWhenRun;
+        constexpr int kFirstLetter = layout::kCustomInfo;
+        QMap<QString, quint8> letterWhenRun;
         QMap<QString, bool> changedWhenRun;
         for (const char* name : {"readAction", "portAction", "writeAction", "advancedAction"}) {
             QAction* command = action(started.window, name);
             command->setEnabled(true);
             connect(command, &QAction::triggered, this, [&, name] {
-                squelchWhenRun[name] = started.state.image.at(kSquelch);
+                letterWhenRun[name] = started.state.image.at(kFirstLetter);
                 changedWhenRun[name] = started.state.isModified();
             });
         }
-        const quint8 stored = started.state.image.at(kSquelch);
-        started.state.settings.squelch = 7; // an edit still in the panel
+        const quint8 stored = started.state.image.at(kFirstLetter);
+        started.typeCustomInfo(QStringLiteral("G"));
         // Each opens its modal window (closed at once here) before the probe above runs.
         const auto closeNextWindow = [] { onNextModal([](QWidget* window) { window->close(); }); };
         closeNextWindow();
         action(started.window, "readAction")->trigger();
         closeNextWindow();
         action(started.window, "portAction")->trigger();
-        QCOMPARE(squelchWhenRun["readAction"], stored);
-        QCOMPARE(squelchWhenRun["portAction"], stored);
+        QCOMPARE(letterWhenRun["readAction"], stored);
+        QCOMPARE(letterWhenRun["portAction"], stored);
         closeNextWindow();
         toolbarButton(started.window, "writeButton")->trigger();
-        QCOMPARE(squelchWhenRun["writeAction"], quint8(7));
+        QCOMPARE(letterWhenRun["writeAction"], quint8('G'));
         QVERIFY(changedWhenRun["writeAction"]);
 
-        started.state.settings.squelch = 5;
+        started.typeCustomInfo(QStringLiteral("H"));
         // Advanced opens the modal tuning window; closing it stores nothing.
         onNextModal([](QWidget* tuning) { tuning->close(); });
         action(started.window, "advancedAction")->trigger();
-        QCOMPARE(squelchWhenRun["advancedAction"], quint8(5));
+        QCOMPARE(letterWhenRun["advancedAction"], quint8('H'));
         QVERIFY(changedWhenRun["advancedAction"]);
     }
 
@@ -297,7 +298,7 @@ private Q_SLOTS:
             connect(command, &QAction::triggered, this, [&, name] {
                 run << QStringLiteral("%1 %2 %3")
                            .arg(name, grid->openEditor() ? "open" : "closed",
-                                channelCellText(started.state.channels, 3, 1));
+                                channelCellText(started.channels(), 3, 1));
             });
         }
         for (const auto& [key, frequency] :
@@ -323,8 +324,7 @@ private Q_SLOTS:
         StartedWindow started(prefsPath(), programDir_->path());
         started.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&started.window));
-        started.state.image.set(0x0020, 0x12); // unsaved
-        started.state.bandIndex = 4;
+        started.state.bandIndex = 4; // nothing unsaved: no question
         action(started.window, "exitAction")->trigger();
         QVERIFY(!started.window.isVisible());
         QVERIFY(started.dialogs.shown.isEmpty());

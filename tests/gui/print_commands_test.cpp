@@ -49,9 +49,9 @@ private Q_SLOTS:
         type(1, ChannelTable::TxFrequency, QStringLiteral("441.00625"));
         type(3, ChannelTable::RxFrequency, QStringLiteral("430.5"));
         type(3, ChannelTable::TxFrequency, QString());
-        setChannelCellText(started_->state.channels, 1, ChannelTable::TxTone,
-                           QStringLiteral("D754I"));
-        started_->window.channelGrid()->refreshChannels();
+        started_->changeChannels([](ChannelTable& table) {
+            setChannelCellText(table, 1, ChannelTable::TxTone, QStringLiteral("D754I"));
+        });
     }
     void cleanup() { started_.reset(); }
 

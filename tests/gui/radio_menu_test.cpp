@@ -83,7 +83,7 @@ private Q_SLOTS:
         QCOMPARE(started.state.bandIndex, quint8(6));
         QCOMPARE(started.state.confirmedBand, quint8(6));
         QCOMPARE(started.state.bandLimits.upperMHz, qint16(174));
-        QCOMPARE(channelCellText(started.state.channels, 1, 1), QStringLiteral("145.25000"));
+        QCOMPARE(channelCellText(started.channels(), 1, 1), QStringLiteral("145.25000"));
         QVERIFY(started.state.isModified()); // no snapshot after a read
         QVERIFY(started.window.isWindowModified()); // and the title says it is unsaved
         // The status bar says where the read's backup went, and it is there.
@@ -97,16 +97,16 @@ private Q_SLOTS:
         QCOMPARE(started.window.editHistory()->undoName(), QStringLiteral("Read From Radio"));
         QTest::keyClick(&started.window, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(started.state.bandLimits.upperMHz, qint16(500));
-        QCOMPARE(channelCellText(started.state.channels, 1, 1), QStringLiteral("446.25000"));
+        QCOMPARE(channelCellText(started.channels(), 1, 1), QStringLiteral("446.25000"));
     }
 
-    void writeSendsTheCommittedPanel()
+    void writeSendsThePanelsEdits()
     {
         const QString saved = programDir_->filePath(QStringLiteral("saved.tw"));
         SimProcess sim({QStringLiteral("--save"), saved, QStringLiteral("--verbose")});
         StartedWindow started(prefsPath(), programDir_->path());
         started.state.comPort = sim.devicePath();
-        started.state.settings.squelch = 7; // an edit still in the panel
+        started.chooseSetting(QStringLiteral("squelch"), 7);
         QWidget* parent = nullptr;
         QString title;
         onNextModal([&](QWidget* modal) { startExchange(modal, parent, title); });

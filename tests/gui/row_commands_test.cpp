@@ -69,7 +69,7 @@ private Q_SLOTS:
         host.storeEdits();
         host.state.image.set(layout::channelRecord(2) + layout::kUninterpretedByte, 0x5A);
         host.state.image.set(layout::kScanAddLow, 0b0000'0011);
-        host.state.refreshWorkingCopies();
+        host.shownChannels().refresh();
         host.history.recordChange([] { return QStringLiteral("Bits"); });
         const QByteArray second = host.record(2);
         const QByteArray third = host.record(3);

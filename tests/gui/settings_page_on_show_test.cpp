@@ -140,8 +140,9 @@ private Q_SLOTS:
         QVERIFY(!onShow.window.settingsPage()->controlsBuilt());
         QVERIFY(onShow.state.image == atOnce.state.image);
         QCOMPARE(onShow.state.image.at(timeOut->address), quint8(0x27));
-        QCOMPARE(onShow.state.settings.customInfo, atOnce.state.settings.customInfo);
-        QVERIFY(onShow.state.settings.customInfo.startsWith(QStringLiteral("ABC")));
+        const QString shownCustomInfo = onShow.window.settingsPage()->shownSettings().customInfo;
+        QCOMPARE(shownCustomInfo, atOnce.window.settingsPage()->shownSettings().customInfo);
+        QVERIFY(shownCustomInfo.startsWith(QStringLiteral("ABC")));
     }
 
     // Once made, a choice is an edit like any other: it reaches the image and can be undone.
@@ -153,7 +154,7 @@ private Q_SLOTS:
         auto* undo = w.find<QAction>("undoAction");
         QVERIFY(!undo->isEnabled());
         w.find<QComboBox>("squelchList")->setCurrentIndex(5);
-        QCOMPARE(w.state.settings.squelch, 5);
+        QCOMPARE(w.window.settingsPage()->shownSettings().squelch, 5);
         QVERIFY(undo->isEnabled());
         undo->trigger();
         QCOMPARE(w.find<QComboBox>("squelchList")->currentIndex(), 3);

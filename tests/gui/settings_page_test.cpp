@@ -64,9 +64,10 @@ private Q_SLOTS:
         const Installation installation;
         StartedWindow started(installation);
         AppState& state = started.state;
-        state.channels.setChannelRx(1, QStringLiteral("446.25"), state.bandLimits);
+        started.changeChannels([&](ChannelTable& table) {
+            table.setChannelRx(1, QStringLiteral("446.25"), state.bandLimits);
+        });
         started.window.commitEdits();
-        started.window.refreshChannels();
         const RadioImage before = state.image;
         auto* bandList = started.find<QComboBox>(QStringLiteral("bandList"));
         QSignalSpy cleared(started.window.settingsPage(), &SettingsPage::channelsCleared);
@@ -88,14 +89,14 @@ private Q_SLOTS:
             QCOMPARE(state.confirmedBand, quint8(1));
             QCOMPARE(state.image.at(layout::kBandCode), quint8(0x21));
             QCOMPARE(imageBytes(state, layout::kBandLowerLimit, 4), bytes("45004900"));
-            QCOMPARE(channelCellText(state.channels, 1, 1), QString());
+            QCOMPARE(channelCellText(started.channels(), 1, 1), QString());
             QCOMPARE(cleared.size(), 1);
         } else {
             QCOMPARE(bandList->currentIndex(), 0);
             QCOMPARE(state.bandIndex, quint8(0));
             QCOMPARE(state.confirmedBand, quint8(0));
             QVERIFY(state.image == before);
-            QCOMPARE(channelCellText(state.channels, 1, 1), QStringLiteral("446.25000"));
+            QCOMPARE(channelCellText(started.channels(), 1, 1), QStringLiteral("446.25000"));
             QCOMPARE(cleared.size(), 0);
         }
 
@@ -157,7 +158,7 @@ private Q_SLOTS:
         else if (auto* box = started.find<QCheckBox>(key + QStringLiteral("Box")))
             QCOMPARE(int(box->isChecked()), entry);
         else
-            QCOMPARE(started.state.settings.*binding->entry, entry); // kept without a widget
+            QCOMPARE(started.settings().*binding->entry, entry); // kept without a widget
 
         started.window.commitEdits();
         QCOMPARE(imageBytes(started.state, binding->address, stored.size()), stored);
@@ -326,7 +327,7 @@ private Q_SLOTS:
                  QStringLiteral("Embedded"));
         // The switch neither stores nor reloads the settings.
         QCOMPARE(started.state.image.at(0x0130), storedTimeOut);
-        QCOMPARE(started.state.settings.timeOutTimer, 3);
+        QCOMPARE(started.settings().timeOutTimer, 3);
         saveScreenshot(started.window, QStringLiteral("settings-en.png"));
 
         started.window.switchLanguage(kChinese);
@@ -348,7 +349,7 @@ private Q_SLOTS:
         started.pages()->setCurrentIndex(1);
         auto* squelch = started.find<QComboBox>(QStringLiteral("squelchList"));
         auto* bands = started.find<QComboBox>(QStringLiteral("bandList"));
-        const int squelchBefore = started.state.settings.squelch;
+        const int squelchBefore = started.settings().squelch;
         started.pages()->setFocus();
         for (QComboBox* list : {squelch, bands}) {
             QWheelEvent down(QPointF(5, 5), list->mapToGlobal(QPointF(5, 5)), QPoint(),
@@ -356,7 +357,7 @@ private Q_SLOTS:
                              false);
             QApplication::sendEvent(list, &down);
         }
-        QCOMPARE(started.state.settings.squelch, squelchBefore);
+        QCOMPARE(started.settings().squelch, squelchBefore);
         QCOMPARE(started.state.bandIndex, quint8(0));
         QVERIFY(started.dialogs.shown.isEmpty());
 
@@ -364,7 +365,7 @@ private Q_SLOTS:
         QWheelEvent down(QPointF(5, 5), squelch->mapToGlobal(QPointF(5, 5)), QPoint(),
                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(squelch, &down);
-        QCOMPARE(started.state.settings.squelch, squelchBefore + 1);
+        QCOMPARE(started.settings().squelch, squelchBefore + 1);
     }
 
     // The time-out list (40 entries) opens about ten entries tall, with a scroll bar.

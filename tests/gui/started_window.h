@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scripted_dialogs.h"
+#include "window_state.h"
 
 #include "mainwindow/main_window.h"
 #include "app/app_state.h"
@@ -8,7 +9,9 @@
 #include "platform/preferences.h"
 #include "platform/soft_names.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -52,6 +55,25 @@ struct StartedWindow {
         : StartedWindow(installation.prefsPath(), installation.programDir.path(), chineseTexts)
     {}
     ~StartedWindow() { language.apply(k39::kEnglish); }
+
+    const k39::ChannelTable& channels() { return guitest::shownChannels(window); }
+    template <class Change> void changeChannels(Change change)
+    {
+        guitest::changeChannels(window, change);
+    }
+    const k39::FunctionSettings& settings() { return guitest::shownSettings(window); }
+    // A setting's list (`key` as in the settings binding) set to `entry`, as a user does.
+    void chooseSetting(const QString& key, int entry)
+    {
+        window.settingsPage()->buildControls();
+        find<QComboBox>(key + QStringLiteral("List"))->setCurrentIndex(entry);
+    }
+    // The custom information typed in, its box not yet left.
+    void typeCustomInfo(const QString& text)
+    {
+        window.settingsPage()->buildControls();
+        find<QLineEdit>(QStringLiteral("customInfoEdit"))->setText(text);
+    }
 
     QTabWidget* pages() const { return find<QTabWidget>(QStringLiteral("pages")); }
     QString tabText(int page) const { return pages()->tabText(page); }

@@ -60,7 +60,7 @@ private Q_SLOTS:
             action->trigger(); // a disabled action does nothing, even when triggered
         }
         QCOMPARE(cell(0, 1), before);
-        QVERIFY(started_->state.channels.channel(1).has_value());
+        QVERIFY(started_->channels().channel(1).has_value());
         started_->pages()->setCurrentIndex(0);
         QVERIFY(guitest::findAction(window(), "cutAction")->isEnabled());
         QVERIFY(guitest::findAction(window(), "deleteChannelAction")->isEnabled());
@@ -389,7 +389,7 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->setText(QStringLiteral("hello"));
         grid().setCurrentIndex(model().index(0, 1));
         guitest::findAction(window(), "pasteAction")->trigger();
-        QVERIFY(!started_->state.channels.channel(1).has_value());
+        QVERIFY(!started_->channels().channel(1).has_value());
         QCOMPARE(started_->dialogs.shown.last().text,
                  QStringLiteral("The clipboard holds no channels to paste."));
     }

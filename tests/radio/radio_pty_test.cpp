@@ -116,7 +116,7 @@ RadioImage whatTheWindowSends(const QString& file)
     AppState state;
     startUp(state, preferences, language, QString());
     loadDataFileFromPath(state, file);
-    state.commitEdits();
+    state.normaliseAndMarkSaved(); // as the grid and the panel store what they show
     language.apply(kEnglish);
     return state.image;
 }
