@@ -17,10 +17,11 @@ struct ProductNames {
     QString version; // the About box's edition
 };
 
-// The program's state: the document being edited and what belongs to the program rather
+// The program's state: the document being edited, and what belongs to the program rather
 // than to any document (language, serial port, custom names). Created once in main() and
 // handed to every window by reference.
-struct AppState : Document {
+struct AppState {
+    Document document;
     UiLanguage language = kChinese;
     QString comPort; // the serial port's name; see radiolink/port_names.h
     QString appDir;

@@ -36,22 +36,23 @@ bool startUp(AppState& state, PreferenceStore& preferences, LanguageSwitch& lang
 bool startUp(AppState& state, UiLanguage uiLanguage, LanguageSwitch& language,
              const QString& programDir)
 {
-    state.bandIndex = 0;
+    state.document.bandIndex = 0;
     state.language = uiLanguage;
     const bool textsLoaded = language.apply(state.language);
     state.comPort = initialPortName();
     state.toneList = buildToneList();
-    state.filePath = QStringLiteral("Untitled");
+    state.document.filePath = QStringLiteral("Untitled");
     state.appDir = withTrailingSeparator(programDir);
     const SoftNames lines = readSoftNames(softNamesDirectories(state.appDir), CodePage::ansi());
     state.softNames = {lines[0], lines[1], lines[2], lines[3], lines[4]};
-    state.replaceImage(factoryImage(), Document::Origin::File);
+    state.document.replaceImage(factoryImage(), Document::Origin::File);
     return textsLoaded;
 }
 
 bool storePreferences(const AppState& state, PreferenceStore& preferences)
 {
-    const bool bandStored = preferences.setValue(kModelValue, QString::number(state.bandIndex));
+    const bool bandStored =
+        preferences.setValue(kModelValue, QString::number(state.document.bandIndex));
     const bool languageStored =
         preferences.setValue(kLanguageWritten, languageText(state.language));
     return bandStored && languageStored;

@@ -55,10 +55,10 @@ int CheckCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
         return kFailure;
     }
     Session session(chosenLanguage(parser));
-    loadNamedDataFile(session.state(), file);
+    loadNamedDataFile(session.document(), file);
     int count = 0;
     for (int row = 1; row <= ChannelTable::kRows; ++row) {
-        const std::optional<ChannelValues> channel = session.state().channel(row);
+        const std::optional<ChannelValues> channel = session.document().channel(row);
         if (!channel)
             continue;
         for (const LicenceHint& hint : licenceHints(*channel, *region)) {

@@ -90,11 +90,11 @@ int EditCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
     }
     // OUT may be FILE: the file is read whole before anything is written.
     Session session(kEnglish);
-    loadNamedDataFile(session.state(), input);
+    loadNamedDataFile(session.document(), input);
     QStringList notes;
     for (const EditStep& step : steps)
-        notes << applyEditStep(session.state(), step); // a bad step throws: nothing written
-    writeNamedDataFile(session.state(), parser.value(output));
+        notes << applyEditStep(session.document(), step); // a bad step throws: nothing written
+    writeNamedDataFile(session.document(), parser.value(output));
     for (const QString& note : notes)
         err << note << Qt::endl;
     return kSuccess;

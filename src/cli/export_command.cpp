@@ -56,8 +56,8 @@ int ExportCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
     if (parser.isSet(output))
         refuseSameFile(file, parser.value(output));
     Session session(kEnglish);
-    loadNamedDataFile(session.state(), file);
-    const QString list = channelCsv(session.state().decodedChannels());
+    loadNamedDataFile(session.document(), file);
+    const QString list = channelCsv(session.document().decodedChannels());
     if (parser.isSet(output))
         writeWholeFile(parser.value(output), list.toUtf8());
     else

@@ -121,7 +121,7 @@ QStringList placementLines(const QList<CsvChannel>& channels)
 
 // The list onto the state's channels (left as they are for a dry run); the lines to print
 // once the file is written, or nothing when the list is refused (reported on `err`).
-std::optional<QStringList> importChannelList(AppState& state, const QString& source,
+std::optional<QStringList> importChannelList(Document& state, const QString& source,
                                              const CsvImportOptions& options, ListUse use,
                                              QTextStream& err)
 {
@@ -292,7 +292,7 @@ int ImportCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
         return kFailure;
     }
     Session session(language);
-    AppState& state = session.state();
+    Document& state = session.document();
     if (parser.isSet(base))
         loadNamedDataFile(state, parser.value(base));
     if (json) {

@@ -71,7 +71,7 @@ void listSets(QTextStream& out)
 }
 
 // The set's channels in place of the state's; throws CliError naming what went wrong.
-void applySet(AppState& state, const QString& name, const std::optional<CsvImportOptions>& range)
+void applySet(Document& state, const QString& name, const std::optional<CsvImportOptions>& range)
 {
     const std::optional<ChannelSet> set = findChannelSet(availableSets(), name);
     if (!set)
@@ -164,10 +164,10 @@ int NewCommand::run(const QStringList& arguments, QTextStream& out, QTextStream&
 
     Session session(kEnglish);
     if (bandIndex)
-        changeBand(session.state(), *bandIndex, [] { return true; });
+        changeBand(session.document(), *bandIndex, [] { return true; });
     if (parser.isSet(from))
-        applySet(session.state(), parser.value(from), range);
-    writeNamedDataFile(session.state(), parser.value(output));
+        applySet(session.document(), parser.value(from), range);
+    writeNamedDataFile(session.document(), parser.value(output));
     return kSuccess;
 }
 

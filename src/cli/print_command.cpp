@@ -98,12 +98,12 @@ int PrintCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
         err << CliText::tr("The Chinese texts could not be loaded; the words are shown in English.")
             << Qt::endl;
     }
-    loadNamedDataFile(session.state(), input);
+    loadNamedDataFile(session.document(), input);
     const SheetOrigin origin{QFileInfo(input).fileName(), QDate::currentDate(),
                              parser.value(title)};
     if (const std::optional<QString> failure =
-            writeSheetPdf(channelSheetOf(session.state(), session.state().decodedChannels(), origin,
-                                         appTitle(session.state())),
+            writeSheetPdf(channelSheetOf(session.document(), session.document().decodedChannels(),
+                                         origin, appTitle(session.state())),
                           *size, parser.value(output)))
         throw CliError(*failure);
     return kSuccess;

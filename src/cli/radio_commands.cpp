@@ -193,10 +193,10 @@ int ReadCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
     const RadioOperationResult result =
         runRadioOperation(request, err, [&](RadioOperation& operation) {
             operation.setReadAdoption([&](RadioImage& image) {
-                adoptReadImage(session.state(), image);
-                image = session.state().image;
+                adoptReadImage(session.document(), image);
+                image = session.document().image;
             });
-            operation.startRead(request.portName, session.state().image, check);
+            operation.startRead(request.portName, session.document().image, check);
         });
     if (!result.succeeded())
         throw CliError(failureText(result));
@@ -210,7 +210,7 @@ int ReadCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
     else
         err << CliText::tr("No backup of this read was saved: %1").arg(result.backupError)
             << Qt::endl;
-    writeDataFile(session.state(), parser.value(output));
+    writeDataFile(session.document(), parser.value(output));
     return kSuccess;
 }
 
@@ -265,10 +265,10 @@ int WriteCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
         settings.record.path = QFileInfo(parser.value(recordOption())).absoluteFilePath();
 
     Session session(kEnglish);
-    loadDataFileFromPath(session.state(), file);
+    loadDataFileFromPath(session.document(), file);
     // What the window sends: the grid and the settings carried into the image first.
-    session.state().normaliseAndMarkSaved();
-    const WrittenFile written{QFileInfo(file).absoluteFilePath(), session.state().image};
+    session.document().normaliseAndMarkSaved();
+    const WrittenFile written{QFileInfo(file).absoluteFilePath(), session.document().image};
     if (many) {
         ManyRadiosOptions options;
         options.image = written.image;

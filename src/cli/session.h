@@ -15,6 +15,7 @@ public:
     Session& operator=(const Session&) = delete;
 
     AppState& state() { return state_; }
+    Document& document() { return state_.document; }
     // False when the texts of the session's language could not be loaded.
     bool textsLoaded() const { return textsLoaded_; }
 

@@ -46,8 +46,8 @@ int ShowCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
         err << CliText::tr("The Chinese texts could not be loaded; the words are shown in English.")
             << Qt::endl;
     }
-    loadNamedDataFile(session.state(), file);
-    const ShownState shown = shownStateOf(session.state());
+    loadNamedDataFile(session.document(), file);
+    const ShownState shown = shownStateOf(session.document());
     out << (parser.isSet(commonoptions::json()) ? showJson(shown) : showTable(shown));
     return kSuccess;
 }

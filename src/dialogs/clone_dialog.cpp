@@ -162,7 +162,7 @@ void CloneDialog::start()
     }
     showPort(*port);
     if (isRead()) {
-        operation_.startRead(*port, state_.image,
+        operation_.startRead(*port, state_.document.image,
                              verifyBox_->isChecked() ? RadioOperation::ReadCheck::Twice
                                                      : RadioOperation::ReadCheck::Once);
         return;
@@ -170,8 +170,8 @@ void CloneDialog::start()
     // Reading the radio first for its tuning keeps its whole memory as a backup too.
     const bool keepTuning = keepTuningBox_->isChecked();
     operation_.setBeforeWrite({keepTuning, keepTuning});
-    imageWritten_ = state_.image;
-    operation_.startWrite(*port, state_.image,
+    imageWritten_ = state_.document.image;
+    operation_.startWrite(*port, state_.document.image,
                           verifyBox_->isChecked() ? RadioOperation::Check::ReadBack
                                                   : RadioOperation::Check::None);
 }
@@ -285,8 +285,8 @@ void CloneDialog::recordWriteResult(const RadioOperationResult& result)
     if (result.outcome == RadioOperationResult::Outcome::Failed &&
         result.failure.kind == CloneFailure::Kind::OpenFailed)
         return;
-    const QFileInfo file(state_.filePath);
-    const QString path = file.exists() ? file.absoluteFilePath() : state_.filePath;
+    const QFileInfo file(state_.document.filePath);
+    const QString path = file.exists() ? file.absoluteFilePath() : state_.document.filePath;
     const QString notRecorded =
         recordWrite(recordPlace_, result.portName, result, path, imageWritten_);
     if (!notRecorded.isEmpty())
@@ -320,10 +320,10 @@ void CloneDialog::onReadCompleted(const RadioOperationResult& result)
     dialogs_.tell(this, QMessageBox::Information, tr("K39"), text);
     readBackupPath_ = result.backupPath;
     if (showReadImage_) {
-        state_.image = result.image;
+        state_.document.image = result.image;
         showReadImage_();
     } else {
-        adoptReadImage(state_, result.image);
+        adoptReadImage(state_.document, result.image);
     }
     if (!result.backupError.isEmpty())
         dialogs_.tell(this, QMessageBox::Warning, tr("K39"),
@@ -333,7 +333,7 @@ void CloneDialog::onReadCompleted(const RadioOperationResult& result)
 
 void CloneDialog::adoptedReadImage(RadioImage& image) const
 {
-    AppState adopted = state_;
+    Document adopted = state_.document;
     adoptReadImage(adopted, image);
     image = adopted.image;
 }

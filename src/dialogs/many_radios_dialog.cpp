@@ -219,7 +219,7 @@ void ManyRadiosDialog::start()
                       tr("Choose at least one port to write to."));
         return;
     }
-    imageWritten_ = state_.image;
+    imageWritten_ = state_.document.image;
     ManyRadiosOptions options;
     options.image = imageWritten_;
     options.beforeWrite = {keepTuningBox_->isChecked(), backupBox_->isChecked()};
@@ -268,10 +268,10 @@ void ManyRadiosDialog::onUnitFinished(const QString& portName, const RadioOperat
         ++failed_;
     }
     showCounters();
-    const QFileInfo file(state_.filePath);
-    const QString notRecorded =
-        recordWrite(recordPlace_, portName, result,
-                    file.exists() ? file.absoluteFilePath() : state_.filePath, imageWritten_);
+    const QFileInfo file(state_.document.filePath);
+    const QString notRecorded = recordWrite(
+        recordPlace_, portName, result,
+        file.exists() ? file.absoluteFilePath() : state_.document.filePath, imageWritten_);
     if (!notRecorded.isEmpty())
         table_->item(rowOf(portName), StatusColumn)
             ->setText(writer_.statusText(portName) + QStringLiteral("; ") +

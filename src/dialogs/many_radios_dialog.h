@@ -33,7 +33,7 @@ class ManyRadiosDialog : public QDialog
 public:
     using PortSource = std::function<std::vector<SerialPortEntry>()>;
 
-    // The image written is `state.image` as it is when Start is pressed.
+    // The image written is `state.document.image` as it is when Start is pressed.
     ManyRadiosDialog(AppState& state, UserDialogs& dialogs, PortSource ports,
                      ManyRadiosWriter::LinkFactory makeLink, QWidget* parent = nullptr);
 

@@ -1,7 +1,7 @@
 #include "message_dialog.h"
 
 #include "widgets/window_look.h"
-#include "app/app_state.h"
+#include "model/document.h"
 #include "model/image_layout.h"
 #include "model/messages.h"
 #include "model/words.h"
@@ -23,8 +23,8 @@ constexpr double kBoxPoints = 9.75;
 
 } // namespace
 
-MessageDialog::MessageDialog(AppState& state, QWidget* parent, CodePage codePage)
-    : QDialog(parent), state_(state), codePage_(std::move(codePage))
+MessageDialog::MessageDialog(Document& document, QWidget* parent, CodePage codePage)
+    : QDialog(parent), document_(document), codePage_(std::move(codePage))
 {
     setObjectName(QStringLiteral("messageDialog"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -70,12 +70,12 @@ void MessageDialog::refreshFace()
 void MessageDialog::refreshData()
 {
     for (int slot = 0; slot < kSlots; ++slot)
-        messageBox(slot).setText(decodeMessageSlot(state_.image, slot, codePage_));
+        messageBox(slot).setText(decodeMessageSlot(document_.image, slot, codePage_));
 }
 
 void MessageDialog::saveMessage(int slot)
 {
-    encodeMessageSlot(state_.image, slot, messageBox(slot).text(), codePage_);
+    encodeMessageSlot(document_.image, slot, messageBox(slot).text(), codePage_);
 }
 
 void MessageDialog::saveData()

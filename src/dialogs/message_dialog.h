@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace k39 {
 
-struct AppState;
+class Document;
 
 // The embedded-message window: one box per 32-byte message slot. A box is stored into its
 // slot when the focus leaves it, and both are stored when the window closes, whichever
@@ -23,7 +23,7 @@ class MessageDialog : public QDialog
 public:
     static constexpr int kSlots = 2;
 
-    explicit MessageDialog(AppState& state, QWidget* parent = nullptr,
+    explicit MessageDialog(Document& document, QWidget* parent = nullptr,
                            CodePage codePage = CodePage::radio());
 
     // Captions, then both boxes from the image.
@@ -45,7 +45,7 @@ private:
     bool filterKey(QLineEdit& box, QKeyEvent& event);
     void cutToSlot(QLineEdit& box);
 
-    AppState& state_;
+    Document& document_;
     CodePage codePage_;
     std::array<QLineEdit*, kSlots> boxes_{};
     QPushButton* closeButton_ = nullptr;

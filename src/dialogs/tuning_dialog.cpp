@@ -5,7 +5,7 @@
 
 #include "widgets/user_dialogs.h"
 #include "widgets/window_look.h"
-#include "app/app_state.h"
+#include "model/document.h"
 #include "model/bands.h"
 #include "model/tuning.h"
 #include "model/words.h"
@@ -28,8 +28,8 @@ constexpr QRect kApplyButtonTwips{5520, 2625, 1100, 350};
 
 } // namespace
 
-TuningDialog::TuningDialog(AppState& state, UserDialogs& dialogs, QWidget* parent)
-    : QDialog(parent), state_(state), dialogs_(dialogs)
+TuningDialog::TuningDialog(Document& document, UserDialogs& dialogs, QWidget* parent)
+    : QDialog(parent), document_(document), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("tuningDialog"));
     // A sizeable border without a close box, minimise or maximise buttons.
@@ -78,12 +78,12 @@ void TuningDialog::placeControls()
 
 void TuningDialog::refreshTuningLayout()
 {
-    tuningGrid_->refreshLayout(state_.bandLimits.lowerMHz, state_.bandLimits.upperMHz);
+    tuningGrid_->refreshLayout(document_.bandLimits.lowerMHz, document_.bandLimits.upperMHz);
 }
 
 void TuningDialog::refreshTuningValues()
 {
-    tuningGrid_->refreshValues(state_.image);
+    tuningGrid_->refreshValues(document_.image);
 }
 
 void TuningDialog::refreshFace()
@@ -94,7 +94,7 @@ void TuningDialog::refreshFace()
 
 void TuningDialog::refreshBandLimits()
 {
-    bandLimitGrid_->showLimits(state_.bandLimits.lowerMHz, state_.bandLimits.upperMHz);
+    bandLimitGrid_->showLimits(document_.bandLimits.lowerMHz, document_.bandLimits.upperMHz);
 }
 
 void TuningDialog::closeEditors()
@@ -106,12 +106,13 @@ void TuningDialog::closeEditors()
 void TuningDialog::storeBandLimits()
 {
     // The limits of the band choice, whatever the row shows (see BandLimitGrid).
-    writeBandLimitBytes(state_.image, state_.bandLimits.lowerMHz, state_.bandLimits.upperMHz);
+    writeBandLimitBytes(document_.image, document_.bandLimits.lowerMHz,
+                        document_.bandLimits.upperMHz);
 }
 
 void TuningDialog::storeTuningValues()
 {
-    tuningGrid_->storeValues(state_.image);
+    tuningGrid_->storeValues(document_.image);
 }
 
 void TuningDialog::storeAndClose()

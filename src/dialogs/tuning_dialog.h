@@ -6,7 +6,7 @@ class QPushButton;
 
 namespace k39 {
 
-struct AppState;
+class Document;
 class BandLimitGrid;
 class TuningGrid;
 class UserDialogs;
@@ -21,7 +21,7 @@ class TuningDialog : public QDialog
     Q_OBJECT
 
 public:
-    TuningDialog(AppState& state, UserDialogs& dialogs, QWidget* parent = nullptr);
+    TuningDialog(Document& document, UserDialogs& dialogs, QWidget* parent = nullptr);
 
     // The tuning grid's columns from the band limits.
     void refreshTuningLayout();
@@ -52,7 +52,7 @@ private:
     bool checkBandLimitRow();
     void placeControls();
 
-    AppState& state_;
+    Document& document_;
     UserDialogs& dialogs_;
     TuningGrid* tuningGrid_ = nullptr;
     BandLimitGrid* bandLimitGrid_ = nullptr;

@@ -15,7 +15,7 @@ namespace k39 {
 
 void showTuningWindow(MainWindow& window)
 {
-    TuningDialog dialog(window.state(), window.dialogs(), &window);
+    TuningDialog dialog(window.document(), window.dialogs(), &window);
     dialog.exec();
     window.recordChange([] { return QCoreApplication::translate("k39::TuningDialog", "Tune"); });
 }
@@ -26,7 +26,7 @@ void showMessageWindow(MainWindow& window)
     const CodePage codePage = CodePage::radio();
     window.storeEdits(); // the window shows the custom information typed so far
 
-    MessageDialog dialog(state, &window, codePage);
+    MessageDialog dialog(state.document, &window, codePage);
     dialog.exec();
 
     window.settingsPage()->refreshSettings(); // the custom information as the window left it

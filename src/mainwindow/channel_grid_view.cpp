@@ -72,7 +72,7 @@ public:
 } // namespace
 
 ChannelGridView::ChannelGridView(AppState& state, QWidget* parent)
-    : QTableView(parent), state_(state), model_(new ChannelTableModel(state, this))
+    : QTableView(parent), state_(state), model_(new ChannelTableModel(state.document, this))
 {
     setObjectName(QStringLiteral("channelGrid"));
     setHorizontalHeader(new FixedHeightHeader(look::twipsToPixels(this, kRowHeightTwips), this));

@@ -167,7 +167,7 @@ void MainWindow::buildEditHistory()
     // the settings, and what the commands record under their own names before they
     // redraw the grid (New, a band change, a paste, an import, the tuning and message
     // windows).
-    history_ = new EditHistory(state_, this);
+    history_ = new EditHistory(state_.document, this);
     connect(channelGrid_->channelModel(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& from, const QModelIndex& to) {
                 const bool oneChannel = from.row() == to.row();
@@ -304,13 +304,13 @@ ShownChannels& MainWindow::shownChannels()
 void MainWindow::commitEdits()
 {
     storeEdits();
-    state_.markSaved();
+    state_.document.markSaved();
 }
 
 bool MainWindow::unsavedEdits()
 {
     storeEdits();
-    return state_.hasUnsavedEdits();
+    return state_.document.hasUnsavedEdits();
 }
 
 bool MainWindow::offerToSave()
@@ -320,7 +320,7 @@ bool MainWindow::offerToSave()
 
 void MainWindow::showLoadedImage(const std::function<void()>& beforeRefresh)
 {
-    adoptImageBand(state_, beforeRefresh);
+    adoptImageBand(state_.document, beforeRefresh);
     settingsPage_->selectCurrentBand();
     refreshChannels();
     refreshSettings();
@@ -331,7 +331,7 @@ void MainWindow::showLoadedImage(const std::function<void()>& beforeRefresh)
 
 void MainWindow::showReadImage(const QString& backupPath)
 {
-    adoptImageBand(state_, {});
+    adoptImageBand(state_.document, {});
     // The pages take the read image first, so that the step holds the bytes they store;
     // then the step, before the grid's redraw could name it otherwise.
     shownChannels().refresh();
@@ -372,13 +372,14 @@ void MainWindow::noteUnreadableFile(const QString& path)
 
 bool MainWindow::showsUnsavedEdits() const
 {
-    return state_.hasUnsavedEdits();
+    return state_.document.hasUnsavedEdits();
 }
 
 void MainWindow::refreshTitle()
 {
-    const QString file =
-        state_.filePath == kUntitledPath ? tr("Untitled") : QFileInfo(state_.filePath).fileName();
+    const QString file = state_.document.filePath == kUntitledPath
+                             ? tr("Untitled")
+                             : QFileInfo(state_.document.filePath).fileName();
     const QString product = appTitle(state_);
     // "[*]" is where Qt shows the unsaved mark.
     setWindowTitle(product.isEmpty() ? file + QStringLiteral("[*]")

@@ -49,7 +49,7 @@ public:
     ~MainWindow() override;
 
     AppState& state() { return state_; }
-    Document& document() override { return state_; }
+    Document& document() override { return state_.document; }
     ShownChannels& shownChannels() override;
     UserDialogs& dialogs() override { return dialogs_; }
     QWidget* dialogParent() override { return this; }

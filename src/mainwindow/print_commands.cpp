@@ -44,12 +44,12 @@ QString PrintCommands::exportPdfCaption()
 
 void PrintCommands::noteReadFromRadio()
 {
-    readIntoPath_ = window_.state().filePath;
+    readIntoPath_ = window_.state().document.filePath;
 }
 
 QString PrintCommands::sourceText() const
 {
-    const QString& path = window_.state().filePath;
+    const QString& path = window_.state().document.filePath;
     if (readIntoPath_ && *readIntoPath_ == path)
         return readFromRadioText();
     return QFileInfo(path).fileName();
@@ -66,7 +66,7 @@ std::optional<ChannelSheet> PrintCommands::sheetWithNote()
         return std::nullopt;
     // Not being able to remember the text takes nothing from this print.
     preferences.setValue(kNotePreference, *note);
-    return channelSheetOf(window_.state(), window_.shownChannels().table(),
+    return channelSheetOf(window_.document(), window_.shownChannels().table(),
                           {sourceText(), QDate::currentDate(), *note}, appTitle(window_.state()));
 }
 
@@ -95,7 +95,7 @@ void PrintCommands::exportPdf()
     if (!sheet)
         return;
     const QString proposed =
-        QFileInfo(window_.state().filePath).completeBaseName() + QStringLiteral(".pdf");
+        QFileInfo(window_.state().document.filePath).completeBaseName() + QStringLiteral(".pdf");
     QString path = window_.dialogs().saveFileName(&window_, QString(), proposed,
                                                   tr("PDF Files (*.pdf);;All Files (*)"));
     if (path.isEmpty())

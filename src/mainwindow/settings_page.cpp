@@ -146,7 +146,7 @@ QComboBox* chooseOnlyList(QWidget* parent, const QString& objectName, int entrie
 
 SettingsPage::SettingsPage(AppState& state, ShownChannels& channels, UserDialogs& dialogs,
                            QWidget* parent)
-    : QWidget(parent), state_(state), shown_(state.decodedSettings()), channels_(channels),
+    : QWidget(parent), state_(state), shown_(state.document.decodedSettings()), channels_(channels),
       dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("settingsPage"));
@@ -236,7 +236,7 @@ void SettingsPage::addSetting(QWidget* frame, const char* key, int row, bool rig
         control.label->setBuddy(control.list);
         connect(control.list, &QComboBox::currentIndexChanged, this, [this, &binding](int entry) {
             shown_.*binding.entry = entry;
-            storeSettings(shown_, state_.image);
+            storeSettings(shown_, state_.document.image);
             Q_EMIT edited([&binding] { return settingLabel(binding); });
         });
     }
@@ -320,8 +320,8 @@ void SettingsPage::refreshCaptions()
 
 void SettingsPage::refreshSettings()
 {
-    loadSettings(shown_, state_.image);
-    storeSettings(shown_, state_.image);
+    loadSettings(shown_, state_.document.image);
+    storeSettings(shown_, state_.document.image);
     if (!controlsBuilt())
         return;
     for (const SettingControl& control : settings_) {
@@ -339,7 +339,7 @@ void SettingsPage::selectCurrentBand()
     if (!controlsBuilt())
         return;
     const QSignalBlocker quiet(bandList_);
-    bandList_->setCurrentIndex(state_.bandIndex);
+    bandList_->setCurrentIndex(state_.document.bandIndex);
 }
 
 void SettingsPage::storeCustomInfo()
@@ -347,7 +347,7 @@ void SettingsPage::storeCustomInfo()
     if (!controlsBuilt())
         return;
     shown_.customInfo = customInfo_->text();
-    storeSettings(shown_, state_.image);
+    storeSettings(shown_, state_.document.image);
 }
 
 QString SettingsPage::customInfoName()
@@ -357,7 +357,7 @@ QString SettingsPage::customInfoName()
 
 void SettingsPage::chooseBand(int index)
 {
-    const bool cleared = changeBand(state_, index, [this] {
+    const bool cleared = changeBand(state_.document, index, [this] {
         return dialogs_.ask(this, QMessageBox::Information, QString(), words::bandChangeQuestion(),
                             QMessageBox::Ok | QMessageBox::Cancel,
                             QMessageBox::Cancel) == QMessageBox::Ok;
@@ -381,7 +381,7 @@ void SettingsPage::checkBoxChanged(const SettingBinding& binding, bool checked)
         setScramblerActivation(shown_, checked);
     else
         shown_.*binding.checked = checked;
-    storeSettings(shown_, state_.image);
+    storeSettings(shown_, state_.document.image);
     showCheckBoxes();
 }
 

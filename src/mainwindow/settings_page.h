@@ -49,7 +49,7 @@ public:
     // entry shown before), the image then holding them as they are stored, and every
     // control showing them.
     void refreshSettings();
-    // Selects state.bandIndex in the band list without treating it as a band change.
+    // Selects state.document.bandIndex in the band list without treating it as a band change.
     void selectCurrentBand();
     // The custom information as typed so far written into the image.
     void storeCustomInfo();

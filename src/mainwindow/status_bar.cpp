@@ -35,7 +35,9 @@ WindowStatusBar::WindowStatusBar(const AppState& state, QWidget* parent)
 
 QString WindowStatusBar::bandText(const AppState& state)
 {
-    return QStringLiteral("%1-%2MHz").arg(state.bandLimits.lowerMHz).arg(state.bandLimits.upperMHz);
+    return QStringLiteral("%1-%2MHz")
+        .arg(state.document.bandLimits.lowerMHz)
+        .arg(state.document.bandLimits.upperMHz);
 }
 
 void WindowStatusBar::refreshPlace()

@@ -54,17 +54,17 @@ std::map<int, quint8> factoryBytes()
 TEST(FactoryImage, HoldsTheFactoryTableAndOtherwise0xFF)
 {
     AppState state;
-    state.image.fill(0x00);
-    state.resetToFactory();
+    state.document.image.fill(0x00);
+    state.document.resetToFactory();
     const std::map<int, quint8> expected = factoryBytes();
     ASSERT_EQ(expected.size(), 68u);
     for (int address = 0; address < RadioImage::kSize; ++address) {
         const auto it = expected.find(address);
         const quint8 want = it == expected.end() ? quint8(0xFF) : it->second;
-        ASSERT_EQ(state.image.at(address), want) << "address 0x" << std::hex << address;
+        ASSERT_EQ(state.document.image.at(address), want) << "address 0x" << std::hex << address;
     }
-    EXPECT_TRUE(state.savedImage == state.image);
-    EXPECT_FALSE(state.isModified());
+    EXPECT_TRUE(state.document.savedImage == state.document.image);
+    EXPECT_FALSE(state.document.isModified());
 }
 
 TEST(StartUpSteps, LeaveTheImageChangedOnlyInTheUpperLimit)
@@ -78,22 +78,22 @@ TEST(StartUpSteps, LeaveTheImageChangedOnlyInTheUpperLimit)
     startUp(state, preferences, language, dir.path());
 
     EXPECT_EQ(state.language, kChinese); // no stored language
-    EXPECT_EQ(state.bandIndex, 0);
-    EXPECT_EQ(state.confirmedBand, 0);
-    EXPECT_EQ(state.bandLimits.lowerMHz, 400);
-    EXPECT_EQ(state.bandLimits.upperMHz, 500);
+    EXPECT_EQ(state.document.bandIndex, 0);
+    EXPECT_EQ(state.document.confirmedBand, 0);
+    EXPECT_EQ(state.document.bandLimits.lowerMHz, 400);
+    EXPECT_EQ(state.document.bandLimits.upperMHz, 500);
     ASSERT_EQ(state.toneList.size(), 261);
     EXPECT_EQ(state.toneList.at(0), QStringLiteral("无"));
     for (int row = 1; row <= ChannelTable::kRows; ++row)
-        EXPECT_EQ(channelCellText(state.decodedChannels(), row, ChannelTable::RxFrequency),
+        EXPECT_EQ(channelCellText(state.document.decodedChannels(), row, ChannelTable::RxFrequency),
                   QString());
 
-    EXPECT_TRUE(state.isModified());
-    EXPECT_EQ(state.savedImage.at(0x0382), 0x48);
-    EXPECT_EQ(state.image.at(0x0382), 0x50);
+    EXPECT_TRUE(state.document.isModified());
+    EXPECT_EQ(state.document.savedImage.at(0x0382), 0x48);
+    EXPECT_EQ(state.document.image.at(0x0382), 0x50);
     for (int address = 0; address < RadioImage::kSize; ++address) {
         if (address != 0x0382) {
-            ASSERT_EQ(state.image.at(address), state.savedImage.at(address))
+            ASSERT_EQ(state.document.image.at(address), state.document.savedImage.at(address))
                 << "address 0x" << std::hex << address;
         }
     }

@@ -243,9 +243,9 @@ TEST_F(PreferencesTest, StartUpAndExitRoundTrip)
         AppState state;
         EXPECT_TRUE(startUp(state, store, language, programDir.path()));
         EXPECT_EQ(state.language, kChinese); // no stored value
-        EXPECT_EQ(state.bandIndex, 0);
+        EXPECT_EQ(state.document.bandIndex, 0);
         state.language = kEnglish;
-        state.bandIndex = 5;
+        state.document.bandIndex = 5;
         EXPECT_TRUE(storePreferences(state, store));
     }
     auto store = PreferenceStore::inFile(path());
@@ -254,7 +254,7 @@ TEST_F(PreferencesTest, StartUpAndExitRoundTrip)
     AppState state;
     startUp(state, store, language, programDir.path());
     EXPECT_EQ(state.language, kEnglish); // the language is restored ...
-    EXPECT_EQ(state.bandIndex, 0); // ... the band is not
+    EXPECT_EQ(state.document.bandIndex, 0); // ... the band is not
     language.apply(kEnglish);
 }
 

@@ -35,7 +35,7 @@ private Q_SLOTS:
         QAction* advanced = action(started.window, "advancedAction");
         QVERIFY(advanced->isEnabled());
         started.chooseSetting(QStringLiteral("squelch"), 5);
-        QVERIFY(started.state.isModified());
+        QVERIFY(started.state.document.isModified());
 
         bool changedWhileOpen = false;
         quint8 squelchWhileOpen = 0;
@@ -43,8 +43,8 @@ private Q_SLOTS:
         onNextModal([&](QWidget* modal) {
             auto* tuning = qobject_cast<TuningDialog*>(modal);
             if (tuning) {
-                changedWhileOpen = started.state.isModified();
-                squelchWhileOpen = started.state.image.at(0x0134);
+                changedWhileOpen = started.state.document.isModified();
+                squelchWhileOpen = started.state.document.image.at(0x0134);
                 parent = tuning->parentWidget();
                 tuning->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
             }
@@ -55,7 +55,7 @@ private Q_SLOTS:
         QVERIFY(changedWhileOpen);
         QCOMPARE(squelchWhileOpen, quint8(5));
         FunctionSettings stored;
-        loadSettings(stored, started.state.image);
+        loadSettings(stored, started.state.document.image);
         QCOMPARE(stored.squelch, 5);
     }
 
@@ -78,7 +78,7 @@ private Q_SLOTS:
         QCOMPARE(shown, QStringLiteral("HELLO"));
         QCOMPARE(started.settings().customInfo, QStringLiteral("NEW TEXT"));
         started.window.commitEdits(); // the box's store step keeps the slot's new text
-        QCOMPARE(started.state.image.at(layout::kMessageSlot0), quint8('N'));
+        QCOMPARE(started.state.document.image.at(layout::kMessageSlot0), quint8('N'));
     }
 
 private:

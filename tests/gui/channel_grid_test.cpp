@@ -363,7 +363,7 @@ private Q_SLOTS:
         w.fillChannels(QStringLiteral("446"));
         if (withoutTx)
             w.change([&](ChannelTable& table) {
-                table.setChannelTx(channel, QString(), w.state.bandLimits);
+                table.setChannelTx(channel, QString(), w.state.document.bandLimits);
             });
         w.moveTo(channel, column);
         w.type(QStringLiteral("\r"));
@@ -431,8 +431,9 @@ private Q_SLOTS:
         if (inUse)
             w.fillChannels(QStringLiteral("446"));
         if (withoutTx)
-            w.change(
-                [&](ChannelTable& table) { table.setChannelTx(7, QString(), w.state.bandLimits); });
+            w.change([&](ChannelTable& table) {
+                table.setChannelTx(7, QString(), w.state.document.bandLimits);
+            });
         w.click(7, column);
         QWidget* editor = w.grid()->openEditor();
         QVERIFY(editor);
@@ -520,11 +521,11 @@ private Q_SLOTS:
         QVERIFY(!w.grid()->openEditor());
         QCOMPARE(w.cell(2, 4), QStringLiteral("D023N"));
         const int record = 2 * 16;
-        QCOMPARE(w.state.image.at(record + 3), quint8(0x44));
-        QCOMPARE(w.state.image.at(record + 2), quint8(0x61));
-        QCOMPARE(w.state.image.at(record + 10), quint8(0x13));
-        QCOMPARE(w.state.image.at(record + 11), quint8(0x28));
-        QVERIFY(!w.state.isModified());
+        QCOMPARE(w.state.document.image.at(record + 3), quint8(0x44));
+        QCOMPARE(w.state.document.image.at(record + 2), quint8(0x61));
+        QCOMPARE(w.state.document.image.at(record + 10), quint8(0x13));
+        QCOMPARE(w.state.document.image.at(record + 11), quint8(0x28));
+        QVERIFY(!w.state.document.isModified());
 
         // Without an open editor the focus stays where it is.
         QWidget* tabs = w.window.findChild<QWidget*>(QStringLiteral("pages"));
@@ -607,8 +608,8 @@ private Q_SLOTS:
         QVERIFY(w.showActive());
         w.fillChannels(QStringLiteral("446.00625"));
         w.change([&](ChannelTable& table) {
-            table.setChannelTx(2, QString(), w.state.bandLimits);
-            table.setChannelRx(16, QString(), w.state.bandLimits);
+            table.setChannelTx(2, QString(), w.state.document.bandLimits);
+            table.setChannelRx(16, QString(), w.state.document.bandLimits);
         });
         for (UiLanguage language : {kChinese, kEnglish}) {
             w.window.switchLanguage(language);

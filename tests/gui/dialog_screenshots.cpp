@@ -28,14 +28,14 @@ int main(int argc, char** argv)
         const QString suffix = lang == kChinese ? QStringLiteral("zh") : QStringLiteral("en");
         AppState state;
         state.language = lang;
-        state.resetToFactory();
-        state.bandIndex = 6;
+        state.document.resetToFactory();
+        state.document.bandIndex = 6;
         applyBandLimits(state);
-        encodeMessageSlot(state.image, 0, QString::fromUtf16(u"欢迎使用对讲机 Welcome"),
+        encodeMessageSlot(state.document.image, 0, QString::fromUtf16(u"欢迎使用对讲机 Welcome"),
                           CodePage::radio());
-        encodeMessageSlot(state.image, 1, QStringLiteral("ABC"), CodePage::radio());
+        encodeMessageSlot(state.document.image, 1, QStringLiteral("ABC"), CodePage::radio());
 
-        TuningDialog tuning(state, dialogs);
+        TuningDialog tuning(state.document, dialogs);
         ok &= saveWindowPicture(tuning, out.filePath(QStringLiteral("tuning-%1.png").arg(suffix)));
         const auto* apply = tuning.findChild<QPushButton*>(QStringLiteral("applyButton"));
         tuning.resize(tuning.width(), apply->geometry().bottom() + 30);
@@ -43,9 +43,9 @@ int main(int argc, char** argv)
                                 out.filePath(QStringLiteral("tuning-enlarged-%1.png").arg(suffix)));
 
         // The widest band, a committed 0 and an open editor.
-        state.bandIndex = 0;
+        state.document.bandIndex = 0;
         applyBandLimits(state);
-        TuningDialog wide(state, dialogs);
+        TuningDialog wide(state.document, dialogs);
         wide.show();
         QApplication::setActiveWindow(&wide);
         ok &= QTest::qWaitForWindowActive(&wide);
@@ -57,7 +57,7 @@ int main(int argc, char** argv)
         ok &=
             saveWindowPicture(wide, out.filePath(QStringLiteral("tuning-wide-%1.png").arg(suffix)));
 
-        MessageDialog messages(state);
+        MessageDialog messages(state.document);
         ok &= saveWindowPicture(messages,
                                 out.filePath(QStringLiteral("messages-%1.png").arg(suffix)));
     }

@@ -98,7 +98,7 @@ private Q_SLOTS:
     {
         GridHost host;
         host.storeEdits();
-        const RadioImage before = host.state.image;
+        const RadioImage before = host.state.document.image;
         QGuiApplication::clipboard()->setText(QStringLiteral("hello"));
         host.selectChannels(1, 1);
 
@@ -107,7 +107,7 @@ private Q_SLOTS:
         QCOMPARE(host.scripted.shown[0].text,
                  QStringLiteral("The clipboard holds no channels to paste."));
         host.storeEdits();
-        QVERIFY(host.state.image == before);
+        QVERIFY(host.state.document.image == before);
         QVERIFY(!host.history.stack()->canUndo());
     }
 };

@@ -116,7 +116,7 @@ private Q_SLOTS:
         w.fill(2, QStringLiteral("446.2"));
         w.change([&](ChannelTable& table) {
             setChannelCellText(table, 1, ChannelTable::TxTone, QStringLiteral("D023N"));
-            table.setChannelTx(2, QString(), w.state.bandLimits); // receive only
+            table.setChannelTx(2, QString(), w.state.document.bandLimits); // receive only
             setChannelCellText(table, 1, ChannelTable::BusyLock, QStringLiteral("?")); // no word
         });
         w.grid()->selectChannels(1, 2);
@@ -146,7 +146,7 @@ private Q_SLOTS:
         for (int channel = 1; channel <= 16; ++channel)
             w.fill(channel, QStringLiteral("44%1.5").arg(channel % 10));
         w.window.commitEdits();
-        const RadioImage saved = w.state.image;
+        const RadioImage saved = w.state.document.image;
         QList<QStringList> rows;
         for (int channel = 1; channel <= 16; ++channel)
             rows << w.row(channel);
@@ -157,8 +157,8 @@ private Q_SLOTS:
         w.key(QKeySequence::Undo);
         for (int channel = 1; channel <= 16; ++channel)
             QCOMPARE(w.row(channel), rows.at(channel - 1));
-        QVERIFY(w.state.image == saved); // the records New emptied are back too
-        QVERIFY(!w.state.isModified());
+        QVERIFY(w.state.document.image == saved); // the records New emptied are back too
+        QVERIFY(!w.state.document.isModified());
         w.key(QKeySequence(Qt::CTRL | Qt::Key_Y));
         QCOMPARE(w.row(16), QStringList(9, QString()));
     }
@@ -176,19 +176,19 @@ private Q_SLOTS:
         bands->setFocus();
         w.dialogs.answers << QMessageBox::Ok;
         QTest::keyClick(bands, Qt::Key_Down); // the next band, confirmed
-        QCOMPARE(w.state.bandIndex, quint8(1));
+        QCOMPARE(w.state.document.bandIndex, quint8(1));
         QCOMPARE(w.row(3), QStringList(9, QString()));
 
         w.key(QKeySequence::Undo); // from the band list itself
-        QCOMPARE(w.state.bandIndex, quint8(0));
-        QCOMPARE(w.state.confirmedBand, quint8(0));
+        QCOMPARE(w.state.document.bandIndex, quint8(0));
+        QCOMPARE(w.state.document.confirmedBand, quint8(0));
         QCOMPARE(bands->currentIndex(), 0);
-        QCOMPARE(w.state.image.at(layout::kBandCode), kBandTable[0].bandCode);
-        QCOMPARE(w.state.bandLimits.upperMHz, kBandTable[0].upperMHz);
+        QCOMPARE(w.state.document.image.at(layout::kBandCode), kBandTable[0].bandCode);
+        QCOMPARE(w.state.document.bandLimits.upperMHz, kBandTable[0].upperMHz);
         QCOMPARE(w.row(3), channel3);
 
         w.key(QKeySequence(Qt::CTRL | Qt::Key_Y));
-        QCOMPARE(w.state.bandIndex, quint8(1));
+        QCOMPARE(w.state.document.bandIndex, quint8(1));
         QCOMPARE(bands->currentIndex(), 1);
         QCOMPARE(w.row(3), QStringList(9, QString()));
         QCOMPARE(w.dialogs.shown.size(), 1); // undo and redo ask nothing
@@ -223,7 +223,7 @@ private Q_SLOTS:
         QVERIFY(w.showActive());
         w.fill(1, QStringLiteral("446.25"));
         w.change([&](ChannelTable& table) {
-            table.setChannelTx(1, QStringLiteral("447"), w.state.bandLimits);
+            table.setChannelTx(1, QStringLiteral("447"), w.state.document.bandLimits);
             setChannelCellText(table, 1, 2, QStringLiteral("88.5"));
             setChannelCellText(table, 1, 4, QStringLiteral("D023N"));
         });
@@ -251,7 +251,7 @@ private Q_SLOTS:
         auto* pages = window.findChild<QTabWidget*>(QStringLiteral("pages"));
 
         started.changeChannels([&](ChannelTable& table) {
-            table.setChannelRx(1, QStringLiteral("446.25"), started.state.bandLimits);
+            table.setChannelRx(1, QStringLiteral("446.25"), started.state.document.bandLimits);
         });
         pages->setCurrentIndex(1);
         auto* squelch = window.findChild<QComboBox*>(QStringLiteral("squelchList"));
@@ -261,16 +261,16 @@ private Q_SLOTS:
         QCOMPARE(started.settings().squelch, squelchBefore + 1);
         QCOMPARE(undo->text(), QStringLiteral("Undo Squelch Level(&U)"));
 
-        const quint8 sqBefore = started.state.image.at(layout::kTuningSq);
+        const quint8 sqBefore = started.state.document.image.at(layout::kTuningSq);
         onNextModal([&](QWidget* tuning) {
-            started.state.image.set(layout::kTuningSq, 0x30); // what the window stores
+            started.state.document.image.set(layout::kTuningSq, 0x30); // what the window stores
             tuning->close();
         });
         window.findChild<QAction*>(QStringLiteral("advancedAction"))->trigger();
         QCOMPARE(undo->text(), QStringLiteral("Undo Tune(&U)"));
 
         window.findChild<QAction*>(QStringLiteral("undoAction"))->trigger();
-        QCOMPARE(started.state.image.at(layout::kTuningSq), sqBefore);
+        QCOMPARE(started.state.document.image.at(layout::kTuningSq), sqBefore);
         QCOMPARE(started.settings().squelch, squelchBefore + 1); // older steps stay
         QCOMPARE(channelCellText(started.channels(), 1, 1), QStringLiteral("446.25000"));
         undo->trigger();

@@ -78,9 +78,9 @@ private Q_SLOTS:
         QFETCH(QMessageBox::StandardButton, answer);
         AppState& state = started_->state;
         for (int a = 0; a < RadioImage::kSize; ++a)
-            state.image.set(a, static_cast<quint8>(a * 13));
-        const RadioImage before = state.image;
-        const RadioImage snapshot = state.savedImage;
+            state.document.image.set(a, static_cast<quint8>(a * 13));
+        const RadioImage before = state.document.image;
+        const RadioImage snapshot = state.document.savedImage;
         started_->dialogs.answers = {answer};
 
         command("newAction")->trigger();
@@ -95,9 +95,10 @@ private Q_SLOTS:
         for (int a = 0; a < RadioImage::kSize; ++a) {
             const bool cleared =
                 answer == QMessageBox::Ok && a >= kFirstChannelByte && a <= kLastChannelByte;
-            QCOMPARE(state.image.at(a), cleared ? guitest::emptiedChannelByte(a) : before.at(a));
+            QCOMPARE(state.document.image.at(a),
+                     cleared ? guitest::emptiedChannelByte(a) : before.at(a));
         }
-        QVERIFY(state.savedImage == snapshot);
+        QVERIFY(state.document.savedImage == snapshot);
     }
 
     void openRightAfterStartUpAsks()
@@ -121,8 +122,8 @@ private Q_SLOTS:
         QCOMPARE(started_->dialogs.fileDialogs.size(), 1);
         QCOMPARE(started_->dialogs.fileDialogs.first().proposed, "Untitled.tw");
         QCOMPARE(started_->dialogs.fileDialogs.first().filter, "tw Files (*.tw)");
-        QCOMPARE(started_->state.filePath, saved);
-        QCOMPARE(readAll(saved), encodeDataFile(started_->state.image));
+        QCOMPARE(started_->state.document.filePath, saved);
+        QCOMPARE(readAll(saved), encodeDataFile(started_->state.document.image));
 
         const QString other = fileToOpen();
         started_->dialogs.fileNames = {other};
@@ -130,17 +131,17 @@ private Q_SLOTS:
         QVERIFY(started_->dialogs.shown.isEmpty());
         QCOMPARE(started_->dialogs.fileDialogs.last().filter, "tw Files (*.tw);;All files (*)");
         checkOpened();
-        QCOMPARE(started_->state.filePath, other); // the title names the file shown
+        QCOMPARE(started_->state.document.filePath, other); // the title names the file shown
     }
 
     // Only a written file counts as saved: a cancelled save leaves the edit unsaved, and
     // Open asks about it.
     void cancelledSaveLeavesTheEditsUnsaved()
     {
-        started_->state.image.set(layout::kTuningSq, 0x12);
+        started_->state.document.image.set(layout::kTuningSq, 0x12);
         command("saveAction")->trigger();
-        QVERIFY(started_->state.isModified());
-        QCOMPARE(started_->state.filePath, "Untitled"); // nothing chosen
+        QVERIFY(started_->state.document.isModified());
+        QCOMPARE(started_->state.document.filePath, "Untitled"); // nothing chosen
         started_->dialogs.answers = {QMessageBox::Cancel};
         command("openAction")->trigger();
         QCOMPARE(started_->dialogs.shown.size(), 1);
@@ -150,15 +151,15 @@ private Q_SLOTS:
     // Yes, then a cancelled save: Open stops rather than drop the edits.
     void openAnsweredYesWithTheSaveCancelledKeepsTheEdits()
     {
-        started_->state.image.set(layout::kTuningSq, 0x12);
+        started_->state.document.image.set(layout::kTuningSq, 0x12);
         started_->window.storeEdits();
-        const RadioImage edited = started_->state.image;
+        const RadioImage edited = started_->state.document.image;
         started_->dialogs.answers = {QMessageBox::Yes};
         started_->dialogs.fileNames = {QString(), fileToOpen()};
         command("openAction")->trigger();
         QCOMPARE(started_->dialogs.fileDialogs.size(), 1);
         QVERIFY(started_->dialogs.fileDialogs[0].saving);
-        QVERIFY(started_->state.image == edited);
+        QVERIFY(started_->state.document.image == edited);
     }
 
     // Channels typed into the grid are edits before anything commits them: (a) typed, then
@@ -180,7 +181,7 @@ private Q_SLOTS:
         const RadioImage file = decodeDataFile(readAll(saved));
         QCOMPARE(file.at(layout::channelRecord(1) + 2), quint8(0x62));
         QCOMPARE(file.at(layout::channelRecord(2) + 2), quint8(0x65));
-        QVERIFY(!started_->state.isModified());
+        QVERIFY(!started_->state.document.isModified());
 
         typeChannel(3, "447");
         started_->dialogs.answers = {QMessageBox::Cancel};
@@ -289,11 +290,11 @@ private Q_SLOTS:
             QSKIP("file permissions do not bind this user");
 
         AppState& state = started_->state;
-        state.image.set(layout::kTuningSq, 0x12); // an unsaved edit
+        state.document.image.set(layout::kTuningSq, 0x12); // an unsaved edit
         started_->window.storeEdits();
-        const RadioImage image = state.image;
-        const RadioImage snapshot = state.savedImage;
-        const quint8 band = state.bandIndex;
+        const RadioImage image = state.document.image;
+        const RadioImage snapshot = state.document.savedImage;
+        const quint8 band = state.document.bandIndex;
         started_->dialogs.answers = {QMessageBox::No};
         started_->dialogs.fileNames = {path};
 
@@ -306,9 +307,9 @@ private Q_SLOTS:
         QCOMPARE(told.title, title);
         QVERIFY2(told.text.contains(says), qPrintable(told.text));
         QVERIFY2(told.text.contains(QDir::toNativeSeparators(path)), qPrintable(told.text));
-        QVERIFY(state.image == image);
-        QVERIFY(state.savedImage == snapshot);
-        QCOMPARE(state.bandIndex, band);
+        QVERIFY(state.document.image == image);
+        QVERIFY(state.document.savedImage == snapshot);
+        QCOMPARE(state.document.bandIndex, band);
     }
 
     void saveFailureSaysWhy()
@@ -341,10 +342,10 @@ private Q_SLOTS:
         command("saveAction")->trigger();
         QCOMPARE(proposed, "Untitled.tw");
         QVERIFY(!QFileInfo::exists(typed));
-        QCOMPARE(readAll(typed + ".tw"), encodeDataFile(started_->state.image));
+        QCOMPARE(readAll(typed + ".tw"), encodeDataFile(started_->state.document.image));
 
         // Saving over it again: the dialog asks first.
-        started_->state.image.set(0x0020, 0x12);
+        started_->state.document.image.set(0x0020, 0x12);
         bool confirmed = false;
         onNextModal([&](QWidget* modal) {
             onNextModal(
@@ -362,7 +363,7 @@ private Q_SLOTS:
         command("saveAction")->trigger();
         QVERIFY(QDir::setCurrent(previousDir));
         QVERIFY(confirmed);
-        QCOMPARE(readAll(typed + ".tw"), encodeDataFile(started_->state.image));
+        QCOMPARE(readAll(typed + ".tw"), encodeDataFile(started_->state.document.image));
     }
 
     // With the keyboard alone: a channel typed into the grid, its editor still open, then
@@ -392,9 +393,9 @@ private Q_SLOTS:
         QVERIFY(!grid->openEditor());
         QCOMPARE(channelCellText(started_->channels(), 3, 1), "446.25000");
         const RadioImage file = decodeDataFile(readAll(saved));
-        QVERIFY(file == started_->state.image);
+        QVERIFY(file == started_->state.document.image);
         QVERIFY(file.at(layout::channelRecord(3)) != 0xFF); // the typed channel is in the file
-        QVERIFY(!started_->state.isModified());
+        QVERIFY(!started_->state.document.isModified());
     }
 
 private:
@@ -463,17 +464,17 @@ private:
     {
         const AppState& state = started_->state;
         const RadioImage file = imageToOpen();
-        QVERIFY(state.savedImage == file);
+        QVERIFY(state.document.savedImage == file);
         // The image holds the file as the grid and the panel store what they show of it.
         RadioImage shown = file;
         normaliseForCommit(shown, settingsOf(factoryImage()));
         for (int a = 0; a < RadioImage::kSize; ++a) {
             if (a < layout::kBandLowerLimit || a >= layout::kBandLowerLimit + 4)
-                QCOMPARE(state.image.at(a), shown.at(a));
+                QCOMPARE(state.document.image.at(a), shown.at(a));
         }
-        QCOMPARE(state.bandIndex, quint8(5));
-        QCOMPARE(state.confirmedBand, quint8(5));
-        QCOMPARE(state.image.at(layout::kBandLowerLimit), quint8(0x60));
+        QCOMPARE(state.document.bandIndex, quint8(5));
+        QCOMPARE(state.document.confirmedBand, quint8(5));
+        QCOMPARE(state.document.image.at(layout::kBandLowerLimit), quint8(0x60));
         QCOMPARE(started_->settings().squelch, 5);
     }
 

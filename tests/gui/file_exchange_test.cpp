@@ -92,7 +92,7 @@ private Q_SLOTS:
                  QStringLiteral("File has been modified, save it now?"));
         QCOMPARE(row(1), channel1);
         QCOMPARE(row(9), channel9);
-        QVERIFY(state().isModified());
+        QVERIFY(state().document.isModified());
 
         // The import is one step: undo empties the channels again, as New left them.
         action("undoAction")->trigger();
@@ -154,7 +154,7 @@ private Q_SLOTS:
         else if (QByteArray(QTest::currentDataTag()) == "a directory")
             QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("bad.csv")));
         started_->window.storeEdits(); // as the question before the import does
-        const RadioImage image = state().image;
+        const RadioImage image = state().document.image;
         dialogs().answers << QMessageBox::No;
         dialogs().fileNames << list;
         action("importCsvAction")->trigger();
@@ -164,7 +164,7 @@ private Q_SLOTS:
         QVERIFY(dialogs().shown.last().text.contains(QDir::toNativeSeparators(list)));
         QCOMPARE(cell(1, 1), QStringLiteral("430.00000"));
         QCOMPARE(cell(2, 1), QString());
-        QVERIFY(state().image == image);
+        QVERIFY(state().document.image == image);
         QCOMPARE(started_->window.editHistory()->stack()->count(), 1); // the typed channel
     }
 
@@ -368,7 +368,7 @@ private Q_SLOTS:
         QVERIFY(writeAll(file, dataFileToOpen()));
         started_->window.openAtStartUp(file);
         QVERIFY(dialogs().shown.isEmpty());
-        QCOMPARE(state().bandIndex, quint8(5));
+        QCOMPARE(state().document.bandIndex, quint8(5));
         QCOMPARE(cell(2, 1), QStringLiteral("610.50000"));
         QCOMPARE(cell(3, 1), QString());
         QVERIFY(!action("undoAction")->isEnabled()); // a whole new image
@@ -390,12 +390,12 @@ private Q_SLOTS:
         dialogs().answers << QMessageBox::Cancel;
         QVERIFY(drop(file));
         QCOMPARE(dialogs().shown.size(), 1); // the question of Open, cancelled
-        QCOMPARE(state().bandIndex, quint8(0));
+        QCOMPARE(state().document.bandIndex, quint8(0));
 
         dialogs().answers << QMessageBox::No;
         QVERIFY(drop(file));
         QCOMPARE(dialogs().shown.size(), 2);
-        QCOMPARE(state().bandIndex, quint8(5));
+        QCOMPARE(state().document.bandIndex, quint8(5));
         QCOMPARE(cell(2, 1), QStringLiteral("610.50000"));
 
         // A list of the new band; the band limits written after the snapshot count as a

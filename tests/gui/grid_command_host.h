@@ -28,9 +28,9 @@ public:
     enum class CellSteps { Recorded, NotRecorded };
 
     explicit GridCommandHost(CellSteps cellSteps = CellSteps::NotRecorded)
-        : grid(state), history(state)
+        : grid(state), history(state.document)
     {
-        state.replaceImage(k39::factoryImage(), k39::Document::Origin::File);
+        state.document.replaceImage(k39::factoryImage(), k39::Document::Origin::File);
         shownChannels().refresh();
         grid.refreshChannels();
         history.reset();
@@ -46,7 +46,7 @@ public:
             });
     }
 
-    k39::Document& document() override { return state; }
+    k39::Document& document() override { return state.document; }
     k39::ShownChannels& shownChannels() override { return grid.channelModel()->shownChannels(); }
     k39::UserDialogs& dialogs() override { return scripted; }
     QWidget* dialogParent() override { return nullptr; }
@@ -59,7 +59,7 @@ public:
     bool unsavedEdits() override
     {
         storeEdits();
-        return state.hasUnsavedEdits();
+        return state.document.hasUnsavedEdits();
     }
     void recordChange(const std::function<QString()>& name) override { history.recordChange(name); }
     void showLoadedImage(const std::function<void()>&) override {}
@@ -84,7 +84,7 @@ public:
         storeEdits();
         QByteArray bytes;
         for (int i = 0; i < k39::layout::kChannelRecordSize; ++i)
-            bytes.append(char(state.image.at(k39::layout::channelRecord(channel) + i)));
+            bytes.append(char(state.document.image.at(k39::layout::channelRecord(channel) + i)));
         return bytes;
     }
 

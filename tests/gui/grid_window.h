@@ -90,7 +90,7 @@ struct GridWindow {
     {
         guitest::changeChannels(window, [&](ChannelTable& table) {
             for (int channel = 1; channel <= 16; ++channel)
-                table.setChannelRx(channel, frequency, state.bandLimits);
+                table.setChannelRx(channel, frequency, state.document.bandLimits);
         });
     }
     // The grid's channels changed as a command changes them.
@@ -103,14 +103,15 @@ struct GridWindow {
     void fill(int channel, const QString& rx)
     {
         guitest::changeChannels(window, [&](ChannelTable& table) {
-            table.setChannelRx(channel, rx, state.bandLimits);
+            table.setChannelRx(channel, rx, state.document.bandLimits);
         });
     }
     // The 16-byte record of a channel once what is being typed is stored.
     QByteArray record(int channel)
     {
         window.commitEdits();
-        return QByteArray(reinterpret_cast<const char*>(state.image.data()) + channel * 16, 16);
+        return QByteArray(reinterpret_cast<const char*>(state.document.image.data()) + channel * 16,
+                          16);
     }
     QString lastMessage() const
     {

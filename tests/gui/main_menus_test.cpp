@@ -255,11 +255,11 @@ private Q_SLOTS:
             QAction* command = action(started.window, name);
             command->setEnabled(true);
             connect(command, &QAction::triggered, this, [&, name] {
-                letterWhenRun[name] = started.state.image.at(kFirstLetter);
-                changedWhenRun[name] = started.state.isModified();
+                letterWhenRun[name] = started.state.document.image.at(kFirstLetter);
+                changedWhenRun[name] = started.state.document.isModified();
             });
         }
-        const quint8 stored = started.state.image.at(kFirstLetter);
+        const quint8 stored = started.state.document.image.at(kFirstLetter);
         started.typeCustomInfo(QStringLiteral("G"));
         // Each opens its modal window (closed at once here) before the probe above runs.
         const auto closeNextWindow = [] { onNextModal([](QWidget* window) { window->close(); }); };
@@ -324,7 +324,7 @@ private Q_SLOTS:
         StartedWindow started(prefsPath(), programDir_->path());
         started.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&started.window));
-        started.state.bandIndex = 4; // nothing unsaved: no question
+        started.state.document.bandIndex = 4; // nothing unsaved: no question
         action(started.window, "exitAction")->trigger();
         QVERIFY(!started.window.isVisible());
         QVERIFY(started.dialogs.shown.isEmpty());

@@ -25,7 +25,8 @@ private Q_SLOTS:
         QCOMPARE(started.window.windowTitle(), QString::fromUtf16(u"未命名[*] — 标题"));
         QCOMPARE(started.brand(), QString::fromUtf16(u"品牌"));
         QCOMPARE(started.tabText(0), QString::fromUtf16(u"信道编辑"));
-        QVERIFY(started.state.isModified()); // the band writes its limit bytes after the snapshot
+        QVERIFY(started.state.document
+                    .isModified()); // the band writes its limit bytes after the snapshot
         QVERIFY(started.dialogs.shown.isEmpty());
     }
 
@@ -38,7 +39,7 @@ private Q_SLOTS:
         }
         StartedWindow started(prefsPath(), programDir_->path());
         QCOMPARE(started.state.language, kEnglish);
-        QCOMPARE(started.state.bandIndex, quint8(0)); // the stored band is not used
+        QCOMPARE(started.state.document.bandIndex, quint8(0)); // the stored band is not used
         QCOMPARE(started.window.windowTitle(), QString::fromUtf16(u"Untitled[*] — Title"));
         QCOMPARE(started.tabText(1), QStringLiteral("Optional"));
 
@@ -46,7 +47,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&started.window));
         // 11,955 x 8,580 twips at 96 dpi, and the status bar below
         QCOMPARE(started.window.size(), QSize(797, 572 + started.window.statusBar()->height()));
-        started.state.bandIndex = 3;
+        started.state.document.bandIndex = 3;
         started.window.close();
         QCOMPARE(started.prefs.value(QStringLiteral("Model")), QStringLiteral("3"));
         QCOMPARE(started.prefs.value(QStringLiteral("language")), QStringLiteral("0"));

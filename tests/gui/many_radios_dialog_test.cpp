@@ -76,7 +76,7 @@ private Q_SLOTS:
     void init()
     {
         state_ = AppState();
-        state_.image = patternedImage(3);
+        state_.document.image = patternedImage(3);
         dialogs_ = ScriptedDialogs();
         radios_.clear();
         QFile::remove(dir_.filePath("programmed.csv"));
@@ -128,7 +128,7 @@ private Q_SLOTS:
                  qPrintable(dialog->findChild<QLabel*>("countersLabel")->text()));
         // Each kept its own tuning and got the rest from the document.
         QCOMPARE(radios_["/dev/ttyUSB1"]->image().at(0x0384), patternedImage(7).at(0x0384));
-        QCOMPARE(radios_["/dev/ttyUSB1"]->image().at(0x0010), state_.image.at(0x0010));
+        QCOMPARE(radios_["/dev/ttyUSB1"]->image().at(0x0010), state_.document.image.at(0x0010));
         QCOMPARE(recordLines().size(), 3);
         QVERIFY(dialogs_.shown.isEmpty());
     }
@@ -193,7 +193,7 @@ private Q_SLOTS:
                                  20000);
         QCOMPARE(cell(*dialog, 4, 3), QStringLiteral("verified"));
         QCOMPARE(cell(*dialog, 5, 3), QStringLiteral("verified"));
-        QCOMPARE(radios_[added]->image().at(0x0010), state_.image.at(0x0010));
+        QCOMPARE(radios_[added]->image().at(0x0010), state_.document.image.at(0x0010));
     }
 
     void startsByItselfWhenARadioAnswersAndStopsOnRequest()

@@ -47,9 +47,9 @@ private Q_SLOTS:
     void init()
     {
         state_ = std::make_unique<AppState>();
-        state_->resetToFactory();
-        putSlot(state_->image, 0, QByteArray::fromHex("D6D0FFCEC4"));
-        putSlot(state_->image, 1, QByteArrayLiteral("ABC"));
+        state_->document.resetToFactory();
+        putSlot(state_->document.image, 0, QByteArray::fromHex("D6D0FFCEC4"));
+        putSlot(state_->document.image, 1, QByteArrayLiteral("ABC"));
     }
     void cleanup()
     {
@@ -119,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(box.text(), QString(31, QLatin1Char('A')));
 
         dialog_->done(QDialog::Accepted);
-        QCOMPARE(slotBytes(state_->image, 1), padded(QByteArray(31, 'A')));
+        QCOMPARE(slotBytes(state_->document.image, 1), padded(QByteArray(31, 'A')));
     }
 
     void enterMovesOnAndLeavingABoxStoresIt()
@@ -129,13 +129,13 @@ private Q_SLOTS:
         press(Qt::Key_Return);
         QCOMPARE(focused(), &dialog.messageBox(1));
         QCOMPARE(dialog.messageBox(1).selectedText(), QStringLiteral("ABC"));
-        QCOMPARE(slotBytes(state_->image, 0), padded("HI"));
-        QCOMPARE(slotBytes(state_->image, 1), padded("ABC"));
+        QCOMPARE(slotBytes(state_->document.image, 0), padded("HI"));
+        QCOMPARE(slotBytes(state_->document.image, 1), padded("ABC"));
 
         type(kZhong);
         press(Qt::Key_Return);
         QCOMPARE(focused(), dialog.findChild<QPushButton*>(QStringLiteral("closeButton")));
-        QCOMPARE(slotBytes(state_->image, 1), padded(QByteArray::fromHex("D6D0")));
+        QCOMPARE(slotBytes(state_->document.image, 1), padded(QByteArray::fromHex("D6D0")));
     }
 
     void everyWayOfClosingStoresBothBoxes_data()
@@ -159,8 +159,8 @@ private Q_SLOTS:
         else
             dialog.close();
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(slotBytes(state_->image, 0), padded(QByteArray::fromHex("D6D0CEC4")));
-        QCOMPARE(slotBytes(state_->image, 1), padded("XYZ"));
+        QCOMPARE(slotBytes(state_->document.image, 0), padded(QByteArray::fromHex("D6D0CEC4")));
+        QCOMPARE(slotBytes(state_->document.image, 1), padded("XYZ"));
     }
 
     void anEmptyBoxStoresThirtyTwoFF()
@@ -168,13 +168,13 @@ private Q_SLOTS:
         MessageDialog& dialog = open();
         press(Qt::Key_Delete); // the whole text is selected
         dialog.done(QDialog::Accepted);
-        QCOMPARE(slotBytes(state_->image, 0), padded(QByteArray()));
+        QCOMPARE(slotBytes(state_->document.image, 0), padded(QByteArray()));
     }
 
 private:
     MessageDialog& open()
     {
-        dialog_ = std::make_unique<MessageDialog>(*state_);
+        dialog_ = std::make_unique<MessageDialog>(state_->document);
         if (!showActive(*dialog_))
             qWarning("the message window did not become active");
         return *dialog_;

@@ -112,7 +112,7 @@ private Q_SLOTS:
         bool shown = false;
         CloneDialog dialog(state_, dialogs_, link, clone::Direction::Read, [&] {
             shown = true;
-            adoptImageBand(state_);
+            adoptImageBand(state_.document);
         });
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -131,9 +131,9 @@ private Q_SLOTS:
                  QStringLiteral("Reading completed! The memory was read twice and every block "
                                 "read the same."));
         QVERIFY(shown);
-        QCOMPARE(state_.bandIndex, quint8(3));
-        QCOMPARE(state_.confirmedBand, quint8(3));
-        QVERIFY(sameBlocks(state_.image, servedImage()));
+        QCOMPARE(state_.document.bandIndex, quint8(3));
+        QCOMPARE(state_.document.confirmedBand, quint8(3));
+        QVERIFY(sameBlocks(state_.document.image, servedImage()));
         QCOMPARE(dialog.findChild<QProgressBar*>()->value(), 59);
         QCOMPARE(percentText(dialog), QStringLiteral("Completion percentage: 100%"));
 
@@ -143,7 +143,7 @@ private Q_SLOTS:
         QCOMPARE(kept.size(), 1);
         QFile backup(backups.filePath(kept.first()));
         QVERIFY(backup.open(QIODevice::ReadOnly));
-        QVERIFY(decodeDataFile(backup.readAll()) == state_.image);
+        QVERIFY(decodeDataFile(backup.readAll()) == state_.document.image);
     }
 
     void writeSendsTheImageAndLeavesItAlone()
@@ -152,8 +152,8 @@ private Q_SLOTS:
         SimProcess sim({QStringLiteral("--save"), filePath(QStringLiteral("saved.tw")),
                         QStringLiteral("--verbose")});
         state_.comPort = sim.devicePath();
-        state_.image.set(0x0300, 'Z');
-        const RadioImage before = state_.image;
+        state_.document.image.set(0x0300, 'Z');
+        const RadioImage before = state_.document.image;
         SerialPortLink link;
         CloneDialog dialog(state_, dialogs_, link, clone::Direction::Write, {});
         dialog.show();
@@ -165,7 +165,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs_.shown.first().text,
                  QStringLiteral(
                      "Writing completed! The radio was read back and holds every written row."));
-        QVERIFY(state_.image == before);
+        QVERIFY(state_.document.image == before);
         QVERIFY(sim.waitForLog(QStringLiteral("write completed")));
         QFile saved(filePath(QStringLiteral("saved.tw")));
         QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -190,7 +190,7 @@ private Q_SLOTS:
         SimProcess sim({QStringLiteral("--image"), ownPath, QStringLiteral("--save"),
                         filePath(QStringLiteral("saved.tw")), QStringLiteral("--verbose")});
         state_.comPort = sim.devicePath();
-        state_.image.set(0x0384, 0x21);
+        state_.document.image.set(0x0384, 0x21);
         SerialPortLink link;
         CloneDialog dialog(state_, dialogs_, link, clone::Direction::Write, {});
         const QString record = filePath(QStringLiteral("record.csv"));
@@ -216,7 +216,7 @@ private Q_SLOTS:
         const RadioImage radio = decodeDataFile(saved.readAll());
         QCOMPARE(radio.at(0x0384), quint8(0x5A));
         QCOMPARE(radio.at(0x03A3), quint8(0x5A));
-        QCOMPARE(radio.at(0x0380), state_.image.at(0x0380));
+        QCOMPARE(radio.at(0x0380), state_.document.image.at(0x0380));
 
         QFile lines(record);
         QVERIFY(lines.open(QIODevice::ReadOnly));
@@ -274,7 +274,7 @@ private Q_SLOTS:
         SimProcess sim({QStringLiteral("--image"), writeServedImage(), QStringLiteral("--hangup"),
                         QStringLiteral("40")});
         state_.comPort = sim.devicePath();
-        const RadioImage before = state_.image;
+        const RadioImage before = state_.document.image;
         SerialPortLink link;
         CloneDialog dialog(state_, dialogs_, link, clone::Direction::Read, {});
         dialog.show();
@@ -287,13 +287,13 @@ private Q_SLOTS:
                                     "was unplugged.\n%1 does not exist: was the cable unplugged?")
                          .arg(sim.devicePath())),
                  qPrintable(dialogs_.shown.first().text));
-        QVERIFY(state_.image == before);
-        QCOMPARE(state_.bandIndex, quint8(0));
+        QVERIFY(state_.document.image == before);
+        QCOMPARE(state_.document.bandIndex, quint8(0));
         QVERIFY(dialog.isVisible());
         QVERIFY(button(dialog, "startButton")->isEnabled());
         QTest::mouseClick(button(dialog, "cancelButton"), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
-        QVERIFY(state_.image == before);
+        QVERIFY(state_.document.image == before);
     }
 
     void portThatCannotBeOpenedSaysWhyAndAllowsAnotherStart()
@@ -427,7 +427,7 @@ private Q_SLOTS:
         QTest::keyClick(&dialog, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
         QCOMPARE(state_.comPort, QStringLiteral("/dev/ttyUSB1"));
-        QCOMPARE(state_.bandIndex, quint8(3)); // adopted without a main window too
+        QCOMPARE(state_.document.bandIndex, quint8(3)); // adopted without a main window too
     }
 
     // No port chosen: the exchange starts on the first cable the system lists, not on the

@@ -80,11 +80,11 @@ private Q_SLOTS:
         QCOMPARE(started.dialogs.shown.first().text,
                  QStringLiteral("Reading completed! The memory was read twice and every block "
                                 "read the same."));
-        QCOMPARE(started.state.bandIndex, quint8(6));
-        QCOMPARE(started.state.confirmedBand, quint8(6));
-        QCOMPARE(started.state.bandLimits.upperMHz, qint16(174));
+        QCOMPARE(started.state.document.bandIndex, quint8(6));
+        QCOMPARE(started.state.document.confirmedBand, quint8(6));
+        QCOMPARE(started.state.document.bandLimits.upperMHz, qint16(174));
         QCOMPARE(channelCellText(started.channels(), 1, 1), QStringLiteral("145.25000"));
-        QVERIFY(started.state.isModified()); // no snapshot after a read
+        QVERIFY(started.state.document.isModified()); // no snapshot after a read
         QVERIFY(started.window.isWindowModified()); // and the title says it is unsaved
         // The status bar says where the read's backup went, and it is there.
         const QString status = started.window.statusBar()->currentMessage();
@@ -96,7 +96,7 @@ private Q_SLOTS:
 
         QCOMPARE(started.window.editHistory()->undoName(), QStringLiteral("Read From Radio"));
         QTest::keyClick(&started.window, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(started.state.bandLimits.upperMHz, qint16(500));
+        QCOMPARE(started.state.document.bandLimits.upperMHz, qint16(500));
         QCOMPARE(channelCellText(started.channels(), 1, 1), QStringLiteral("446.25000"));
     }
 
@@ -116,7 +116,7 @@ private Q_SLOTS:
         QCOMPARE(started.dialogs.shown.first().text,
                  QStringLiteral("Writing completed! The radio was read back and holds every "
                                 "written row."));
-        QVERIFY(started.state.isModified()); // on the radio, not in a file: still unsaved
+        QVERIFY(started.state.document.isModified()); // on the radio, not in a file: still unsaved
         QVERIFY(sim.waitForLog(QStringLiteral("write completed")));
         QFile file(saved);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -47,7 +47,7 @@ public:
     quint8 scanBits()
     {
         storeEdits();
-        return state.image.at(layout::kScanAddLow);
+        return state.document.image.at(layout::kScanAddLow);
     }
 };
 
@@ -67,8 +67,8 @@ private Q_SLOTS:
         host.typeChannels({"446.1", "446.2", "446.3"});
         // A bit the grid does not show, and channel 3 out of the scan.
         host.storeEdits();
-        host.state.image.set(layout::channelRecord(2) + layout::kUninterpretedByte, 0x5A);
-        host.state.image.set(layout::kScanAddLow, 0b0000'0011);
+        host.state.document.image.set(layout::channelRecord(2) + layout::kUninterpretedByte, 0x5A);
+        host.state.document.image.set(layout::kScanAddLow, 0b0000'0011);
         host.shownChannels().refresh();
         host.history.recordChange([] { return QStringLiteral("Bits"); });
         const QByteArray second = host.record(2);
@@ -105,13 +105,13 @@ private Q_SLOTS:
         host.typeChannels({"446.1"});
         QVERIFY(host.grid.model()->setData(host.grid.model()->index(15, 1), "446.9"));
         host.storeEdits();
-        const RadioImage before = host.state.image;
+        const RadioImage before = host.state.document.image;
         host.grid.selectChannels(1, 1);
         host.run("insertChannelAction");
         QCOMPARE(host.scripted.shown.size(), 1);
         QVERIFY(host.scripted.shown.first().text.contains(QStringLiteral("Channel 16")));
         host.storeEdits();
-        QVERIFY(host.state.image == before);
+        QVERIFY(host.state.document.image == before);
     }
 
     void moveDownAndUpTakeTheSelectionAlong()
@@ -250,13 +250,13 @@ private Q_SLOTS:
         QVERIFY(entry("newFrom_Shop"));
 
         // On the 450-490MHz band PMR446 cannot be held; the tooltip names the band it needs.
-        host.state.bandIndex = 1;
-        applyBandLimits(host.state);
+        host.state.document.bandIndex = 1;
+        applyBandLimits(host.state.document);
         QVERIFY(!entry("newFrom_pmr446")->isEnabled());
         QCOMPARE(entry("newFrom_pmr446")->toolTip(), QStringLiteral("Needs the band 400-500MHz."));
         QVERIFY(entry("newFrom_gmrs")->isEnabled());
-        host.state.bandIndex = 0;
-        applyBandLimits(host.state);
+        host.state.document.bandIndex = 0;
+        applyBandLimits(host.state.document);
 
         // A set longer than the radio asks which rows; the answer takes Locations 17-22.
         host.typeChannels({"446.1"});

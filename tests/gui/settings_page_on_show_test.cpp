@@ -107,11 +107,11 @@ private Q_SLOTS:
         const SettingBinding* squelch = findSettingBinding("squelch");
         const SettingBinding* beep = findSettingBinding("beep");
         const SettingBinding* compander = findSettingBinding("compander");
-        w.state.image.set(squelch->address, 7);
-        w.state.image.set(beep->address, 0);
-        w.state.image.set(compander->address, 0);
+        w.state.document.image.set(squelch->address, 7);
+        w.state.document.image.set(beep->address, 0);
+        w.state.document.image.set(compander->address, 0);
         w.window.refreshSettings();
-        w.state.bandIndex = 2;
+        w.state.document.bandIndex = 2;
         w.window.settingsPage()->selectCurrentBand();
 
         w.showSettingsPage();
@@ -131,15 +131,15 @@ private Q_SLOTS:
         Window atOnce(installation, SettingsPageControls::AtOnce);
         const SettingBinding* timeOut = findSettingBinding("timeOutTimer");
         for (Window* w : {&onShow, &atOnce}) {
-            w->state.image.set(timeOut->address, 0x27);
+            w->state.document.image.set(timeOut->address, 0x27);
             for (int i = 0; i < layout::kCustomInfoSize; ++i)
-                w->state.image.set(layout::kCustomInfo + i, quint8(i < 3 ? 'A' + i : ' '));
+                w->state.document.image.set(layout::kCustomInfo + i, quint8(i < 3 ? 'A' + i : ' '));
             w->window.refreshSettings();
             w->window.commitEdits();
         }
         QVERIFY(!onShow.window.settingsPage()->controlsBuilt());
-        QVERIFY(onShow.state.image == atOnce.state.image);
-        QCOMPARE(onShow.state.image.at(timeOut->address), quint8(0x27));
+        QVERIFY(onShow.state.document.image == atOnce.state.document.image);
+        QCOMPARE(onShow.state.document.image.at(timeOut->address), quint8(0x27));
         const QString shownCustomInfo = onShow.window.settingsPage()->shownSettings().customInfo;
         QCOMPARE(shownCustomInfo, atOnce.window.settingsPage()->shownSettings().customInfo);
         QVERIFY(shownCustomInfo.startsWith(QStringLiteral("ABC")));

@@ -30,7 +30,7 @@ QByteArray imageBytes(const AppState& state, int address, int count)
 {
     QByteArray out;
     for (int i = 0; i < count; ++i)
-        out.append(char(state.image.at(address + i)));
+        out.append(char(state.document.image.at(address + i)));
     return out;
 }
 
@@ -65,10 +65,10 @@ private Q_SLOTS:
         StartedWindow started(installation);
         AppState& state = started.state;
         started.changeChannels([&](ChannelTable& table) {
-            table.setChannelRx(1, QStringLiteral("446.25"), state.bandLimits);
+            table.setChannelRx(1, QStringLiteral("446.25"), state.document.bandLimits);
         });
         started.window.commitEdits();
-        const RadioImage before = state.image;
+        const RadioImage before = state.document.image;
         auto* bandList = started.find<QComboBox>(QStringLiteral("bandList"));
         QSignalSpy cleared(started.window.settingsPage(), &SettingsPage::channelsCleared);
 
@@ -85,24 +85,24 @@ private Q_SLOTS:
 
         if (answer == QMessageBox::Ok) {
             QCOMPARE(bandList->currentIndex(), 1);
-            QCOMPARE(state.bandIndex, quint8(1));
-            QCOMPARE(state.confirmedBand, quint8(1));
-            QCOMPARE(state.image.at(layout::kBandCode), quint8(0x21));
+            QCOMPARE(state.document.bandIndex, quint8(1));
+            QCOMPARE(state.document.confirmedBand, quint8(1));
+            QCOMPARE(state.document.image.at(layout::kBandCode), quint8(0x21));
             QCOMPARE(imageBytes(state, layout::kBandLowerLimit, 4), bytes("45004900"));
             QCOMPARE(channelCellText(started.channels(), 1, 1), QString());
             QCOMPARE(cleared.size(), 1);
         } else {
             QCOMPARE(bandList->currentIndex(), 0);
-            QCOMPARE(state.bandIndex, quint8(0));
-            QCOMPARE(state.confirmedBand, quint8(0));
-            QVERIFY(state.image == before);
+            QCOMPARE(state.document.bandIndex, quint8(0));
+            QCOMPARE(state.document.confirmedBand, quint8(0));
+            QVERIFY(state.document.image == before);
             QCOMPARE(channelCellText(started.channels(), 1, 1), QStringLiteral("446.25000"));
             QCOMPARE(cleared.size(), 0);
         }
 
         // Choosing the confirmed band again asks nothing.
-        bandList->setCurrentIndex(state.confirmedBand);
-        Q_EMIT bandList->activated(state.confirmedBand);
+        bandList->setCurrentIndex(state.document.confirmedBand);
+        Q_EMIT bandList->activated(state.document.confirmedBand);
         QCOMPARE(started.dialogs.shown.size(), 1);
     }
 
@@ -150,7 +150,7 @@ private Q_SLOTS:
         const SettingBinding* binding = findSettingBinding(key.toStdString());
         QVERIFY(binding);
         for (int i = 0; i < loaded.size(); ++i)
-            started.state.image.set(binding->address + i, quint8(loaded.at(i)));
+            started.state.document.image.set(binding->address + i, quint8(loaded.at(i)));
 
         started.window.refreshSettings();
         if (auto* list = started.find<QComboBox>(key + QStringLiteral("List")))
@@ -192,7 +192,7 @@ private Q_SLOTS:
         QVERIFY(scrambler->isChecked());
         QVERIFY(!compander->isChecked());
         started.window.commitEdits();
-        QCOMPARE(started.state.image.at(0x0134), quint8(4));
+        QCOMPARE(started.state.document.image.at(0x0134), quint8(4));
         QCOMPARE(imageBytes(started.state, 0x012C, 2), bytes("0100"));
 
         compander->click();
@@ -201,8 +201,8 @@ private Q_SLOTS:
         QCOMPARE(imageBytes(started.state, 0x012C, 2), bytes("0001"));
 
         // Loading a scrambler-only image shows just the scrambler.
-        started.state.image.set(0x012C, 1);
-        started.state.image.set(0x012D, 0);
+        started.state.document.image.set(0x012C, 1);
+        started.state.document.image.set(0x012D, 0);
         started.window.refreshSettings();
         QVERIFY(scrambler->isChecked());
         QVERIFY(!compander->isChecked());
@@ -262,9 +262,9 @@ private Q_SLOTS:
         auto* edit = started.find<QLineEdit>(QStringLiteral("customInfoEdit"));
         const QByteArray chinese("\xD6\xD0\xCE\xC4"); // 中文 in GBK
         for (int i = 0; i < 16; ++i)
-            started.state.image.set(layout::kCustomInfo + i, 0xFF);
+            started.state.document.image.set(layout::kCustomInfo + i, 0xFF);
         for (int i = 0; i < chinese.size(); ++i)
-            started.state.image.set(layout::kCustomInfo + i, quint8(chinese.at(i)));
+            started.state.document.image.set(layout::kCustomInfo + i, quint8(chinese.at(i)));
         started.window.refreshSettings();
         QCOMPARE(edit->text(), QString::fromUtf16(u"中文"));
 
@@ -292,7 +292,7 @@ private Q_SLOTS:
         QCOMPARE(timeOut->itemText(0), QString::fromUtf16(u"关闭"));
         QCOMPARE(started.find<QGroupBox>(QStringLiteral("functionFrame"))->title(),
                  QString::fromUtf16(u"功能设置"));
-        const quint8 storedTimeOut = started.state.image.at(0x0130);
+        const quint8 storedTimeOut = started.state.document.image.at(0x0130);
 
         started.window.switchLanguage(kEnglish);
 
@@ -326,7 +326,7 @@ private Q_SLOTS:
         QCOMPARE(started.find<QGroupBox>(QStringLiteral("customInfoFrame"))->title(),
                  QStringLiteral("Embedded"));
         // The switch neither stores nor reloads the settings.
-        QCOMPARE(started.state.image.at(0x0130), storedTimeOut);
+        QCOMPARE(started.state.document.image.at(0x0130), storedTimeOut);
         QCOMPARE(started.settings().timeOutTimer, 3);
         saveScreenshot(started.window, QStringLiteral("settings-en.png"));
 
@@ -358,7 +358,7 @@ private Q_SLOTS:
             QApplication::sendEvent(list, &down);
         }
         QCOMPARE(started.settings().squelch, squelchBefore);
-        QCOMPARE(started.state.bandIndex, quint8(0));
+        QCOMPARE(started.state.document.bandIndex, quint8(0));
         QVERIFY(started.dialogs.shown.isEmpty());
 
         squelch->setFocus();

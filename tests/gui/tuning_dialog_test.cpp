@@ -38,11 +38,11 @@ private Q_SLOTS:
     void init()
     {
         state_ = std::make_unique<AppState>();
-        state_->resetToFactory();
+        state_->document.resetToFactory();
         useBand(0);
         for (int s = 0; s < layout::kTuningSegments; ++s) {
-            state_->image.set(layout::kTuningSq + s, quint8(kSqSeed + s));
-            state_->image.set(layout::kTuningNoise + s, quint8(kNoiseSeed + s));
+            state_->document.image.set(layout::kTuningSq + s, quint8(kSqSeed + s));
+            state_->document.image.set(layout::kTuningNoise + s, quint8(kNoiseSeed + s));
         }
         dialogs_ = std::make_unique<ScriptedDialogs>();
     }
@@ -107,12 +107,13 @@ private Q_SLOTS:
         }
         QCOMPARE(grid.currentRow(), TuningGrid::kNoiseRow); // the last cell keeps the focus
         QCOMPARE(grid.currentColumn(), shown);
-        QCOMPARE(state_->image.at(layout::kTuningSq), kSqSeed); // nothing stored yet
+        QCOMPARE(state_->document.image.at(layout::kTuningSq), kSqSeed); // nothing stored yet
 
         clickOk();
         for (int s = 0; s < layout::kTuningSegments; ++s) {
-            QCOMPARE(int(state_->image.at(layout::kTuningSq + s)), s < shown ? 7 : kSqSeed + s);
-            QCOMPARE(int(state_->image.at(layout::kTuningNoise + s)),
+            QCOMPARE(int(state_->document.image.at(layout::kTuningSq + s)),
+                     s < shown ? 7 : kSqSeed + s);
+            QCOMPARE(int(state_->document.image.at(layout::kTuningNoise + s)),
                      s < shown ? 9 : kNoiseSeed + s);
         }
     }
@@ -154,12 +155,12 @@ private Q_SLOTS:
         QCOMPARE(cell->background().style() != Qt::NoBrush, markedRed);
         if (markedRed)
             QCOMPARE(cell->background().color(), QColor(255, 0, 0));
-        QCOMPARE(int(state_->image.at(layout::kTuningSq)), kSqSeed);
+        QCOMPARE(int(state_->document.image.at(layout::kTuningSq)), kSqSeed);
     }
 
     void aZeroFromTheImageIsNotMarked()
     {
-        state_->image.set(layout::kTuningNoise, 0);
+        state_->document.image.set(layout::kTuningNoise, 0);
         TuningGrid& grid = open().tuningGrid();
         QCOMPARE(grid.item(TuningGrid::kNoiseRow, 1)->text(), QStringLiteral("0"));
         QCOMPARE(grid.item(TuningGrid::kNoiseRow, 1)->background().style(), Qt::NoBrush);
@@ -184,7 +185,7 @@ private Q_SLOTS:
         press(Qt::Key_Escape); // in the grid: a Cancel
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QCOMPARE(int(state_->image.at(layout::kTuningSq)), kSqSeed);
+        QCOMPARE(int(state_->document.image.at(layout::kTuningSq)), kSqSeed);
     }
 
     void tabPassesTheControlsOutOfView()
@@ -304,8 +305,8 @@ private Q_SLOTS:
         press(Qt::Key_O, Qt::AltModifier); // the editor is still open
         QTRY_VERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(limitBytes(state_->image).toHex(' '), QByteArray("13 60 17 40"));
-        QCOMPARE(int(state_->image.at(layout::kTuningSq + 1)), 33);
+        QCOMPARE(limitBytes(state_->document.image).toHex(' '), QByteArray("13 60 17 40"));
+        QCOMPARE(int(state_->document.image.at(layout::kTuningSq + 1)), 33);
         QVERIFY(dialogs_->shown.isEmpty());
     }
 
@@ -377,8 +378,8 @@ private Q_SLOTS:
         QCOMPARE(dialogs_->shown.at(0).text, message);
         QCOMPARE(row.lowerText(), QStringLiteral("400"));
         QCOMPARE(row.upperText(), QStringLiteral("500"));
-        QCOMPARE(int(state_->image.at(layout::kTuningSq)), 77);
-        QCOMPARE(limitBytes(state_->image).toHex(' '), QByteArray("00 00 00 00"));
+        QCOMPARE(int(state_->document.image.at(layout::kTuningSq)), 77);
+        QCOMPARE(limitBytes(state_->document.image).toHex(' '), QByteArray("00 00 00 00"));
         QVERIFY(dialog.isVisible());
     }
 
@@ -396,7 +397,7 @@ private Q_SLOTS:
 
         clickApply();
         QVERIFY(dialogs_->shown.isEmpty());
-        QCOMPARE(limitBytes(state_->image).toHex(' '), QByteArray("40 00 50 00"));
+        QCOMPARE(limitBytes(state_->document.image).toHex(' '), QByteArray("40 00 50 00"));
         QCOMPARE(row.lowerText(), QStringLiteral("420"));
         QCOMPARE(row.upperText(), QStringLiteral("480"));
         QCOMPARE(dialog.tuningGrid().currentColumn(), 1);
@@ -440,18 +441,18 @@ private Q_SLOTS:
 private:
     void useBand(int band)
     {
-        state_->bandIndex = quint8(band);
-        state_->confirmedBand = quint8(band);
-        applyBandLimits(*state_);
+        state_->document.bandIndex = quint8(band);
+        state_->document.confirmedBand = quint8(band);
+        applyBandLimits(state_->document);
     }
     void clearLimitBytes()
     {
         for (int a = layout::kBandLowerLimit; a < layout::kBandLowerLimit + 4; ++a)
-            state_->image.set(a, 0x00);
+            state_->document.image.set(a, 0x00);
     }
     TuningDialog& open()
     {
-        dialog_ = std::make_unique<TuningDialog>(*state_, *dialogs_);
+        dialog_ = std::make_unique<TuningDialog>(state_->document, *dialogs_);
         if (!showActive(*dialog_))
             qWarning("the tuning window did not become active");
         return *dialog_;

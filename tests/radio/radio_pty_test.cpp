@@ -115,10 +115,10 @@ RadioImage whatTheWindowSends(const QString& file)
     LanguageSwitch language;
     AppState state;
     startUp(state, preferences, language, QString());
-    loadDataFileFromPath(state, file);
-    state.normaliseAndMarkSaved(); // as the grid and the panel store what they show
+    loadDataFileFromPath(state.document, file);
+    state.document.normaliseAndMarkSaved(); // as the grid and the panel store what they show
     language.apply(kEnglish);
-    return state.image;
+    return state.document.image;
 }
 
 class RadioPty : public testing::Test
