@@ -162,7 +162,7 @@ std::optional<QStringList> importChannelList(Document& state, const QString& sou
             lines = placementLines(list.channels) + lines;
     }
     if (!use.dryRun)
-        commitChangedRows(before, table, state.image);
+        state.setChannels(table);
     return lines;
 }
 

@@ -97,10 +97,9 @@ void applySet(Document& state, const QString& name, const std::optional<CsvImpor
             lines << describeIssue(set->path, error);
         throw CliError(lines.join(QLatin1Char('\n')));
     }
-    const ChannelTable before = state.decodedChannels();
-    ChannelTable table = before;
+    ChannelTable table = state.decodedChannels();
     replaceChannelList(table, list.channels);
-    commitChangedRows(before, table, state.image);
+    state.setChannels(table);
 }
 
 } // namespace

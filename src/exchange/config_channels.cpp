@@ -98,7 +98,7 @@ class ChannelReader
 public:
     ChannelReader(Document& document, ExchangeReport& report)
         : document_(document), report_(report), band_(document.bandLimits),
-          before_(document.decodedChannels()), table_(before_)
+          table_(document.decodedChannels())
     {}
 
     void read(const QJsonArray& channels)
@@ -113,7 +113,7 @@ public:
         }
         if (!report_.ok())
             return;
-        commitChangedRows(before_, table_, document_.image);
+        document_.setChannels(table_);
     }
 
 private:
@@ -339,7 +339,6 @@ private:
     Document& document_;
     ExchangeReport& report_;
     BandLimits band_;
-    const ChannelTable before_;
     ChannelTable table_;
     int row_ = 0;
     QString path_;

@@ -15,7 +15,7 @@ void Document::resetToFactory()
 std::optional<int> Document::replaceImage(const RadioImage& newImage, Origin origin)
 {
     image = newImage;
-    radioImageUnsaved = origin == Origin::Radio;
+    radioImageUnsaved_ = origin == Origin::Radio;
     const std::optional<int> index = adoptImageBand(*this, [this, origin] {
         if (origin == Origin::File)
             markSaved();
@@ -25,23 +25,23 @@ std::optional<int> Document::replaceImage(const RadioImage& newImage, Origin ori
 
 void Document::markSaved()
 {
-    savedImage = image;
-    radioImageUnsaved = false;
+    savedImage_ = image;
+    radioImageUnsaved_ = false;
 }
 
 bool Document::isModified() const
 {
-    return image != savedImage;
+    return image != savedImage_;
 }
 
 bool Document::hasUnsavedEdits() const
 {
-    if (radioImageUnsaved)
+    if (radioImageUnsaved_)
         return true;
     // The snapshot as the program itself would store it untouched: the grid's and the
     // panel's own encoding (the compander pair of a factory image, for one) and the band
     // limits are no edits of the user's.
-    RadioImage saved = savedImage;
+    RadioImage saved = savedImage_;
     // A byte no entry of its list stands for is stored as the entry the panel shows: the
     // one the image holds now.
     normaliseForCommit(saved, decodedSettings());
@@ -73,6 +73,11 @@ void Document::setChannel(int row, const std::optional<ChannelValues>& values)
     ChannelTable after;
     setChannelValues(after, row, values);
     commitChangedRows(before, after, image);
+}
+
+void Document::setChannels(const ChannelTable& after)
+{
+    commitChangedRows(decodedChannels(), after, image);
 }
 
 void Document::normaliseAndMarkSaved()

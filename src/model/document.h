@@ -24,14 +24,10 @@ public:
     enum class Origin { File, Radio };
 
     RadioImage image;
-    RadioImage savedImage; // the snapshot of the last load or save
     quint8 bandIndex = 0;
     quint8 confirmedBand = 0;
     BandLimits bandLimits; // of the current band, set by applyBandLimits
     QString filePath = QStringLiteral("Untitled");
-    // A radio's image taken in and not saved or written since: unsaved although it may
-    // hold the same bytes as the snapshot.
-    bool radioImageUnsaved = false;
 
     // The factory image, taken as saved.
     void resetToFactory();
@@ -42,6 +38,8 @@ public:
     std::optional<int> replaceImage(const RadioImage& newImage, Origin origin);
     // The image as it is now is what the last load or save holds.
     void markSaved();
+    // The snapshot: the image as the last load or save held it.
+    const RadioImage& savedImage() const { return savedImage_; }
     // Whether the image differs from the snapshot in any byte.
     bool isModified() const;
     // Whether the (stored) image holds something the last load or save did not, apart
@@ -61,10 +59,19 @@ public:
     // Sets channel 1..16's record (and scan-add bit) at once, unless it already holds these
     // values. Nothing empties the channel.
     void setChannel(int row, const std::optional<ChannelValues>& values);
+    // The channels of `after` that differ from the image's decoded ones written into it
+    // (record and scan-add bit); the others stay as they are.
+    void setChannels(const ChannelTable& after);
     // Every record and setting written again from the values it decodes to, as storing an
     // untouched grid and panel does (see normaliseForCommit); then markSaved. What the
     // command line does to an image before it leaves for a radio.
     void normaliseAndMarkSaved();
+
+private:
+    RadioImage savedImage_;
+    // A radio's image taken in and not saved or written since: unsaved although it may
+    // hold the same bytes as the snapshot.
+    bool radioImageUnsaved_ = false;
 };
 
 } // namespace k39

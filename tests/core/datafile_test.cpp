@@ -45,7 +45,7 @@ struct Observed {
     QString filePath;
 
     explicit Observed(const Document& s)
-        : image(s.image), savedImage(s.savedImage), bandIndex(s.bandIndex),
+        : image(s.image), savedImage(s.savedImage()), bandIndex(s.bandIndex),
           confirmedBand(s.confirmedBand), filePath(s.filePath)
     {}
     bool operator==(const Observed& o) const
@@ -199,7 +199,7 @@ TEST_F(DataFileLoad, SnapshotIsTakenBeforeTheLimitsAreRewritten)
 {
     loadDataFile(state, encodeDataFile(imageOfBand(0x33, {0x40, 0x00, 0x48, 0x00})));
 
-    EXPECT_EQ(state.savedImage.at(layout::kBandUpperLimit), 0x48);
+    EXPECT_EQ(state.savedImage().at(layout::kBandUpperLimit), 0x48);
     EXPECT_EQ(state.image.at(layout::kBandUpperLimit), 0x50);
     EXPECT_TRUE(state.isModified());
 }

@@ -63,7 +63,7 @@ TEST(FactoryImage, HoldsTheFactoryTableAndOtherwise0xFF)
         const quint8 want = it == expected.end() ? quint8(0xFF) : it->second;
         ASSERT_EQ(state.document.image.at(address), want) << "address 0x" << std::hex << address;
     }
-    EXPECT_TRUE(state.document.savedImage == state.document.image);
+    EXPECT_TRUE(state.document.savedImage() == state.document.image);
     EXPECT_FALSE(state.document.isModified());
 }
 
@@ -89,11 +89,11 @@ TEST(StartUpSteps, LeaveTheImageChangedOnlyInTheUpperLimit)
                   QString());
 
     EXPECT_TRUE(state.document.isModified());
-    EXPECT_EQ(state.document.savedImage.at(0x0382), 0x48);
+    EXPECT_EQ(state.document.savedImage().at(0x0382), 0x48);
     EXPECT_EQ(state.document.image.at(0x0382), 0x50);
     for (int address = 0; address < RadioImage::kSize; ++address) {
         if (address != 0x0382) {
-            ASSERT_EQ(state.document.image.at(address), state.document.savedImage.at(address))
+            ASSERT_EQ(state.document.image.at(address), state.document.savedImage().at(address))
                 << "address 0x" << std::hex << address;
         }
     }

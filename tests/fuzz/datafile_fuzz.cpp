@@ -108,19 +108,19 @@ void checkLoad(const QByteArray& input)
     k39::Document state;
     state.resetToFactory();
     const k39::RadioImage image = state.image;
-    const k39::RadioImage savedImage = state.savedImage;
+    const k39::RadioImage savedImage = state.savedImage();
     try {
         k39::loadDataFile(state, input);
         require(isRecord(literal), "loaded what is not an 8,208-byte SLQFEO record");
         const std::uint8_t* body = literal->data() + k39::datafile::kImageOffset;
         for (int a = 0; a < k39::RadioImage::kSize; ++a) {
-            require(state.savedImage.at(a) == body[a], "snapshot differs from the file");
+            require(state.savedImage().at(a) == body[a], "snapshot differs from the file");
             require(isLimitByte(a) || state.image.at(a) == body[a], "image differs from the file");
         }
     } catch (const k39::DataFileError& e) {
         require(!isRecord(literal), "refused a stream that decodes to the record");
         require(!e.message().isEmpty(), "refusal without a message");
-        require(state.image == image && state.savedImage == savedImage,
+        require(state.image == image && state.savedImage() == savedImage,
                 "refused load changed the image");
     }
 }

@@ -197,7 +197,7 @@ private Q_SLOTS:
         QCOMPARE(host.doc.image.at(layout::kBandLowerLimit + 1), quint8(0x00));
         QCOMPARE(host.doc.image.at(layout::kBandUpperLimit), quint8(0x49));
         QCOMPARE(host.doc.image.at(layout::kBandUpperLimit + 1), quint8(0x00));
-        QVERIFY(host.doc.savedImage == image);
+        QVERIFY(host.doc.savedImage() == image);
         QVERIFY(!host.unsavedEdits());
     }
 

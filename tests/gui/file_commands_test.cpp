@@ -80,7 +80,7 @@ private Q_SLOTS:
         for (int a = 0; a < RadioImage::kSize; ++a)
             state.document.image.set(a, static_cast<quint8>(a * 13));
         const RadioImage before = state.document.image;
-        const RadioImage snapshot = state.document.savedImage;
+        const RadioImage snapshot = state.document.savedImage();
         started_->dialogs.answers = {answer};
 
         command("newAction")->trigger();
@@ -98,7 +98,7 @@ private Q_SLOTS:
             QCOMPARE(state.document.image.at(a),
                      cleared ? guitest::emptiedChannelByte(a) : before.at(a));
         }
-        QVERIFY(state.document.savedImage == snapshot);
+        QVERIFY(state.document.savedImage() == snapshot);
     }
 
     void openRightAfterStartUpAsks()
@@ -293,7 +293,7 @@ private Q_SLOTS:
         state.document.image.set(layout::kTuningSq, 0x12); // an unsaved edit
         started_->window.storeEdits();
         const RadioImage image = state.document.image;
-        const RadioImage snapshot = state.document.savedImage;
+        const RadioImage snapshot = state.document.savedImage();
         const quint8 band = state.document.bandIndex;
         started_->dialogs.answers = {QMessageBox::No};
         started_->dialogs.fileNames = {path};
@@ -308,7 +308,7 @@ private Q_SLOTS:
         QVERIFY2(told.text.contains(says), qPrintable(told.text));
         QVERIFY2(told.text.contains(QDir::toNativeSeparators(path)), qPrintable(told.text));
         QVERIFY(state.document.image == image);
-        QVERIFY(state.document.savedImage == snapshot);
+        QVERIFY(state.document.savedImage() == snapshot);
         QCOMPARE(state.document.bandIndex, band);
     }
 
@@ -464,7 +464,7 @@ private:
     {
         const AppState& state = started_->state;
         const RadioImage file = imageToOpen();
-        QVERIFY(state.document.savedImage == file);
+        QVERIFY(state.document.savedImage() == file);
         // The image holds the file as the grid and the panel store what they show of it.
         RadioImage shown = file;
         normaliseForCommit(shown, settingsOf(factoryImage()));
