@@ -3,11 +3,11 @@
 #include "command.h"
 #include "json_text.h"
 
+#include "exchange/channel_field_keys.h"
 #include "exchange/printable_text.h"
+#include "model/channel_texts.h"
 #include "model/function_settings_texts.h"
 #include "model/words.h"
-
-#include <array>
 
 namespace k39::cli {
 
@@ -15,24 +15,11 @@ namespace {
 
 using Area = ImageDifference::Area;
 
+// The grid's name of the cell a key names.
 QString channelFieldCaption(const QString& key)
 {
-    static const std::array<std::pair<const char*, const char*>, 9> kCaptions{{
-        {"rxFrequency", QT_TRANSLATE_NOOP("k39::cli", "Rx Frequency")},
-        {"rxTone", QT_TRANSLATE_NOOP("k39::cli", "Rx QT/DQT")},
-        {"txFrequency", QT_TRANSLATE_NOOP("k39::cli", "Tx Frequency")},
-        {"txTone", QT_TRANSLATE_NOOP("k39::cli", "Tx QT/DQT")},
-        {"power", QT_TRANSLATE_NOOP("k39::cli", "Power")},
-        {"busyLock", QT_TRANSLATE_NOOP("k39::cli", "BCLD")},
-        {"bandwidth", QT_TRANSLATE_NOOP("k39::cli", "W\\N")},
-        {"scanAdd", QT_TRANSLATE_NOOP("k39::cli", "Scan Add")},
-        {"scrambler", nullptr},
-    }};
-    for (const auto& [name, caption] : kCaptions) {
-        if (key == QLatin1String(name))
-            return caption ? CliText::tr(caption) : words::resource(words::ResourceId::ScramblerNo);
-    }
-    return key;
+    const int cell = channelCellOfKey(key);
+    return cell == 0 ? key : channelColumnName(cell);
 }
 
 const SettingBinding* bindingOf(const QString& key)

@@ -2,17 +2,12 @@
 
 #include "json_text.h"
 
+#include "exchange/channel_field_keys.h"
 #include "exchange/config_channels.h"
 
 namespace k39::cli {
 
 namespace {
-
-// Key of each channel cell, in grid column order. The values are tokens that do not
-// depend on the language, so a document reads the same whatever --lang says.
-const std::array<const char*, ShownState::kCells> kChannelKeys{
-    "rxFrequency", "rxTone",    "txFrequency", "txTone",   "power",
-    "busyLock",    "bandwidth", "scanAdd",     "scrambler"};
 
 QString bandJson(const ShownState::Band& band)
 {
@@ -30,7 +25,7 @@ QString channelsJson(const ShownState& shown)
             {QStringLiteral("channel"), QString::number(row + 1)}};
         for (int cell = 0; cell < ShownState::kCells; ++cell)
             members.append(
-                {QString::fromLatin1(kChannelKeys[cell]),
+                {channelFieldKey(cell + 1),
                  json::string(channelCellToken(shown.channelValues, row + 1, cell + 1))});
         channels << json::object(members);
     }

@@ -5,6 +5,7 @@
 #include "text_table.h"
 
 #include "exchange/printable_text.h"
+#include "model/channel_texts.h"
 #include "model/function_settings_texts.h"
 #include "model/words.h"
 
@@ -25,12 +26,10 @@ QString bandSection(const ShownState::Band& band)
 
 QString channelSection(const ShownState& shown)
 {
-    QList<QStringList> rows;
-    rows << QStringList{CliText::tr("CH"),       CliText::tr("Rx Frequency"),
-                        CliText::tr("QT/DQT"),   CliText::tr("Tx Frequency"),
-                        CliText::tr("QT/DQT"),   CliText::tr("Power"),
-                        CliText::tr("BCLD"),     CliText::tr("W\\N"),
-                        CliText::tr("Scan Add"), words::resource(words::ResourceId::ScramblerNo)};
+    QStringList headers;
+    for (int column = 0; column <= ShownState::kCells; ++column)
+        headers << channelColumnHeader(column);
+    QList<QStringList> rows{headers};
     for (int row = 0; row < ShownState::kChannels; ++row) {
         QStringList cells{QString::number(row + 1)};
         for (const QString& cell : shown.channels[row])

@@ -23,18 +23,12 @@ class SheetText
 };
 
 // The grid's own headers, so the sheet reads with the same words as the window.
-QString gridHeader(const char* text)
-{
-    return QCoreApplication::translate("k39::ChannelTableModel", text);
-}
-
 std::array<QString, ChannelSheet::kColumns> columnHeaders()
 {
-    return {gridHeader("CH"),       gridHeader("Rx Frequency"),
-            gridHeader("QT/DQT"),   gridHeader("Tx Frequency"),
-            gridHeader("QT/DQT"),   gridHeader("Power"),
-            gridHeader("BCLD"),     gridHeader("W\\N"),
-            gridHeader("Scan Add"), words::resource(words::ResourceId::ScramblerNo)};
+    std::array<QString, ChannelSheet::kColumns> headers;
+    for (int column = 0; column < ChannelSheet::kColumns; ++column)
+        headers[std::size_t(column)] = channelColumnHeader(column);
+    return headers;
 }
 
 std::array<QString, ChannelSheet::kColumns> channelRow(const ChannelTable& table, int channel)

@@ -1,5 +1,7 @@
 #include "config_channels.h"
 
+#include "channel_field_keys.h"
+
 #include "exchange_text.h"
 #include "json_checks.h"
 
@@ -22,12 +24,6 @@ namespace {
 using namespace jsoncheck;
 
 const QString kChannelKey = QStringLiteral("channel");
-
-// Keys of the grid's cells, in column order, as `show --json` prints them.
-const std::array<QString, ChannelTable::kCells> kCellKeys{
-    QStringLiteral("rxFrequency"), QStringLiteral("rxTone"),  QStringLiteral("txFrequency"),
-    QStringLiteral("txTone"),      QStringLiteral("power"),   QStringLiteral("busyLock"),
-    QStringLiteral("bandwidth"),   QStringLiteral("scanAdd"), QStringLiteral("scrambler")};
 
 // A two-state cell: its field, the document's token for each state, and the grid's words
 // earlier documents wrote instead (in either language, the window's spelling included).
@@ -120,8 +116,8 @@ private:
     void readChannel(const QJsonObject& object, const QString& path, std::set<int>& seen)
     {
         QStringList known{kChannelKey};
-        for (const QString& key : kCellKeys)
-            known << key;
+        for (int cell = 1; cell <= ChannelTable::kCells; ++cell)
+            known << channelFieldKey(cell);
         onlyKnownKeys(object, known, path, report_);
         if (!object.contains(kChannelKey)) {
             report_.error(0, member(path, kChannelKey),
@@ -150,7 +146,7 @@ private:
         readScrambler();
     }
 
-    QString key(int cell) const { return kCellKeys[std::size_t(cell - 1)]; }
+    QString key(int cell) const { return channelFieldKey(cell); }
     QString keyPath(int cell) const { return member(path_, key(cell)); }
     bool isEmptyRow() const { return !table_.channel(row_); }
     // The row's values, to change and put back with store(); only for a programmed row.

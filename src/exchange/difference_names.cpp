@@ -1,5 +1,7 @@
 #include "difference_names.h"
 
+#include "channel_field_keys.h"
+
 #include "exchange_text.h"
 
 #include "model/channel_record.h"
@@ -10,7 +12,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <string_view>
 
 namespace k39 {
 
@@ -20,22 +21,17 @@ using Area = ImageDifference::Area;
 
 constexpr int kRowSize = 16;
 
-struct CellName {
-    std::string_view key;
-    const char* name;
-};
-
 // In the order of the grid's cells (ChannelTable::RxFrequency first).
-constexpr CellName kCellNames[] = {
-    {"rxFrequency", QT_TRANSLATE_NOOP("k39::exchange", "receive frequency")},
-    {"rxTone", QT_TRANSLATE_NOOP("k39::exchange", "receive tone")},
-    {"txFrequency", QT_TRANSLATE_NOOP("k39::exchange", "transmit frequency")},
-    {"txTone", QT_TRANSLATE_NOOP("k39::exchange", "transmit tone")},
-    {"power", QT_TRANSLATE_NOOP("k39::exchange", "power")},
-    {"busyLock", QT_TRANSLATE_NOOP("k39::exchange", "busy channel lockout")},
-    {"bandwidth", QT_TRANSLATE_NOOP("k39::exchange", "bandwidth")},
-    {"scanAdd", QT_TRANSLATE_NOOP("k39::exchange", "scan add")},
-    {"scrambler", QT_TRANSLATE_NOOP("k39::exchange", "scrambler")},
+constexpr const char* kCellNames[] = {
+    QT_TRANSLATE_NOOP("k39::exchange", "receive frequency"),
+    QT_TRANSLATE_NOOP("k39::exchange", "receive tone"),
+    QT_TRANSLATE_NOOP("k39::exchange", "transmit frequency"),
+    QT_TRANSLATE_NOOP("k39::exchange", "transmit tone"),
+    QT_TRANSLATE_NOOP("k39::exchange", "power"),
+    QT_TRANSLATE_NOOP("k39::exchange", "busy channel lockout"),
+    QT_TRANSLATE_NOOP("k39::exchange", "bandwidth"),
+    QT_TRANSLATE_NOOP("k39::exchange", "scan add"),
+    QT_TRANSLATE_NOOP("k39::exchange", "scrambler"),
 };
 
 // The parts of the memory outside channel records, for bytes no field accounts for.
@@ -70,11 +66,10 @@ QString channelName(int channel)
 
 QString cellName(const ImageDifference& d)
 {
-    for (const CellName& cell : kCellNames) {
-        if (d.key == QLatin1String(cell.key.data(), qsizetype(cell.key.size())))
-            return ExchangeText::tr("%1 %2").arg(channelName(d.index), tr(cell.name));
-    }
-    return channelName(d.index);
+    const int cell = channelCellOfKey(d.key);
+    if (cell == 0)
+        return channelName(d.index);
+    return ExchangeText::tr("%1 %2").arg(channelName(d.index), tr(kCellNames[cell - 1]));
 }
 
 QString settingName(const QString& key)
@@ -109,7 +104,7 @@ QString recordByteName(const ImageDifference& d)
         for (const FieldBits& bits : channelFieldBits(channel, cell)) {
             if (bits.address == d.index && (bits.mask & changed) != 0)
                 return ExchangeText::tr("%1 %2").arg(channelName(channel),
-                                                     tr(kCellNames[cell - 1].name));
+                                                     tr(kCellNames[cell - 1]));
         }
     }
     return channelName(channel);

@@ -1,40 +1,29 @@
 #include "grid_column_names.h"
 
-#include "model/words.h"
-
-#include <QCoreApplication>
+#include "model/channel_texts.h"
+#include "model/channels.h"
 
 namespace k39 {
 
-namespace {
-
 using namespace csvheader;
-
-// The grid's own texts, translated where the grid translates them.
-QString gridText(const char* text)
-{
-    return QCoreApplication::translate("k39::ChannelTableModel", text);
-}
-
-} // namespace
 
 QString gridColumnFilledBy(Role role)
 {
     switch (role) {
     case Location:
-        return gridText(QT_TRANSLATE_NOOP("k39::ChannelTableModel", "CH"));
+        return channelColumnHeader(0);
     case Frequency:
-        return gridText(QT_TRANSLATE_NOOP("k39::ChannelTableModel", "Rx Frequency"));
+        return channelColumnHeader(ChannelTable::RxFrequency);
     case TxFrequency:
     case Duplex:
     case OffsetDirection:
     case Offset:
-        return gridText(QT_TRANSLATE_NOOP("k39::ChannelTableModel", "Tx Frequency"));
+        return channelColumnHeader(ChannelTable::TxFrequency);
     case RxTone:
     case RxDtcsCode:
-        return gridText(QT_TRANSLATE_NOOP("k39::ChannelTableModel", "Rx QT/DQT"));
+        return channelColumnName(ChannelTable::RxTone);
     case TxTone:
-        return gridText(QT_TRANSLATE_NOOP("k39::ChannelTableModel", "Tx QT/DQT"));
+        return channelColumnName(ChannelTable::TxTone);
     case ToneMode:
     case RToneFreq:
     case CToneFreq:
@@ -42,21 +31,21 @@ QString gridColumnFilledBy(Role role)
     case DtcsPolarity:
     case CrossMode:
         // These set either tone column or both, as the row's tone mode says.
-        return gridText(QT_TRANSLATE_NOOP("k39::ChannelTableModel", "QT/DQT"));
+        return channelColumnHeader(ChannelTable::RxTone);
     case Mode:
-    case Bandwidth:
-        return gridText(QT_TRANSLATE_NOOP("k39::ChannelTableModel", "W\\N"));
+    case csvheader::Bandwidth:
+        return channelColumnHeader(ChannelTable::Bandwidth);
     case Skip:
     case Scan:
-        return gridText(QT_TRANSLATE_NOOP("k39::ChannelTableModel", "Scan Add"));
-    case Power:
-        return gridText(QT_TRANSLATE_NOOP("k39::ChannelTableModel", "Power"));
+        return channelColumnHeader(ChannelTable::ScanAdd);
+    case csvheader::Power:
+        return channelColumnHeader(ChannelTable::Power);
     case BusyLock:
-        return gridText(QT_TRANSLATE_NOOP("k39::ChannelTableModel", "BCLD"));
+        return channelColumnHeader(ChannelTable::BusyLock);
     case Comment:
         // Its words set the busy lockout and the scrambler.
-        return gridText(QT_TRANSLATE_NOOP("k39::ChannelTableModel", "BCLD")) + QLatin1Char('/') +
-               words::resource(words::ResourceId::ScramblerNo);
+        return channelColumnHeader(ChannelTable::BusyLock) + QLatin1Char('/') +
+               channelColumnHeader(ChannelTable::Scrambler);
     case RoleCount:
         break;
     }

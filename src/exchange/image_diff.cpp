@@ -1,5 +1,7 @@
 #include "image_diff.h"
 
+#include "channel_field_keys.h"
+
 #include "config_channels.h"
 
 #include "model/bands.h"
@@ -21,10 +23,6 @@ namespace k39 {
 namespace {
 
 using Area = ImageDifference::Area;
-
-const std::array<const char*, ChannelTable::kCells> kCellKeys{
-    "rxFrequency", "rxTone",    "txFrequency", "txTone",   "power",
-    "busyLock",    "bandwidth", "scanAdd",     "scrambler"};
 
 // The bits of a field, so that bytes no named difference accounts for can be listed.
 using Bits = FieldBits;
@@ -108,9 +106,8 @@ private:
     void channelCell(const ChannelTable& before, const ChannelTable& after, int row, int cell)
     {
         const qsizetype count = differences_.size();
-        compare(Area::Channel, row, QString::fromLatin1(kCellKeys[std::size_t(cell - 1)]),
-                channelCellText(before, row, cell), channelCellText(after, row, cell),
-                channelFieldBits(row, cell));
+        compare(Area::Channel, row, channelFieldKey(cell), channelCellText(before, row, cell),
+                channelCellText(after, row, cell), channelFieldBits(row, cell));
         if (differences_.size() == count)
             return;
         differences_.last().beforeToken = channelCellToken(before, row, cell);

@@ -7,6 +7,7 @@ target_sources(k39core PRIVATE
     exchange/channel_csv_reader.cpp
     exchange/channel_csv_row.cpp exchange/channel_csv_row.h
     exchange/channel_csv_row_tones.cpp
+    exchange/channel_field_keys.cpp exchange/channel_field_keys.h
     exchange/channel_list_merge.cpp exchange/channel_list_merge.h
     exchange/channel_paste.cpp exchange/channel_paste.h
     exchange/channel_sets.cpp exchange/channel_sets.h

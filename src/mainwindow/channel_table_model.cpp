@@ -47,14 +47,7 @@ void ChannelTableModel::markCell(const QModelIndex& index)
 
 QString ChannelTableModel::columnName(int column)
 {
-    switch (column) {
-    case ChannelTable::RxTone:
-        return tr("Rx QT/DQT");
-    case ChannelTable::TxTone:
-        return tr("Tx QT/DQT");
-    default:
-        return headerText(column);
-    }
+    return channelColumnName(column);
 }
 
 int ChannelTableModel::rowCount(const QModelIndex& parent) const
@@ -122,30 +115,7 @@ QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation,
 
 QString ChannelTableModel::headerText(int section)
 {
-    switch (section) {
-    case 0:
-        return tr("CH");
-    case 1:
-        return tr("Rx Frequency");
-    case 2:
-        return tr("QT/DQT");
-    case 3:
-        return tr("Tx Frequency");
-    case 4:
-        return tr("QT/DQT");
-    case 5:
-        return tr("Power");
-    case 6:
-        return tr("BCLD");
-    case 7:
-        return tr("W\\N");
-    case 8:
-        return tr("Scan Add");
-    case 9:
-        return words::resource(words::ResourceId::ScramblerNo);
-    default:
-        return {};
-    }
+    return channelColumnHeader(section);
 }
 
 Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const

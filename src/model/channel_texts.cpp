@@ -7,6 +7,10 @@
 #include "tones.h"
 #include "words.h"
 
+#include <QCoreApplication>
+
+#include <iterator>
+
 namespace k39 {
 
 namespace {
@@ -109,6 +113,39 @@ void setChannelCellText(ChannelTable& table, int row, int cell, const QString& t
         return;
     }
     table.setChannel(row, values);
+}
+
+QString channelColumnHeader(int column)
+{
+    // The grid's own translations.
+    static const char* const kHeaders[] = {
+        QT_TRANSLATE_NOOP("k39::ChannelTableModel", "CH"),
+        QT_TRANSLATE_NOOP("k39::ChannelTableModel", "Rx Frequency"),
+        QT_TRANSLATE_NOOP("k39::ChannelTableModel", "QT/DQT"),
+        QT_TRANSLATE_NOOP("k39::ChannelTableModel", "Tx Frequency"),
+        QT_TRANSLATE_NOOP("k39::ChannelTableModel", "QT/DQT"),
+        QT_TRANSLATE_NOOP("k39::ChannelTableModel", "Power"),
+        QT_TRANSLATE_NOOP("k39::ChannelTableModel", "BCLD"),
+        QT_TRANSLATE_NOOP("k39::ChannelTableModel", "W\\N"),
+        QT_TRANSLATE_NOOP("k39::ChannelTableModel", "Scan Add"),
+    };
+    if (column == ChannelTable::Scrambler)
+        return words::resource(words::ResourceId::ScramblerNo);
+    if (column < 0 || column >= int(std::size(kHeaders)))
+        return QString();
+    return QCoreApplication::translate("k39::ChannelTableModel", kHeaders[column]);
+}
+
+QString channelColumnName(int column)
+{
+    switch (column) {
+    case ChannelTable::RxTone:
+        return QCoreApplication::translate("k39::ChannelTableModel", "Rx QT/DQT");
+    case ChannelTable::TxTone:
+        return QCoreApplication::translate("k39::ChannelTableModel", "Tx QT/DQT");
+    default:
+        return channelColumnHeader(column);
+    }
 }
 
 } // namespace k39

@@ -19,4 +19,12 @@ QString channelCellText(const ChannelTable& table, int row, int cell);
 // the row.
 void setChannelCellText(ChannelTable& table, int row, int cell, const QString& text);
 
+// The grid's header of column 0..9 (0: the channel number, then the cells), in the
+// installed language: the words every channel table of the program (the sheet, the command
+// line's tables, the import preview) shows above its columns. Empty for other columns.
+QString channelColumnHeader(int column);
+// A column's name where its header alone is ambiguous (the two tone columns share
+// "QT/DQT"): "Rx QT/DQT", "Tx QT/DQT"; otherwise the header.
+QString channelColumnName(int column);
+
 } // namespace k39

@@ -103,8 +103,10 @@ QTableWidget* ImportPreviewDialog::newTable(const QString& objectName)
 {
     auto* table = new QTableWidget(ChannelTable::kRows, 1 + int(std::size(kShownCells)), this);
     table->setObjectName(objectName);
-    table->setHorizontalHeaderLabels({tr("CH"), tr("Rx Frequency"), tr("QT/DQT"),
-                                      tr("Tx Frequency"), tr("QT/DQT"), tr("Power"), tr("W\\N")});
+    QStringList headers{channelColumnHeader(0)};
+    for (const int cell : kShownCells)
+        headers << channelColumnHeader(cell);
+    table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);

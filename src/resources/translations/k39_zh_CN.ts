@@ -725,34 +725,6 @@
         <translation>信道</translation>
     </message>
     <message>
-        <source>Rx Frequency</source>
-        <translation>接收频率</translation>
-    </message>
-    <message>
-        <source>QT/DQT</source>
-        <translation>亚音频</translation>
-    </message>
-    <message>
-        <source>Tx Frequency</source>
-        <translation>发射频率</translation>
-    </message>
-    <message>
-        <source>Power</source>
-        <translation>功率</translation>
-    </message>
-    <message>
-        <source>BCLD</source>
-        <translation>禁发</translation>
-    </message>
-    <message>
-        <source>W\N</source>
-        <translation>宽\窄带</translation>
-    </message>
-    <message>
-        <source>Scan Add</source>
-        <translation>扫描添加</translation>
-    </message>
-    <message>
         <source>Optional Set</source>
         <translation>功能设置</translation>
     </message>
@@ -793,10 +765,6 @@
         <translation>未写入任何内容。</translation>
     </message>
     <message>
-        <source>Rx QT/DQT</source>
-        <translation>接收亚音频</translation>
-    </message>
-    <message>
         <source>The CSV file to write (standard output without it).</source>
         <translation>要写入的 CSV 文件（不指定时写到标准输出）。</translation>
     </message>
@@ -815,10 +783,6 @@
     <message>
         <source>The second data file.</source>
         <translation>第二个数据文件。</translation>
-    </message>
-    <message>
-        <source>Tx QT/DQT</source>
-        <translation>发射亚音频</translation>
     </message>
     <message>
         <source>Write the channels of a data file as a CSV channel list.</source>
@@ -2440,30 +2404,6 @@
     <message>
         <source>Import</source>
         <translation>导入</translation>
-    </message>
-    <message>
-        <source>CH</source>
-        <translation>信道</translation>
-    </message>
-    <message>
-        <source>Rx Frequency</source>
-        <translation>接收频率</translation>
-    </message>
-    <message>
-        <source>QT/DQT</source>
-        <translation>亚音频</translation>
-    </message>
-    <message>
-        <source>Tx Frequency</source>
-        <translation>发射频率</translation>
-    </message>
-    <message>
-        <source>Power</source>
-        <translation>功率</translation>
-    </message>
-    <message>
-        <source>W\N</source>
-        <translation>宽\窄带</translation>
     </message>
 </context>
 <context>
