@@ -8,9 +8,9 @@ namespace k39 {
 
 namespace {
 
-const std::array<const char*, ChannelTable::kCells> kKeys{
-    "rxFrequency", "rxTone",    "txFrequency", "txTone",   "power",
-    "busyLock",    "bandwidth", "scanAdd",     "scrambler"};
+const std::array<const char*, ChannelTable::kCells> kKeys{"rxFrequency", "rxTone",  "txFrequency",
+                                                          "txTone",      "power",   "busyLock",
+                                                          "bandwidth",   "scanAdd", "scrambler"};
 
 } // namespace
 
